@@ -1,0 +1,48 @@
+// Sockets on POSIX, as the server uses them.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// An owned socket descriptor, closed exactly once: by Close() or else by the destructor.
+class Socket {
+public:
+    Socket() = default;
+    explicit Socket(int fd) : m_fd(fd) {}
+    ~Socket() { Close(); }
+    Socket(Socket&& other) noexcept : m_fd(other.Release()) {}
+    Socket& operator=(Socket&& other) noexcept;
+    Socket(const Socket&) = delete;
+    Socket& operator=(const Socket&) = delete;
+
+    int Get() const { return m_fd; }
+    bool IsOpen() const { return m_fd >= 0; }
+    // Closes the descriptor; returns close()'s result, or 0 when it was already closed.
+    int Close();
+    // Gives up ownership without closing; returns the descriptor.
+    int Release();
+
+private:
+    int m_fd = -1;
+};
+
+// send() that can never raise SIGPIPE on a peer that hung up (MSG_NOSIGNAL); retried on EINTR.
+ssize_t SendNoSignal(int fd, const void* data, std::size_t size);
+
+// Sends every byte unless the connection fails or its send time-out (SO_SNDTIMEO) runs out with no
+// byte taken. Returns the number of bytes sent, or -1 when not one byte could be sent.
+ssize_t SendAll(int fd, const void* data, std::size_t size);
+
+// A TCP socket for IPv4 that is not inherited by child processes (a browser started by the window).
+Socket CreateTcpSocket();
+
+// Binds to INADDR_ANY:port with SO_REUSEADDR, so that a restart binds again at once while old
+// connections of the previous run sit in TIME_WAIT; a port that a running program listens on stays
+// taken. Returns 0, or the errno of the failure.
+int BindAnyPort(int fd, std::uint16_t port);
+
+// The local port a bound socket has, in host order (0 on failure).
+std::uint16_t LocalPort(int fd);

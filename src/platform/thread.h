@@ -1,0 +1,7 @@
+// Threads that run detached, as the server's accept thread and workers do.
+#pragma once
+
+#include <functional>
+
+// Starts `body` on a new detached thread at once. Returns false when no thread could be started.
+bool StartDetachedThread(std::function<void()> body);

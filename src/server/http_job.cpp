@@ -1,0 +1,206 @@
+// Serving one connection: receive the head, decide, answer, close.
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/sendfile.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cinttypes>
+#include <cstdio>
+
+#include "platform/netif.h"
+#include "server/answer.h"
+#include "server/job.h"
+#include "server/runtime.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A file chunk: one sendfile of 64 KiB counts as one read and one send.
+constexpr std::size_t kChunk = 65536;
+
+// Receives the head into `buffer` (HEAD_BUFFER_SIZE bytes) until its blank line, until the buffer
+// holds HEAD_BUFFER_SIZE - 1 bytes, or until `deadline`. Returns the length received, or the result
+// of the receive that ended it (0: the client closed; -1: failure or time-out).
+ssize_t ReceiveHead(int fd, char* buffer, Clock::time_point deadline) {
+    std::size_t length = 0;
+    for (;;) {
+        const ssize_t n = ::recv(fd, buffer + length, HEAD_BUFFER_SIZE - 1 - length, MSG_DONTWAIT);
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            if (left <= 0) {
+                return -1;
+            }
+            pollfd p{fd, POLLIN, 0};
+            ::poll(&p, 1, static_cast<int>(std::min<long long>(left, 1 << 30)));
+            continue;
+        }
+        if (n <= 0) {
+            return n;
+        }
+        const std::size_t searched = length;
+        length += static_cast<std::size_t>(n);
+        if (FindHeadEnd({buffer, length}, searched) != 0 || length == HEAD_BUFFER_SIZE - 1) {
+            buffer[length] = '\0';
+            return static_cast<ssize_t>(length);
+        }
+    }
+}
+
+// Sends up to `count` bytes of `file` from `*offset`, however many sendfile calls that takes. Returns
+// the bytes sent (short at the file's end or when the connection failed or stalled), or -1 when none.
+ssize_t SendFileChunk(int socket, int file, off_t* offset, std::size_t count) {
+    std::size_t sent = 0;
+    while (sent < count) {
+        const ssize_t n = ::sendfile(socket, file, offset, count - sent);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        sent += static_cast<std::size_t>(n);
+    }
+    return sent == 0 ? -1 : static_cast<ssize_t>(sent);
+}
+
+// An open descriptor of a regular file, closed by the destructor.
+class FileHandle {
+public:
+    explicit FileHandle(const std::string& path)
+        // O_NONBLOCK: a listed FIFO must not hang the worker in open().
+        : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {}
+    ~FileHandle() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    // The size of a regular file, or -1 when it is missing or anything else (folder, device, socket).
+    std::int64_t RegularSize() const {
+        struct stat st {};
+        if (m_fd < 0 || ::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            return -1;
+        }
+        return st.st_size;
+    }
+    int Get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// Keeps a connection in the server's register while it is served, so a stop can cut it short.
+class ConnectionEntry {
+public:
+    explicit ConnectionEntry(int fd) : m_fd(fd), m_bAdded(Runtime().AddConnection(fd)) {}
+    ~ConnectionEntry() { Release(); }
+    ConnectionEntry(const ConnectionEntry&) = delete;
+    ConnectionEntry& operator=(const ConnectionEntry&) = delete;
+    bool IsAdded() const { return m_bAdded; }
+    void Release() {
+        if (m_bAdded) Runtime().RemoveConnection(m_fd);
+        m_bAdded = false;
+    }
+
+private:
+    int m_fd;
+    bool m_bAdded;
+};
+
+}  // namespace
+
+int CHttpJob::Run() {
+    const int fd = m_socket.Get();
+    ConnectionEntry entry(fd);
+    if (!entry.IsAdded()) {
+        return m_socket.Close();
+    }
+    // The decision holds for the whole request: an address enabled while the head arrives counts from
+    // the next connection on.
+    const bool allowed = IsAddressAllowed(*g_allowedAddrs.Load(), m_peer.sin_addr.s_addr);
+    char dotted[DOTTED_SIZE];
+    FormatDotted(m_peer.sin_addr.s_addr, dotted);
+
+    char buffer[HEAD_BUFFER_SIZE];
+    const ssize_t received = ReceiveHead(fd, buffer, m_tAccepted + m_limits.headTimeout);
+    if (received <= 0) {
+        return static_cast<int>(received);
+    }
+    const RequestHead head = ParseRequestHead({buffer, static_cast<std::size_t>(received)});
+    if (!allowed) {
+        for (const std::string& credentials : head.credentialReports) {
+            char note[1024];
+            std::snprintf(note, sizeof note, "USER %s %s", dotted, credentials.c_str());
+            SendNotify(m_hNotifyWnd, m_nNotifyMsg, note);
+        }
+    }
+
+    const timeval idle{static_cast<time_t>(m_limits.sendIdle.count() / 1000),
+                       static_cast<suseconds_t>(m_limits.sendIdle.count() % 1000 * 1000)};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &idle, sizeof idle);
+
+    const std::shared_ptr<const SharedFileTable> files = g_sharedFiles.Load();
+    const AnswerChoice choice = ChooseAnswer(head, allowed, *files);
+    switch (choice.kind) {
+        case AnswerKind::kChallenge:
+            SendAll(fd, kChallengeText.data(), kChallengeText.size());
+            break;
+        case AnswerKind::kWaitingPage: {
+            const std::string page = FormatWaitingPage(head.credentials, dotted);
+            SendAll(fd, page.data(), page.size());
+            break;
+        }
+        case AnswerKind::kLinkList: {
+            const std::string list = FormatLinkList(files->names);
+            SendAll(fd, list.data(), list.size());
+            break;
+        }
+        case AnswerKind::kNotFound:
+            SendAll(fd, kNotFoundText.data(), kNotFoundText.size());
+            break;
+        case AnswerKind::kFile:
+            SendFile(files->paths[choice.fileIndex], files->names[choice.fileIndex], head.range, dotted, buffer);
+            break;
+    }
+    entry.Release();
+    return CloseConnection(m_socket, Runtime().Closer(), false);
+}
+
+void CHttpJob::SendFile(const std::string& path, const std::string& name, const RangeRequest& range,
+                        const char* dotted, char* buffer) {
+    const int fd = m_socket.Get();
+    const FileHandle file(path);
+    const std::int64_t size = file.RegularSize();
+    if (size < 0) {
+        SendAll(fd, kNotFoundText.data(), kNotFoundText.size());
+        return;
+    }
+    const FilePlan plan = PlanFileRange(size, range);
+    const std::string headText = FormatFileHead(plan, size, name);
+    if (::send(fd, headText.data(), headText.size(), MSG_NOSIGNAL | (plan.length > 0 ? MSG_MORE : 0)) !=
+        static_cast<ssize_t>(headText.size())) {
+        return;
+    }
+    // The body runs to the size taken now, which the head announced, even if the file grows meanwhile.
+    off_t offset = plan.start;
+    std::int64_t left = plan.length;
+    std::int64_t total = 0;
+    while (left > 0) {
+        const auto want = static_cast<std::size_t>(std::min<std::int64_t>(left, kChunk));
+        const ssize_t n = SendFileChunk(fd, file.Get(), &offset, want);
+        if (n < 1) {
+            break;
+        }
+        total += n;
+        left -= n;
+        std::snprintf(buffer, HEAD_BUFFER_SIZE, "FILE %" PRId64 " -> %s 0 %s", total, dotted, path.c_str());
+        SendNotify(m_hNotifyWnd, m_nNotifyMsg, buffer);
+        if (static_cast<std::size_t>(n) < want) {
+            break;  // the file shrank, or the client stopped taking bytes
+        }
+    }
+}

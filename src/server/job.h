@@ -1,0 +1,56 @@
+// Units of work that pool workers run, and the one kind the server has: an HTTP connection.
+#pragma once
+
+#include <netinet/in.h>
+
+#include <chrono>
+#include <string>
+
+#include "platform/notify.h"
+#include "platform/socket.h"
+#include "server/request.h"
+
+// A unit of work: the worker that runs it calls Run() once and then, when IsAutoDelete(), destroys it.
+class CJob {
+public:
+    CJob() = default;
+    virtual ~CJob() = default;
+    CJob(const CJob&) = delete;
+    CJob& operator=(const CJob&) = delete;
+
+    virtual int Run() = 0;
+    bool IsAutoDelete() const { return m_bAutoDelete; }
+
+protected:
+    bool m_bAutoDelete = true;
+};
+
+// How long a connection may take before it is closed without an answer, so that clients that never
+// finish cannot pin the workers.
+struct ConnectionLimits {
+    std::chrono::milliseconds headTimeout{30'000};  // from the accept to the head's blank line
+    std::chrono::milliseconds sendIdle{60'000};     // with no byte of the answer taken by the client
+};
+
+// One accepted connection, filled in by the accept thread and then run and destroyed by one worker.
+// The job owns m_socket; it is closed exactly once, by Run() or else by the destructor.
+class CHttpJob : public CJob {
+public:
+    ~CHttpJob() override = default;
+    // Serves the one request of the connection (see http_job.cpp). Returns the result of closing the
+    // socket, or that of the receive that ended the request early.
+    int Run() override;
+
+    unsigned m_nNotifyMsg = 0;
+    NotifyTarget* m_hNotifyWnd = nullptr;
+    sockaddr_in m_peer{};
+    Socket m_socket;
+    std::chrono::steady_clock::time_point m_tAccepted = std::chrono::steady_clock::now();
+    ConnectionLimits m_limits;
+
+private:
+    // Sends a shared file (or the not-found text when it cannot be opened as a regular file) with one
+    // "FILE " notification per chunk; `buffer` is the request's head buffer, reused for the texts.
+    void SendFile(const std::string& path, const std::string& name, const RangeRequest& range,
+                  const char* dotted, char* buffer);
+};

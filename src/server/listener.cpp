@@ -1,0 +1,155 @@
+#include "server/listener.h"
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
+#include "platform/netif.h"
+#include "platform/thread.h"
+#include "server/answer.h"
+#include "server/pool.h"
+#include "server/runtime.h"
+
+int g_hListenSocket = -1;
+NotifyTarget* g_hNotifyWnd = nullptr;
+unsigned g_nNotifyMsg = 0;
+
+namespace {
+
+// Written by StartServer before the accept thread starts, like the globals above.
+ServerOptions g_options;
+ServerStatus g_status;
+
+// accept() failures that say nothing about the listening socket: the loop goes on (after a pause when
+// the process is out of descriptors or memory), so a hostile client cannot end the server.
+bool IsPassingAcceptError(int error) {
+    switch (error) {
+        case EINTR: case ECONNABORTED: case EPROTO: case EPERM: case ENOPROTOOPT: case EHOSTDOWN:
+        case ENONET: case EHOSTUNREACH: case EOPNOTSUPP: case ENETUNREACH: case ENETDOWN: case ETIMEDOUT:
+        case EMFILE: case ENFILE: case ENOBUFS: case ENOMEM:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void RefuseBusy(Socket socket) {
+    SendNoSignal(socket.Get(), kBusyText.data(), kBusyText.size());
+    CloseConnection(socket, Runtime().Closer(), true);
+}
+
+}  // namespace
+
+std::string FormatUrlList(const std::vector<std::uint32_t>& addrs, std::uint16_t port) {
+    std::string list;
+    for (const std::uint32_t addr : addrs) {
+        char dotted[DOTTED_SIZE];
+        FormatDotted(addr, dotted);
+        std::string entry = std::string("http://") + dotted;
+        if (port != 80) {
+            entry += ":" + std::to_string(port);
+        }
+        entry += "|";
+        if (list.size() + entry.size() > URL_LIST_SIZE - 1) {
+            break;
+        }
+        list += entry;
+    }
+    return list;
+}
+
+bool StartServer(char* pszUrls, NotifyTarget* hNotifyWnd, unsigned nNotifyMsg, const ServerOptions& options) {
+    g_hNotifyWnd = hNotifyWnd;
+    g_nNotifyMsg = nNotifyMsg;
+    g_options = options;
+    g_status = {};
+    Runtime().Restart();
+    const std::vector<std::uint32_t> addrs = LocalIPv4Addresses();
+
+    Socket listener = CreateTcpSocket();
+    int error = listener.IsOpen() ? BindAnyPort(listener.Get(), options.port) : errno;
+    if (error == 0) {
+        g_status.port = LocalPort(listener.Get());
+    } else if (listener.IsOpen()) {
+        error = BindAnyPort(listener.Get(), options.fallbackPort);
+        if (error == 0) {
+            g_status.port = LocalPort(listener.Get());
+        }
+    }
+    if (g_status.port != 0) {
+        const std::string list = FormatUrlList(addrs, g_status.port);
+        std::memcpy(pszUrls + std::strlen(pszUrls), list.c_str(), list.size() + 1);
+    } else {
+        g_status.error = std::strerror(error);
+    }
+    ::listen(listener.Get(), SOMAXCONN);
+    g_hListenSocket = listener.Release();
+
+    Runtime().ThreadStarting();
+    if (!StartDetachedThread([] { AcceptThreadProc(nullptr); })) {
+        Runtime().ThreadEnded();
+    }
+    return true;
+}
+
+const ServerStatus& GetServerStatus() { return g_status; }
+
+void AcceptThreadProc(void* /*pParam*/) {
+    auto* pPool = new CThreadPool;
+    pPool->SetMaxThreads(100);
+    pPool->SetMaxIdle(100);
+    for (;;) {
+        sockaddr_in peer{};
+        socklen_t length = sizeof peer;
+        const int fd = ::accept4(g_hListenSocket, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC);
+        if (fd < 0) {
+            const int error = errno;
+            if (!IsPassingAcceptError(error)) {
+                break;
+            }
+            if (error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            continue;
+        }
+        Socket socket(fd);
+        // The head of an answer and a small file go out together (MSG_MORE); what is left is pushed at
+        // once instead of waiting for the client's delayed acknowledgement.
+        const int on = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        CPoolWorker* pWorker = pPool->GetWorker();
+        if (pWorker == nullptr) {
+            RefuseBusy(std::move(socket));
+            continue;
+        }
+        auto* pJob = new CHttpJob;
+        pJob->m_socket = std::move(socket);
+        pJob->m_peer = peer;
+        pJob->m_hNotifyWnd = g_hNotifyWnd;
+        pJob->m_nNotifyMsg = g_nNotifyMsg;
+        pJob->m_limits = g_options.limits;
+        pWorker->AssignJob(pJob);
+    }
+    delete pPool;
+    Runtime().ThreadEnded();
+}
+
+bool StopServer(std::chrono::milliseconds timeout) {
+    if (g_hListenSocket < 0) {
+        return Runtime().WaitForThreads(timeout);
+    }
+    // Ends the accept loop (accept fails with EINVAL), then every open connection.
+    ::shutdown(g_hListenSocket, SHUT_RDWR);
+    Runtime().ShutdownConnections();
+    Runtime().Closer().CloseAll();
+    const bool ended = Runtime().WaitForThreads(timeout);
+    if (ended) {
+        Socket(g_hListenSocket).Close();
+        g_hListenSocket = -1;
+    }
+    return ended;
+}

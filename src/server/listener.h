@@ -1,0 +1,52 @@
+// The server's listening socket, its public addresses, and the accept thread.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/notify.h"
+#include "server/job.h"
+
+// Size of the caller's buffer for the public URL list: 255 characters and a NUL.
+inline constexpr int URL_LIST_SIZE = 256;
+
+// Written once by StartServer before the accept thread starts; only read afterwards.
+extern int g_hListenSocket;
+extern NotifyTarget* g_hNotifyWnd;
+extern unsigned g_nNotifyMsg;
+
+struct ServerOptions {
+    std::uint16_t port = 80;           // tried first
+    std::uint16_t fallbackPort = 81;   // tried when `port` cannot be bound
+    ConnectionLimits limits;           // tests lower these
+};
+
+// What the window can show of the server's start.
+struct ServerStatus {
+    std::uint16_t port = 0;  // the port listened on; 0 when neither could be bound
+    std::string error;       // why neither port could be bound, for the operator
+};
+
+// Binds port 80 (else 81) on all interfaces, writes the public URL list into `pszUrls` (the caller's
+// URL_LIST_SIZE bytes, empty on entry), and starts the accept thread. Notifications go to
+// `hNotifyWnd` with the number `nNotifyMsg`. Returns true in every case. GUI thread, once (again only
+// after StopServer).
+bool StartServer(char* pszUrls, NotifyTarget* hNotifyWnd, unsigned nNotifyMsg, const ServerOptions& options = {});
+
+// The status of the last StartServer.
+const ServerStatus& GetServerStatus();
+
+// Ends the server: stops accepting, cuts open connections short and waits, at most `timeout`, until
+// the accept thread and every worker have ended. Returns whether they all have. The receiver of the
+// notifications must keep answering (or return at once) while this runs.
+bool StopServer(std::chrono::milliseconds timeout);
+
+// The accept thread: hands every connection to a pooled worker, or answers the busy text when 100
+// workers are busy. Returns when accepting fails for good.
+void AcceptThreadProc(void* pParam);
+
+// The public URL list: "http://ADDR|" per address ("http://ADDR:PORT|" on any port but 80), whole
+// entries only within 255 characters.
+std::string FormatUrlList(const std::vector<std::uint32_t>& addrs, std::uint16_t port);

@@ -1,0 +1,59 @@
+// The tables by which the window tells the server what is shared and who may download.
+//
+// The GUI thread replaces a table whole; worker threads read it. A reader takes one snapshot per
+// request and keeps it to the end, so it sees each table whole, before or after a replacement, never
+// half built, and the shared paths and names always as one pair.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+inline constexpr int MAX_SHARED_FILES = 100;
+inline constexpr int MAX_ALLOWED_ADDRS = 100;
+inline constexpr int PATH_SLOT_SIZE = 256;
+
+// g_sharedPaths and g_sharedNames: entry i of both belongs to the same shared file.
+struct SharedFileTable {
+    std::vector<std::string> paths;  // full local paths, in the row order of the file list
+    std::vector<std::string> names;  // each path's text after its last "/": what browsers ask for
+
+    // Lowest index whose name equals `name` byte for byte, or -1.
+    int FindName(std::string_view name) const;
+};
+
+// A table published whole: Load() gives a snapshot that stays valid and unchanged for as long as the
+// caller keeps it; Replace() swaps in a new one in one step. Any thread may Load(); the GUI thread
+// alone replaces.
+template <typename T>
+class PublishedTable {
+public:
+    PublishedTable() : m_table(std::make_shared<const T>()) {}
+    std::shared_ptr<const T> Load() const { return m_table.load(std::memory_order_acquire); }
+    void Replace(std::shared_ptr<const T> table) { m_table.store(std::move(table), std::memory_order_release); }
+
+private:
+    std::atomic<std::shared_ptr<const T>> m_table;
+};
+
+using AddressTable = std::vector<std::uint32_t>;  // IPv4 addresses, network byte order
+
+extern PublishedTable<SharedFileTable> g_sharedFiles;  // g_sharedPaths with g_sharedNames
+extern PublishedTable<AddressTable> g_allowedAddrs;
+
+// The name under which a path is listed: the text after its last "/", or the whole path when it
+// holds none.
+std::string SharedNameOf(std::string_view path);
+
+// Replaces the shared file tables with `paths`, in order, up to (not including) the first empty one.
+// The caller keeps to MAX_SHARED_FILES paths of at most PATH_SLOT_SIZE - 1 bytes. Returns true.
+bool PublishSharedFiles(const std::vector<std::string>& paths);
+
+// Replaces the allowed addresses with `addrs`, in order, up to (not including) the first 0 entry.
+// Returns true.
+bool PublishAllowedAddrs(const std::vector<std::uint32_t>& addrs);
+
+// Whether `addr` (network byte order) equals an entry of `table`.
+bool IsAddressAllowed(const AddressTable& table, std::uint32_t addr);
