@@ -1,10 +1,12 @@
 #include "platform/socket.h"
 
 #include <arpa/inet.h>
-#include <cerrno>
 #include <netinet/in.h>
+#include <sys/sendfile.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <cerrno>
+#include <csignal>
 
 Socket& Socket::operator=(Socket&& other) noexcept {
     if (this != &other) {
@@ -39,6 +41,24 @@ ssize_t SendNoSignal(int fd, const void* data, std::size_t size) {
     }
 }
 
+ssize_t SendFileNoSignal(int socket, int file, off_t* offset, std::size_t count) {
+    for (;;) {
+        const ssize_t n = ::sendfile(socket, file, offset, count);
+        if (n >= 0 || errno != EINTR) {
+            if (n < 0 && errno == EPIPE) {
+                const int saved = errno;
+                sigset_t pipe;
+                sigemptyset(&pipe);
+                sigaddset(&pipe, SIGPIPE);
+                const timespec now{0, 0};
+                ::sigtimedwait(&pipe, nullptr, &now);
+                errno = saved;
+            }
+            return n;
+        }
+    }
+}
+
 ssize_t SendAll(int fd, const void* data, std::size_t size) {
     const char* p = static_cast<const char*>(data);
     std::size_t sent = 0;
@@ -52,7 +72,9 @@ ssize_t SendAll(int fd, const void* data, std::size_t size) {
     return sent == 0 && size > 0 ? -1 : static_cast<ssize_t>(sent);
 }
 
-Socket CreateTcpSocket() { return Socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)); }
+Socket CreateTcpSocket() {
+    return Socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+}
 
 int BindAnyPort(int fd, std::uint16_t port) {
     const int on = 1;

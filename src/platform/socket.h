@@ -32,6 +32,11 @@ private:
 // send() that can never raise SIGPIPE on a peer that hung up (MSG_NOSIGNAL); retried on EINTR.
 ssize_t SendNoSignal(int fd, const void* data, std::size_t size);
 
+// sendfile() from `file` at `*offset` to a socket, without SIGPIPE: sendfile takes no MSG_NOSIGNAL,
+// so it must run on a thread started by StartDetachedThread (SIGPIPE blocked there); the signal that a
+// hung-up peer raises is then taken off the thread here. Retried on EINTR; returns what sendfile does.
+ssize_t SendFileNoSignal(int socket, int file, off_t* offset, std::size_t count);
+
 // Sends every byte unless the connection fails or its send time-out (SO_SNDTIMEO) runs out with no
 // byte taken. Returns the number of bytes sent, or -1 when not one byte could be sent.
 ssize_t SendAll(int fd, const void* data, std::size_t size);

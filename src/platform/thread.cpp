@@ -1,13 +1,23 @@
 #include "platform/thread.h"
 
+#include <pthread.h>
+
+#include <csignal>
 #include <system_error>
 #include <thread>
 
 bool StartDetachedThread(std::function<void()> body) {
+    // A new thread inherits the creator's mask: block SIGPIPE for the creation, then restore.
+    sigset_t pipe, previous;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, &previous);
+    bool started = true;
     try {
         std::thread(std::move(body)).detach();
-        return true;
     } catch (const std::system_error&) {
-        return false;
+        started = false;
     }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    return started;
 }

@@ -46,7 +46,8 @@ std::string FormatFileHead(const FilePlan& plan, std::int64_t size, std::string_
     int n = 0;
     if (plan.status == 416) {
         n = std::snprintf(head, sizeof head,
-                          "HTTP/1.0 416 Range Not Satisfiable\r\nContent-Range: bytes */%" PRId64 "\r\n\r\n", size);
+                          "HTTP/1.0 416 Range Not Satisfiable\r\nContent-Range: bytes */%" PRId64 "\r\n\r\n",
+                          size);
         return std::string(head, static_cast<std::size_t>(n));
     }
     if (plan.status == 200) {
@@ -71,7 +72,8 @@ std::string FormatFileHead(const FilePlan& plan, std::int64_t size, std::string_
 std::string FormatLinkList(const std::vector<std::string>& names) {
     std::string text(kListHeadText);
     for (const std::string& name : names) {
-        if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        if (std::any_of(name.begin(), name.end(),
+                        [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
             text += kCharsetLine;
             break;
         }
@@ -98,12 +100,23 @@ std::string HtmlEscape(std::string_view text) {
     out.reserve(text.size());
     for (const char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&#39;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -119,14 +132,14 @@ void AppendPercent(std::string& out, unsigned char c) {
 }
 
 bool IsUnreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-           c == '_' || c == '~';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~';
 }
 
 // RFC 8187 3.2.1 attr-char.
 bool IsAttrChar(unsigned char c) {
-    return IsUnreserved(c) || c == '!' || c == '#' || c == '$' || c == '&' || c == '+' || c == '^' || c == '`' ||
-           c == '|';
+    return IsUnreserved(c) || c == '!' || c == '#' || c == '$' || c == '&' || c == '+' || c == '^' ||
+           c == '`' || c == '|';
 }
 
 }  // namespace

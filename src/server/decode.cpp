@@ -26,12 +26,17 @@ unsigned char ValueOf(char c) {
     return u < 128 ? kBase64[u] : kNotAllowed;
 }
 
-bool IsAlphabet(char c) { return ValueOf(c) != kNotAllowed; }
+bool IsAlphabet(char c) {
+    return ValueOf(c) != kNotAllowed;
+}
 
 int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
@@ -49,13 +54,17 @@ int DecodeBase64(char* out, const char* in) {
         // All four are tested before anything of the group is written; the && chain never reads past
         // the NUL that fails a test.
         const char c1 = in[0];
-        if (!IsAlphabet(c1)) return -1;
+        if (!IsAlphabet(c1))
+            return -1;
         const char c2 = in[1];
-        if (!IsAlphabet(c2)) return -1;
+        if (!IsAlphabet(c2))
+            return -1;
         const char c3 = in[2];
-        if (!IsAlphabet(c3) && c3 != '=') return -1;
+        if (!IsAlphabet(c3) && c3 != '=')
+            return -1;
         const char c4 = in[3];
-        if (!IsAlphabet(c4) && c4 != '=') return -1;
+        if (!IsAlphabet(c4) && c4 != '=')
+            return -1;
 
         const unsigned t1 = ValueOf(c1), t2 = ValueOf(c2), t3 = ValueOf(c3), t4 = ValueOf(c4);
         out[written++] = static_cast<char>(((t1 << 2) | (t2 >> 4)) & 0xFF);

@@ -1,7 +1,6 @@
 // Serving one connection: receive the head, decide, answer, close.
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/sendfile.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,10 +55,7 @@ ssize_t ReceiveHead(int fd, char* buffer, Clock::time_point deadline) {
 ssize_t SendFileChunk(int socket, int file, off_t* offset, std::size_t count) {
     std::size_t sent = 0;
     while (sent < count) {
-        const ssize_t n = ::sendfile(socket, file, offset, count - sent);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
+        const ssize_t n = SendFileNoSignal(socket, file, offset, count - sent);
         if (n <= 0) {
             break;
         }
@@ -75,7 +71,8 @@ public:
         // O_NONBLOCK: a listed FIFO must not hang the worker in open().
         : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {}
     ~FileHandle() {
-        if (m_fd >= 0) ::close(m_fd);
+        if (m_fd >= 0)
+            ::close(m_fd);
     }
     FileHandle(const FileHandle&) = delete;
     FileHandle& operator=(const FileHandle&) = delete;
@@ -102,7 +99,8 @@ public:
     ConnectionEntry& operator=(const ConnectionEntry&) = delete;
     bool IsAdded() const { return m_bAdded; }
     void Release() {
-        if (m_bAdded) Runtime().RemoveConnection(m_fd);
+        if (m_bAdded)
+            Runtime().RemoveConnection(m_fd);
         m_bAdded = false;
     }
 
@@ -163,7 +161,8 @@ int CHttpJob::Run() {
             SendAll(fd, kNotFoundText.data(), kNotFoundText.size());
             break;
         case AnswerKind::kFile:
-            SendFile(files->paths[choice.fileIndex], files->names[choice.fileIndex], head.range, dotted, buffer);
+            SendFile(files->paths[choice.fileIndex], files->names[choice.fileIndex], head.range, dotted,
+                     buffer);
             break;
     }
     entry.Release();

@@ -28,9 +28,22 @@ ServerStatus g_status;
 // the process is out of descriptors or memory), so a hostile client cannot end the server.
 bool IsPassingAcceptError(int error) {
     switch (error) {
-        case EINTR: case ECONNABORTED: case EPROTO: case EPERM: case ENOPROTOOPT: case EHOSTDOWN:
-        case ENONET: case EHOSTUNREACH: case EOPNOTSUPP: case ENETUNREACH: case ENETDOWN: case ETIMEDOUT:
-        case EMFILE: case ENFILE: case ENOBUFS: case ENOMEM:
+        case EINTR:
+        case ECONNABORTED:
+        case EPROTO:
+        case EPERM:
+        case ENOPROTOOPT:
+        case EHOSTDOWN:
+        case ENONET:
+        case EHOSTUNREACH:
+        case EOPNOTSUPP:
+        case ENETUNREACH:
+        case ENETDOWN:
+        case ETIMEDOUT:
+        case EMFILE:
+        case ENFILE:
+        case ENOBUFS:
+        case ENOMEM:
             return true;
         default:
             return false;
@@ -96,7 +109,9 @@ bool StartServer(char* pszUrls, NotifyTarget* hNotifyWnd, unsigned nNotifyMsg, c
     return true;
 }
 
-const ServerStatus& GetServerStatus() { return g_status; }
+const ServerStatus& GetServerStatus() {
+    return g_status;
+}
 
 void AcceptThreadProc(void* /*pParam*/) {
     auto* pPool = new CThreadPool;

@@ -18,9 +18,9 @@ extern NotifyTarget* g_hNotifyWnd;
 extern unsigned g_nNotifyMsg;
 
 struct ServerOptions {
-    std::uint16_t port = 80;           // tried first
-    std::uint16_t fallbackPort = 81;   // tried when `port` cannot be bound
-    ConnectionLimits limits;           // tests lower these
+    std::uint16_t port = 80;          // tried first
+    std::uint16_t fallbackPort = 81;  // tried when `port` cannot be bound
+    ConnectionLimits limits;          // tests lower these
 };
 
 // What the window can show of the server's start.
@@ -33,7 +33,8 @@ struct ServerStatus {
 // URL_LIST_SIZE bytes, empty on entry), and starts the accept thread. Notifications go to
 // `hNotifyWnd` with the number `nNotifyMsg`. Returns true in every case. GUI thread, once (again only
 // after StopServer).
-bool StartServer(char* pszUrls, NotifyTarget* hNotifyWnd, unsigned nNotifyMsg, const ServerOptions& options = {});
+bool StartServer(char* pszUrls, NotifyTarget* hNotifyWnd, unsigned nNotifyMsg,
+                 const ServerOptions& options = {});
 
 // The status of the last StartServer.
 const ServerStatus& GetServerStatus();

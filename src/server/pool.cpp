@@ -33,14 +33,15 @@ int CPoolWorker::WorkerThreadProc(CPoolWorker* pWorker) {
         // The caller of GetWorker assigns the job right after; this worker is on no idle stack.
         pWorker->m_parker.Park();
     }
-    while (pWorker->m_nState.load() != -1) {
+    for (;;) {
+        // A job handed over runs even when a stop came meanwhile: it owns a connection to answer.
         if (CJob* pJob = pWorker->m_pJob.exchange(nullptr, std::memory_order_acquire)) {
             pJob->Run();
             if (pJob->IsAutoDelete()) {
                 delete pJob;
             }
         }
-        if (!pWorker->ParkOrEnd()) {
+        if (pWorker->m_nState.load() == -1 || !pWorker->ParkOrEnd()) {
             break;
         }
         pWorker->m_parker.Park();

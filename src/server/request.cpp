@@ -23,7 +23,9 @@ bool StartsWithNoCase(std::string_view line, std::string_view key) {
     return true;
 }
 
-bool IsAtolBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsAtolBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 // Path of a "GET " line: the target up to its first space, decoded.
 void ReadPath(std::string_view rest, RequestHead& head) {

@@ -40,6 +40,11 @@ void ServerRuntime::RemoveConnection(int fd) {
     m_connections.erase(fd);
 }
 
+int ServerRuntime::ConnectionCount() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return static_cast<int>(m_connections.size());
+}
+
 void ServerRuntime::ShutdownConnections() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_bStopping = true;

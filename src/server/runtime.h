@@ -24,6 +24,8 @@ public:
     // then to be closed at once.
     bool AddConnection(int fd);
     void RemoveConnection(int fd);
+    // Connections being served now (registered and not yet removed).
+    int ConnectionCount() const;
     // Shuts every registered connection down (both ways) and refuses new ones until Restart().
     void ShutdownConnections();
     void Restart();

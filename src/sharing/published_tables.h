@@ -32,7 +32,9 @@ class PublishedTable {
 public:
     PublishedTable() : m_table(std::make_shared<const T>()) {}
     std::shared_ptr<const T> Load() const { return m_table.load(std::memory_order_acquire); }
-    void Replace(std::shared_ptr<const T> table) { m_table.store(std::move(table), std::memory_order_release); }
+    void Replace(std::shared_ptr<const T> table) {
+        m_table.store(std::move(table), std::memory_order_release);
+    }
 
 private:
     std::atomic<std::shared_ptr<const T>> m_table;

@@ -1,0 +1,312 @@
+// The server end to end over loopback: raw bytes compared whole, the source address deciding access.
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <thread>
+
+#include "server/answer.h"
+#include "server/runtime.h"
+#include "server_fixture.h"
+
+namespace {
+
+const std::string kGetRoot = "GET / HTTP/1.0\r\n\r\n";
+
+std::string Get(const std::string& target, const std::string& extra = "") {
+    return "GET " + target + " HTTP/1.1\r\nHost: x\r\n" + extra + "\r\n";
+}
+
+bool WaitUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+std::string FileHead(std::int64_t size, const std::string& name) {
+    return FormatFileHead({200, 0, size}, size, name);
+}
+
+TEST_F(ServerTest, StrangerIsChallengedAndNothingIsReported) {
+    PublishAllowedAddrs({Addr("127.0.0.3")});
+    EXPECT_EQ(Exchange(Get("/"), "127.0.0.2"), kChallengeText);
+    EXPECT_EQ(Exchange(Get("/a.bin"), "127.0.0.2"), kChallengeText);
+    EXPECT_TRUE(m_receiver.Texts().empty());
+}
+
+TEST_F(ServerTest, StrangerWithCredentialsIsReportedAndWaits) {
+    const std::string answer = Exchange(Get("/", "Authorization: Basic Ym9iOnMzY3JldA==\r\n"), "127.0.0.2");
+    EXPECT_EQ(answer, std::string(kWaitingPageText) + "bob:s3cret127.0.0.2");
+    EXPECT_EQ(m_receiver.Texts(), std::vector<std::string>{"USER 127.0.0.2 bob:s3cret"});
+    EXPECT_EQ(m_receiver.Messages(), std::vector<unsigned>{kNotifyMsg});
+}
+
+TEST_F(ServerTest, StrangerWithoutBasicIsReportedEmptyAndChallenged) {
+    EXPECT_EQ(Exchange(Get("/", "authorization: Digest abc\r\n"), "127.0.0.2"), kChallengeText);
+    EXPECT_EQ(m_receiver.Texts(), std::vector<std::string>{"USER 127.0.0.2 "});
+}
+
+TEST_F(ServerTest, AllowedClientWithCredentialsIsServedUnreported) {
+    PublishAllowedAddrs({Addr("127.0.0.2")});
+    EXPECT_EQ(Exchange(Get("/", "Authorization: Basic Ym9iOnMzY3JldA==\r\n"), "127.0.0.2"), kListHeadText);
+    EXPECT_TRUE(m_receiver.Texts().empty());
+}
+
+TEST_F(ServerTest, ListsSharedNamesInTableOrder) {
+    MakeFile("b.txt", 1);
+    MakeFile("a b.bin", 1);
+    PublishSharedFiles({PathOf("b.txt"), PathOf("a b.bin")});
+    PublishAllowedAddrs({Addr("127.0.0.9"), Addr("127.0.0.2")});
+    EXPECT_EQ(Exchange(kGetRoot, "127.0.0.2"),
+              "HTTP/1.0 200 OK\r\n\r\n<a href=\"b.txt\">b.txt</a><br>\r\n<a href=\"a%20b.bin\">a "
+              "b.bin</a><br>\r\n");
+}
+
+struct DownloadCase {
+    const char* name;
+    friend void PrintTo(const DownloadCase& c, std::ostream* os) { *os << c.name; }
+    std::size_t size;
+    std::string range;  // the Range line's value, or empty for none
+    std::size_t from;   // first byte expected in the body
+    std::vector<std::int64_t> totals;
+};
+
+class DownloadTest : public ServerTest, public testing::WithParamInterface<DownloadCase> {};
+
+TEST_P(DownloadTest, SendsHeadBodyAndOneNotificationPerChunk) {
+    const DownloadCase& c = GetParam();
+    const std::string bytes = MakeFile("f.bin", c.size);
+    PublishSharedFiles({PathOf("f.bin")});
+    PublishAllowedAddrs({Addr("127.0.0.3")});
+    const std::string extra = c.range.empty() ? "" : "Range: bytes=" + c.range + "\r\n";
+    const std::string answer = Exchange(Get("/f.bin", extra), "127.0.0.3");
+    const std::int64_t size = static_cast<std::int64_t>(c.size);
+    const RangeRequest range = c.range.empty() ? RangeRequest{} : ParseRangeValue(c.range);
+    const std::string head = FormatFileHead(PlanFileRange(size, range), size, "f.bin");
+    EXPECT_EQ(answer.substr(0, head.size()), head);
+    EXPECT_TRUE(answer.substr(head.size()) == bytes.substr(c.from)) << "body differs";
+    std::vector<std::string> expected;
+    for (const std::int64_t total : c.totals) {
+        expected.push_back("FILE " + std::to_string(total) + " -> 127.0.0.3 0 " + PathOf("f.bin"));
+    }
+    EXPECT_EQ(m_receiver.Texts(), expected);
+}
+
+const DownloadCase kDownloads[] = {
+    {"Empty", 0, "", 0, {}},
+    {"Small", 1000, "", 0, {1000}},
+    {"ExactlyOneChunk", 65536, "", 0, {65536}},
+    {"OneByteMore", 65537, "", 0, {65536, 65537}},
+    {"ThreeChunks", 200000, "", 0, {65536, 131072, 196608, 200000}},
+    {"RangeStartZeroIsWhole", 1000, "0-", 0, {1000}},
+    {"RangeNoDigitsIsWhole", 1000, "x", 0, {1000}},
+    {"ResumeAt100EndIgnored", 1000, "100-199", 100, {900}},
+    {"ResumeCountsFromOffset", 70000, "100-", 100, {65536, 69900}},
+    {"Suffix", 1000, "-10", 990, {10}},
+    {"SuffixLongerThanFile", 1000, "-5000", 0, {1000}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, DownloadTest, testing::ValuesIn(kDownloads),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ServerTest, UnsatisfiableRangesGet416WithoutBody) {
+    MakeFile("f.bin", 1000);
+    MakeFile("empty", 0);
+    PublishSharedFiles({PathOf("f.bin"), PathOf("empty")});
+    PublishAllowedAddrs({Addr("127.0.0.3")});
+    const std::string k416 = "HTTP/1.0 416 Range Not Satisfiable\r\nContent-Range: bytes */1000\r\n\r\n";
+    EXPECT_EQ(Exchange(Get("/f.bin", "Range: bytes=1000-\r\n"), "127.0.0.3"), k416);
+    EXPECT_EQ(Exchange(Get("/f.bin", "Range: bytes=-0\r\n"), "127.0.0.3"), k416);
+    EXPECT_EQ(Exchange(Get("/empty", "Range: bytes=-5\r\n"), "127.0.0.3"),
+              "HTTP/1.0 416 Range Not Satisfiable\r\nContent-Range: bytes */0\r\n\r\n");
+    EXPECT_TRUE(m_receiver.Texts().empty());
+}
+
+TEST_F(ServerTest, WhatCannotBeSentIsNotFound) {
+    MakeFile("gone.bin", 10);
+    std::filesystem::create_directory(m_dir / "folder");
+    ASSERT_EQ(::mkfifo(PathOf("fifo").c_str(), 0600), 0);
+    PublishSharedFiles({PathOf("gone.bin"), PathOf("folder"), PathOf("fifo")});
+    std::filesystem::remove(m_dir / "gone.bin");
+    PublishAllowedAddrs({Addr("127.0.0.3")});
+    for (const char* target : {"/gone.bin", "/folder", "/fifo", "/nothing", "/GONE.BIN"}) {
+        EXPECT_EQ(Exchange(Get(target), "127.0.0.3"), kNotFoundText) << target;
+    }
+    // No GET line at all: the empty name matches nothing.
+    EXPECT_EQ(Exchange("HEAD / HTTP/1.0\r\n\r\n", "127.0.0.3"), kNotFoundText);
+}
+
+TEST_F(ServerTest, EscapedAndOddNamesDownload) {
+    const std::vector<std::string> names = {"a b#c?d%e.txt", "quote\"<&>'.txt", "\xc3\xa9t\xc3\xa9.txt",
+                                            "javascript:x"};
+    std::vector<std::string> paths;
+    for (const std::string& name : names) {
+        MakeFileWith(name, "content of " + name);
+        paths.push_back(PathOf(name));
+    }
+    PublishSharedFiles(paths);
+    PublishAllowedAddrs({Addr("127.0.0.3")});
+    const std::string list = Exchange(kGetRoot, "127.0.0.3");
+    for (const std::string& name : names) {
+        // The href as the list writes it is what a browser requests.
+        const std::string href = PercentEncodeName(name);
+        EXPECT_NE(list.find("<a href=\"" + href + "\">"), std::string::npos) << name;
+        const std::string content = "content of " + name;
+        EXPECT_EQ(Exchange(Get("/" + href + "?from=list#x"), "127.0.0.3"),
+                  FileHead(content.size(), name) + content)
+            << name;
+    }
+}
+
+TEST_F(ServerTest, HeadSplitAcrossSendsIsRecognised) {
+    PublishAllowedAddrs({Addr("127.0.0.2")});
+    Client client(m_port, "127.0.0.2");
+    client.Send("GET / HTTP/1.0\r\nHost: x\r\n\r");
+    // The server must still be waiting: nothing may have arrived before the head is complete.
+    char byte;
+    EXPECT_EQ(::recv(client.Get().Get(), &byte, 1, MSG_DONTWAIT), -1);
+    client.Send("\n");
+    EXPECT_EQ(client.ReadAll(), kListHeadText);
+}
+
+TEST_F(ServerTest, FullHeadBufferWithoutBlankLineIsAnswered) {
+    PublishAllowedAddrs({Addr("127.0.0.2")});
+    std::string head = "GET / HTTP/1.0\r\n";
+    head += "X-Fill: " + std::string(65535 - head.size() - 8, 'x');
+    ASSERT_EQ(head.size(), 65535u);
+    Client client(m_port, "127.0.0.2");
+    client.Send(head);
+    EXPECT_EQ(client.ReadAll(), kListHeadText);
+}
+
+TEST_F(ServerTest, ClientThatLeavesEarlyGetsNothingAndFreesItsWorker) {
+    PublishAllowedAddrs({Addr("127.0.0.2")});
+    {
+        Client quitter(m_port, "127.0.0.2");
+        quitter.Send("GET / HTTP/1.0\r\n");
+    }
+    EXPECT_EQ(Exchange(kGetRoot, "127.0.0.2"), kListHeadText);
+    EXPECT_TRUE(m_receiver.Texts().empty());
+}
+
+TEST_F(ServerTest, HangUpMidDownloadDoesNotEndTheProcess) {
+    MakeFile("big.bin", 8 << 20);
+    PublishSharedFiles({PathOf("big.bin")});
+    PublishAllowedAddrs({Addr("127.0.0.3")});
+    for (int i = 0; i < 3; ++i) {
+        Client client(m_port, "127.0.0.3");
+        client.Send(Get("/big.bin"));
+        EXPECT_EQ(client.Read(1000).size(), 1000u);
+        // Reset instead of FIN: the server's next send meets EPIPE/ECONNRESET.
+        const linger reset{1, 0};
+        ::setsockopt(client.Get().Get(), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    }
+    EXPECT_EQ(Exchange(kGetRoot, "127.0.0.3"),
+              "HTTP/1.0 200 OK\r\n\r\n<a href=\"big.bin\">big.bin</a><br>\r\n");
+}
+
+TEST_F(ServerTest, DownloadGoesOnWithTheOpenedFileAfterItsRowIsRemoved) {
+    const std::string bytes = MakeFile("f.bin", 300000);
+    PublishSharedFiles({PathOf("f.bin")});
+    PublishAllowedAddrs({Addr("127.0.0.3")});
+    // Replace the tables while the worker waits on its first notification.
+    m_receiver.SetHook([&](const std::string& text) {
+        if (text.rfind("FILE 65536 ", 0) == 0)
+            PublishSharedFiles({});
+    });
+    const std::string answer = Exchange(Get("/f.bin"), "127.0.0.3");
+    EXPECT_TRUE(answer == FileHead(300000, "f.bin") + bytes);
+    const auto texts = m_receiver.Texts();
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_EQ(texts.back(), "FILE 300000 -> 127.0.0.3 0 " + PathOf("f.bin"));
+    EXPECT_EQ(Exchange(Get("/f.bin"), "127.0.0.3"), kNotFoundText);
+}
+
+TEST_F(ServerTest, HugeSparseFileResumesPast4GiB) {
+    const std::int64_t size = 5LL << 30;
+    const std::int64_t offset = (4LL << 30) + 100;
+    const std::string path = PathOf("huge.bin");
+    {
+        Socket file(::open(path.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600));
+        ASSERT_EQ(::ftruncate(file.Get(), size), 0);
+        ASSERT_EQ(::pwrite(file.Get(), "MARK", 4, offset), 4);
+    }
+    PublishSharedFiles({path});
+    PublishAllowedAddrs({Addr("127.0.0.3")});
+    const std::string wholeHead = FileHead(size, "huge.bin");
+    {
+        Client client(m_port, "127.0.0.3");
+        client.Send(Get("/huge.bin"));
+        EXPECT_EQ(client.Read(wholeHead.size()), wholeHead);
+    }
+    Client client(m_port, "127.0.0.3");
+    client.Send(Get("/huge.bin", "Range: bytes=" + std::to_string(offset) + "-\r\n"));
+    const std::string head = FormatFileHead({206, offset, size - offset}, size, "huge.bin");
+    EXPECT_NE(head.find("Content-Range: bytes 4294967396-5368709119/5368709120\r\n"), std::string::npos);
+    EXPECT_EQ(client.Read(head.size() + 8), head + std::string("MARK\0\0\0\0", 8));
+}
+
+TEST_F(ServerTest, HundredBusyWorkersRefuseWithTheBusyText) {
+    PublishAllowedAddrs({Addr("127.0.0.2")});
+    std::vector<std::unique_ptr<Client>> holders;
+    for (int i = 0; i < 100; ++i) {
+        holders.push_back(std::make_unique<Client>(m_port, "127.0.0.5"));
+        holders.back()->Send("GET / HTTP/1.0\r\n");
+    }
+    // Connections are accepted in order, so the hundred before this one each hold a worker by now.
+    Client refused(m_port, "127.0.0.2");
+    refused.Send(kGetRoot);
+    EXPECT_EQ(refused.ReadAll(), kBusyText);
+    EXPECT_EQ(refused.LastError(), 0);
+    holders.front().reset();
+    // Served again once the freed worker has parked.
+    EXPECT_TRUE(WaitUntil([&] { return Exchange(kGetRoot, "127.0.0.2") == kListHeadText; }));
+}
+
+TEST_F(ServerTest, StopEndsRunningDownloadsAndIdleClients) {
+    MakeFile("big.bin", 64 << 20);
+    PublishSharedFiles({PathOf("big.bin")});
+    PublishAllowedAddrs({Addr("127.0.0.3")});
+    Client idle(m_port, "127.0.0.4");
+    Client reader(m_port, "127.0.0.3");
+    reader.Send(Get("/big.bin"));
+    EXPECT_EQ(reader.Read(100000).size(), 100000u);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(StopServer(std::chrono::seconds(10)));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_LT(reader.ReadAll().size(), std::size_t{64 << 20});
+    EXPECT_EQ(idle.ReadAll(), "");
+    // TearDown stops again: that must be harmless.
+}
+
+class TimeoutTest : public ServerTest {
+protected:
+    ConnectionLimits Limits() const override {
+        return {std::chrono::milliseconds(300), std::chrono::milliseconds(300)};
+    }
+};
+
+TEST_F(TimeoutTest, SilentClientIsClosedWithoutAnAnswer) {
+    Client silent(m_port, "127.0.0.2");
+    silent.Send("GET / HTTP/1.0\r\n");
+    EXPECT_EQ(silent.ReadAll(), "");
+    EXPECT_EQ(silent.LastError(), 0);  // closed by the server, not the receive limit of the test
+}
+
+TEST_F(TimeoutTest, ClientThatStopsReadingIsClosed) {
+    // Larger than all that the kernel buffers on loopback; sparse, so it costs no disk.
+    const std::string path = PathOf("big.bin");
+    ASSERT_EQ(::truncate(MakeFileWith("big.bin", "x").first.c_str(), 1LL << 30), 0);
+    PublishSharedFiles({path});
+    PublishAllowedAddrs({Addr("127.0.0.3")});
+    Client stalled(m_port, "127.0.0.3");
+    stalled.Send(Get("/big.bin"));
+    // The worker gives up once the client has taken nothing for the limit, without being read from.
+    ASSERT_TRUE(WaitUntil([] { return Runtime().ConnectionCount() == 0; }));
+    EXPECT_LT(stalled.ReadAll().size(), std::size_t{1} << 30);
+}
+
+}  // namespace

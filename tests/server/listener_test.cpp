@@ -1,0 +1,86 @@
+// The listener on its real ports, in a network namespace of the test's own.
+#include <gtest/gtest.h>
+
+#include "netns.h"
+#include "server/answer.h"
+#include "server_fixture.h"
+
+namespace {
+
+bool g_inNamespace = false;
+
+// Holds a port as another program would: bound and listening.
+Socket HoldPort(std::uint16_t port) {
+    Socket s = CreateTcpSocket();
+    EXPECT_EQ(BindAnyPort(s.Get(), port), 0);
+    EXPECT_EQ(::listen(s.Get(), 1), 0);
+    return s;
+}
+
+class ListenerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!g_inNamespace) {
+            GTEST_SKIP() << "no private network namespace (needs root)";
+        }
+        PublishAllowedAddrs({});
+    }
+    void TearDown() override {
+        if (g_inNamespace) {
+            EXPECT_TRUE(StopServer(std::chrono::seconds(10)));
+        }
+    }
+    std::string Start() {
+        char urls[URL_LIST_SIZE] = {};
+        StartServer(urls, &m_receiver, kNotifyMsg);
+        return urls;
+    }
+    RecordingReceiver m_receiver;
+};
+
+TEST_F(ListenerTest, ListensOnPort80) {
+    // Only loopback is up in the namespace, and it is left out of the public URLs.
+    EXPECT_EQ(Start(), "");
+    EXPECT_EQ(GetServerStatus().port, 80);
+    Client client(80, "127.0.0.2");
+    client.Send("GET / HTTP/1.0\r\n\r\n");
+    EXPECT_EQ(client.ReadAll(), kChallengeText);
+}
+
+TEST_F(ListenerTest, RestartBindsPort80AgainAtOnce) {
+    Start();
+    {
+        Client client(80, "127.0.0.2");
+        client.Send("GET / HTTP/1.0\r\n\r\n");
+        EXPECT_EQ(client.ReadAll(), kChallengeText);
+    }
+    // The server closed first, so its side of that connection waits in TIME_WAIT.
+    ASSERT_TRUE(StopServer(std::chrono::seconds(10)));
+    Start();
+    EXPECT_EQ(GetServerStatus().port, 80);
+}
+
+TEST_F(ListenerTest, FallsBackTo81WhenAnotherProgramHolds80) {
+    Socket holder = HoldPort(80);
+    Start();
+    EXPECT_EQ(GetServerStatus().port, 81);
+    Client client(81, "127.0.0.2");
+    client.Send("GET / HTTP/1.0\r\n\r\n");
+    EXPECT_EQ(client.ReadAll(), kChallengeText);
+}
+
+TEST_F(ListenerTest, BothPortsHeldLeavesTheServerDeadWithAReason) {
+    Socket holder80 = HoldPort(80);
+    Socket holder81 = HoldPort(81);
+    EXPECT_EQ(Start(), "");
+    EXPECT_EQ(GetServerStatus().port, 0);
+    EXPECT_EQ(GetServerStatus().error, "Address already in use");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    g_inNamespace = EnterPrivateNetwork();
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

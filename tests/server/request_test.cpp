@@ -1,0 +1,155 @@
+#include "server/request.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(FindHeadEnd, FindsTheBlankLineAlsoWhenSplitAcrossReceives) {
+    const std::string head = "GET / HTTP/1.0\r\nHost: x\r\n\r\nbody";
+    EXPECT_EQ(FindHeadEnd(head), head.size() - 4);
+    // A caller that searched the first 26 bytes already (the blank line split after "\r\n\r")
+    // still finds it.
+    EXPECT_EQ(FindHeadEnd(head, 26), head.size() - 4);
+    EXPECT_EQ(FindHeadEnd("GET / HTTP/1.0\r\n\r"), 0u);
+}
+
+struct RangeCase {
+    const char* name;
+    friend void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
+    const char* value;
+    RangeRequest expected;
+};
+
+class RangeValueTest : public testing::TestWithParam<RangeCase> {};
+
+TEST_P(RangeValueTest, ReadsLikeAtolWithTheSuffixForm) {
+    EXPECT_EQ(ParseRangeValue(GetParam().value), GetParam().expected);
+}
+
+const RangeCase kRangeCases[] = {
+    {"StartAndEnd", "100-199", {RangeRequest::kFrom, 100}},
+    {"OpenEnd", "100-", {RangeRequest::kFrom, 100}},
+    {"Zero", "0-", {}},
+    {"NoDigits", "abc", {}},
+    {"LeadingBlanks", "  \t42-", {RangeRequest::kFrom, 42}},
+    {"PlusSign", "+7-", {RangeRequest::kFrom, 7}},
+    {"Suffix", "-500", {RangeRequest::kSuffix, 500}},
+    {"SuffixZero", "-0", {RangeRequest::kSuffix, 0}},
+    {"MinusWithoutDigits", "-", {}},
+    {"Past4GiB", "4294967396-", {RangeRequest::kFrom, 4294967396LL}},
+    {"HugeSaturates", "99999999999999999999999-", {RangeRequest::kFrom, INT64_MAX}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, RangeValueTest, testing::ValuesIn(kRangeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct HeadCase {
+    const char* name;
+    friend void PrintTo(const HeadCase& c, std::ostream* os) { *os << c.name; }
+    std::string head;
+    std::string path;
+    std::string credentials;
+    std::vector<std::string> reports;
+    RangeRequest range;
+    bool tooLong = false;
+};
+
+class ParseHeadTest : public testing::TestWithParam<HeadCase> {};
+
+TEST_P(ParseHeadTest, PicksPathCredentialsAndRange) {
+    const HeadCase& c = GetParam();
+    const RequestHead head = ParseRequestHead(c.head);
+    EXPECT_EQ(head.path, c.path);
+    EXPECT_EQ(head.credentials, c.credentials);
+    EXPECT_EQ(head.credentialReports, c.reports);
+    EXPECT_EQ(head.range, c.range);
+    EXPECT_EQ(head.pathTooLong, c.tooLong);
+}
+
+const std::string kLong255(255, 'a');
+
+const HeadCase kHeadCases[] = {
+    {"Plain", "GET /a.bin HTTP/1.0\r\n\r\n", "/a.bin", "", {}, {}},
+    {"LowerCaseMethod", "get /a%20b HTTP/1.1\r\n\r\n", "/a b", "", {}, {}},
+    {"OtherMethod", "POST /a.bin HTTP/1.0\r\n\r\n", "", "", {}, {}},
+    {"SecondGetIgnored", "GET /first HTTP/1.0\r\nGET /second HTTP/1.0\r\n\r\n", "/first", "", {}, {}},
+    {"SecondGetTakenWhenFirstEmpty", "GET  HTTP/1.0\r\nGET /second HTTP/1.0\r\n\r\n", "/second", "", {}, {}},
+    {"GetAfterBlankLine", "\r\nGET /late HTTP/1.0\r\n", "/late", "", {}, {}},
+    {"UnterminatedLastLineIgnored", "GET /a HTTP/1.0", "", "", {}, {}},
+    {"NulEndsTheText", std::string("GET /a HTTP/1.0\r\n\0Range: bytes=5-\r\n\r\n", 38), "/a", "", {}, {}},
+    {"Credentials",
+     "GET / HTTP/1.0\r\nAuthorization: Basic dXNlcjpwYXNz\r\n\r\n",
+     "/",
+     "user:pass",
+     {"user:pass"},
+     {}},
+    {"BasicIsCaseSensitive",
+     "GET / HTTP/1.0\r\nauthorization: basic dXNlcjpwYXNz\r\n\r\n",
+     "/",
+     "",
+     {""},
+     {}},
+    {"NotBase64KeepsText",
+     "GET / HTTP/1.0\r\nauthorization: Basic bob:secret\r\n\r\n",
+     "/",
+     "bob:secret",
+     {"bob:secret"},
+     {}},
+    {"EmptyAuthThenBasic",
+     "GET / HTTP/1.0\r\nAuthorization: Digest x\r\nAuthorization: Basic YTpi\r\nAuthorization: Basic "
+     "YzpkCg==\r\n\r\n",
+     "/",
+     "a:b",
+     {"", "a:b"},
+     {}},
+    {"DecodedNulCutsCredentials", "GET / HTTP/1.0\r\nAuthorization: Basic YQBi\r\n\r\n", "/", "a", {"a"}, {}},
+    {"Range", "GET /a HTTP/1.0\r\nRange: bytes=100-199\r\n\r\n", "/a", "", {}, {RangeRequest::kFrom, 100}},
+    {"RangeKeyAnyCase", "GET /a HTTP/1.0\r\nrange: BYTES=7-\r\n\r\n", "/a", "", {}, {RangeRequest::kFrom, 7}},
+    {"RangeNeedsNoBlank", "GET /a HTTP/1.0\r\nRange: bytes = 7-\r\n\r\n", "/a", "", {}, {}},
+    {"RangeZeroLetsALaterOneCount",
+     "GET /a HTTP/1.0\r\nRange: bytes=0-\r\nRange: bytes=9-\r\n\r\n",
+     "/a",
+     "",
+     {},
+     {RangeRequest::kFrom, 9}},
+    {"FirstRangeWins",
+     "GET /a HTTP/1.0\r\nRange: bytes=5-\r\nRange: bytes=9-\r\n\r\n",
+     "/a",
+     "",
+     {},
+     {RangeRequest::kFrom, 5}},
+    {"TargetOf255Bytes",
+     "GET /" + kLong255.substr(1) + " HTTP/1.0\r\n\r\n",
+     "/" + kLong255.substr(1),
+     "",
+     {},
+     {}},
+    {"DecodedPathOver255", "GET /" + kLong255 + " HTTP/1.0\r\n\r\n", "", "", {}, {}, true},
+    {"EncodedUtf8Of100Bytes",
+     "GET /" +
+         [] {
+             std::string s;
+             for (int i = 0; i < 50; ++i)
+                 s += "%C3%A9";
+             return s;
+         }() +
+         " HTTP/1.0\r\n\r\n",
+     "/" +
+         [] {
+             std::string s;
+             for (int i = 0; i < 50; ++i)
+                 s += "\xc3\xa9";
+             return s;
+         }(),
+     "",
+     {},
+     {}},
+    {"TargetOver765Chars", "GET /" + std::string(800, 'b') + " HTTP/1.0\r\n\r\n", "", "", {}, {}, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, ParseHeadTest, testing::ValuesIn(kHeadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
