@@ -1,0 +1,143 @@
+#include "sharing/list_files.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+#include "sharing/published_tables.h"
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+// A descriptor closed by the destructor.
+class Fd {
+public:
+    explicit Fd(int fd) : m_fd(fd) {}
+    ~Fd() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int Get() const { return m_fd; }
+    int Close() {
+        const int result = ::close(m_fd);
+        m_fd = -1;
+        return result;
+    }
+
+private:
+    int m_fd;
+};
+
+bool WriteAll(int fd, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t n = ::write(fd, content.data(), content.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        content.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+std::string DirectoryOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
+
+std::vector<std::string> ReadListFile(const std::string& path) {
+    std::vector<std::string> lines;
+    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file) {
+        return lines;
+    }
+    std::string line;
+    for (int c; (c = std::getc(file.get())) != EOF;) {
+        if (c != '\n') {
+            line += static_cast<char>(c);
+            continue;
+        }
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty())
+            lines.push_back(std::move(line));
+        line.clear();
+    }
+    if (!line.empty())
+        lines.push_back(std::move(line));
+    return lines;
+}
+
+bool SaveListFile(const std::string& path, std::string_view content) {
+    // A name of its own per save; O_EXCL never takes over a file that is there. Mode 0666 less the
+    // umask, as for any file the user writes.
+    static std::atomic<unsigned> s_counter{0};
+    const std::string temp = path + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(++s_counter);
+    Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (fd.Get() < 0) {
+        return false;
+    }
+    const bool written = WriteAll(fd.Get(), content) && ::fsync(fd.Get()) == 0;
+    if (fd.Close() != 0 || !written || ::rename(temp.c_str(), path.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // The rename itself is on disk only once the folder is.
+    Fd dir(::open(DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Get() >= 0)
+        ::fsync(dir.Get());
+    return true;
+}
+
+UserLine SplitUserLine(std::string_view line) {
+    const auto space = line.find(' ');
+    if (space == std::string_view::npos) {
+        return {std::string(line), {}};
+    }
+    return {std::string(line.substr(0, space)), std::string(line.substr(space + 1))};
+}
+
+UserListSave GatherUserList(const std::vector<UserRow>& rows) {
+    UserListSave save;
+    for (const UserRow& row : rows) {
+        if (save.addrs.size() >= MAX_ALLOWED_ADDRS) {
+            break;
+        }
+        const bool whitelist = row.status == "Whitelist";
+        if (!whitelist && row.status != "Enabled") {
+            continue;
+        }
+        // Classic inet_addr rules: 10.1 is 10.0.0.1, 010.0.0.1 is 8.0.0.1; a text that is no address
+        // gives INADDR_NONE, which no client has. 0 (0.0.0.0) would end the published list: left out.
+        const std::uint32_t addr = ::inet_addr(row.address.c_str());
+        if (addr != 0) {
+            save.addrs.push_back(addr);
+        }
+        if (whitelist) {
+            save.fileText += row.address + " " + row.info + "\r\n";
+        }
+    }
+    return save;
+}
+
+std::string FormatFileList(const std::vector<std::string>& paths) {
+    std::string text;
+    for (const std::string& path : paths) {
+        text += path + "\r\n";
+    }
+    return text;
+}

@@ -1,0 +1,56 @@
+#include "sharing/notify_text.h"
+
+#include <string_view>
+
+namespace {
+
+constexpr std::size_t kMaxToken = 99;
+
+bool StartsWithWord(std::string_view text, std::string_view word) {
+    if (text.size() < word.size())
+        return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        char c = text[i];
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 32);
+        if (c != word[i])
+            return false;
+    }
+    return true;
+}
+
+// Takes the text up to the next space off `rest`; false when there is no space or the token is too long.
+bool TakeToken(std::string_view& rest, std::string& token) {
+    const auto space = rest.find(' ');
+    if (space == std::string_view::npos || space > kMaxToken)
+        return false;
+    token.assign(rest.substr(0, space));
+    rest.remove_prefix(space + 1);
+    return true;
+}
+
+}  // namespace
+
+ServerNotice ParseServerNotice(const char* text) {
+    std::string_view rest(text);
+    ServerNotice notice;
+    if (StartsWithWord(rest, "USER ")) {
+        rest.remove_prefix(5);
+        if (TakeToken(rest, notice.address)) {
+            notice.kind = ServerNotice::kUser;
+            notice.credentials.assign(rest);
+        }
+    } else if (StartsWithWord(rest, "FILE ")) {
+        rest.remove_prefix(5);
+        std::string arrow, zero;
+        if (TakeToken(rest, notice.sent) && TakeToken(rest, arrow) && TakeToken(rest, notice.address) &&
+            TakeToken(rest, zero)) {
+            notice.kind = ServerNotice::kFile;
+            notice.path.assign(rest);
+        }
+    }
+    if (notice.kind == ServerNotice::kNone) {
+        return {};
+    }
+    return notice;
+}

@@ -1,0 +1,49 @@
+#include "sharing/notify_text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct NoticeCase {
+    const char* name;
+    std::string text;
+    ServerNotice::Kind kind;
+    std::string address, credentials, sent, path;
+    friend void PrintTo(const NoticeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ParseServerNoticeTest : public testing::TestWithParam<NoticeCase> {};
+
+TEST_P(ParseServerNoticeTest, Reads) {
+    const NoticeCase& c = GetParam();
+    const ServerNotice n = ParseServerNotice(c.text.c_str());
+    EXPECT_EQ(n.kind, c.kind);
+    EXPECT_EQ(n.address, c.address);
+    EXPECT_EQ(n.credentials, c.credentials);
+    EXPECT_EQ(n.sent, c.sent);
+    EXPECT_EQ(n.path, c.path);
+}
+
+const std::string k100(100, '1');
+
+const NoticeCase kCases[] = {
+    {"User", "USER 10.0.0.2 bob:pw", ServerNotice::kUser, "10.0.0.2", "bob:pw", "", ""},
+    {"UserSpacesInCredentials", "USER 10.0.0.2 bob smith:p w", ServerNotice::kUser, "10.0.0.2",
+     "bob smith:p w", "", ""},
+    {"UserEmptyCredentials", "USER 10.0.0.2 ", ServerNotice::kUser, "10.0.0.2", "", "", ""},
+    {"UserLowerCase", "user 10.0.0.2 x", ServerNotice::kUser, "10.0.0.2", "x", "", ""},
+    {"File", "FILE 65536 -> 10.0.0.3 0 /srv/my file.bin", ServerNotice::kFile, "10.0.0.3", "", "65536",
+     "/srv/my file.bin"},
+    {"FileMixedCase", "File 7 -> 1.2.3.4 0 /a", ServerNotice::kFile, "1.2.3.4", "", "7", "/a"},
+    {"FileBig", "FILE 5368709120 -> 1.2.3.4 0 /a", ServerNotice::kFile, "1.2.3.4", "", "5368709120", "/a"},
+    {"OtherWord", "USERS 10.0.0.2 x", ServerNotice::kNone, "", "", "", ""},
+    {"NoSpaceAfterAddress", "USER 10.0.0.2", ServerNotice::kNone, "", "", "", ""},
+    {"FileMissingTokens", "FILE 7 -> 1.2.3.4", ServerNotice::kNone, "", "", "", ""},
+    {"TokenOf100", "USER " + k100 + " x", ServerNotice::kNone, "", "", "", ""},
+    {"Empty", "", ServerNotice::kNone, "", "", "", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, ParseServerNoticeTest, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
