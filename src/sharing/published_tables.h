@@ -5,9 +5,9 @@
 // half built, and the shared paths and names always as one pair.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -26,18 +26,24 @@ struct SharedFileTable {
 
 // A table published whole: Load() gives a snapshot that stays valid and unchanged for as long as the
 // caller keeps it; Replace() swaps in a new one in one step. Any thread may Load(); the GUI thread
-// alone replaces.
+// alone replaces. The lock is held only to copy a pointer, so neither side ever waits for long.
 template <typename T>
 class PublishedTable {
 public:
     PublishedTable() : m_table(std::make_shared<const T>()) {}
-    std::shared_ptr<const T> Load() const { return m_table.load(std::memory_order_acquire); }
+    std::shared_ptr<const T> Load() const {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_table;
+    }
     void Replace(std::shared_ptr<const T> table) {
-        m_table.store(std::move(table), std::memory_order_release);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_table.swap(table);
+        // The old table is released after the lock, by `table`, when no reader holds it any more.
     }
 
 private:
-    std::atomic<std::shared_ptr<const T>> m_table;
+    mutable std::mutex m_mutex;
+    std::shared_ptr<const T> m_table;
 };
 
 using AddressTable = std::vector<std::uint32_t>;  // IPv4 addresses, network byte order
