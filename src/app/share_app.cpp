@@ -1,0 +1,73 @@
+#include "app/share_app.h"
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QIcon>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/share_dlg.h"
+#include "halvane_version.h"
+#include "platform/gui_signals.h"
+#include "server/listener.h"
+
+char g_szAppDir[APP_DIR_SIZE];
+
+namespace {
+
+// What is left of the 2 s in which a signal must end the program, once the window is gone.
+constexpr std::chrono::milliseconds kServerStopBound{1500};
+
+void InitAppDir() {
+    const std::string exePath = ExecutablePath();
+    const std::string dir =
+        exePath.empty() ? QCoreApplication::applicationDirPath().toStdString() : AppDirOf(exePath);
+    std::strncpy(g_szAppDir, dir.c_str(), APP_DIR_SIZE - 1);
+    g_szAppDir[APP_DIR_SIZE - 1] = '\0';
+}
+
+}  // namespace
+
+std::string AppDirOf(std::string_view exePath) {
+    const std::size_t slash = exePath.rfind('/');
+    return std::string(exePath.substr(0, slash == std::string_view::npos ? 0 : slash));
+}
+
+std::string ExecutablePath() {
+    char path[APP_DIR_SIZE];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0) {
+        return {};
+    }
+    return std::string(path, static_cast<std::size_t>(length));
+}
+
+int CShareApp::InitInstance(int argc, char** argv) {
+    // Before Qt and the server start their threads, so that all of them inherit the mask.
+    BlockEndSignals();
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral(HALVANE_DISPLAY_NAME));
+    QApplication::setApplicationVersion(QStringLiteral(HALVANE_VERSION));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/halvane.png")));
+    InitAppDir();
+
+    CShareDlg dlg;
+    // A logout, kill or Ctrl+C ends the program at once, without the exit question; exit() also ends
+    // the loops of a message box or menu that is open.
+    EndSignalWatcher watcher([&dlg](int) {
+        dlg.EndWithoutQuestion();
+        QCoreApplication::exit(0);
+    });
+    dlg.exec();
+
+    // Workers blocked in a notification would keep StopServer waiting on this very thread.
+    dlg.CloseNotifications();
+    if (!StopServer(kServerStopBound)) {
+        // A worker still running must not meet the window, tables or locks torn down: end here.
+        std::_Exit(0);
+    }
+    return 0;
+}

@@ -1,0 +1,231 @@
+#include "app/share_dlg.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QFrame>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QShortcut>
+#include <QUrl>
+
+#include <cerrno>
+#include <cstring>
+
+#include "app/about_dlg.h"
+#include "app/dialog_units.h"
+#include "app/share_app.h"
+#include "platform/gui_dialogs.h"
+
+namespace {
+
+QLabel* AddLabel(QWidget* parent, const char* text, const QRect& geometry) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(geometry);
+    return label;
+}
+
+}  // namespace
+
+ServerHooks ServerHooks::Real() {
+    return {[](char* pszUrls, NotifyTarget* hNotifyWnd, unsigned nNotifyMsg) {
+                return StartServer(pszUrls, hNotifyWnd, nNotifyMsg);
+            },
+            [] { return GetServerStatus(); }};
+}
+
+std::string UrlPlaceholder(const ServerStatus& status, const std::string& urls, const std::string& exePath) {
+    if (!urls.empty()) {
+        return {};
+    }
+    if (status.port == 0) {
+        const std::string why = "Not listening on port 80 or 81: " + status.error + ". ";
+        if (status.error == std::strerror(EADDRINUSE)) {
+            return why + "Another program holds both ports: stop it, then restart Halvane.";
+        }
+        // Ports below 1024 are for privileged programs on Linux; the capability is that one privilege.
+        return why + "Allow them with: sudo setcap cap_net_bind_service=+ep " + exePath +
+               ", then restart Halvane.";
+    }
+    const std::string local =
+        status.port == 80 ? "http://127.0.0.1/" : "http://127.0.0.1:" + std::to_string(status.port) + "/";
+    return "Listening on port " + std::to_string(status.port) +
+           ", but this machine has no network address besides loopback (" + local +
+           "). Connect it to a network, then restart Halvane.";
+}
+
+std::string HelpPageAddress(const std::string& appDir) {
+    return QUrl::fromLocalFile(QString::fromStdString(appDir + "/help.html"))
+        .toString(QUrl::FullyEncoded)
+        .toStdString();
+}
+
+CShareDlg::CShareDlg(QWidget* parent, ServerHooks hooks)
+    : QDialog(parent),
+      m_link(this),
+      m_fileList(this),
+      m_userList(this),
+      m_hooks(std::move(hooks)),
+      m_notify([this](unsigned message, const char* text) { return WindowProc(message, text); }) {
+    setWindowTitle(QStringLiteral("Halvane"));
+    // A fixed-size window with a taskbar entry that can be minimised but not maximised.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(QIcon(QStringLiteral(":/halvane.png")));
+    QFont dialogFont = font();
+    dialogFont.setPointSize(8);
+    setFont(dialogFont);
+    PlaceControls();
+    m_link.setText(QString::fromStdString(HelpPageAddress(g_szAppDir)));
+    m_link.SetUp();
+
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, [this] { OnAbout(); });
+    OnInitDialog();
+}
+
+CShareDlg::~CShareDlg() {
+    CloseNotifications();
+}
+
+void CShareDlg::PlaceControls() {
+    const DialogUnits du = DialogUnits::Of(font());
+    m_userList.setGeometry(du.Rect(11, 21, 389, 61));
+    m_fileList.setGeometry(du.Rect(11, 99, 390, 83));
+    AddLabel(this,
+             "File Transfer Area: drag and drop the files to the list below or remove them by right click",
+             du.Rect(11, 86, 400, 8));
+    m_urls = new QLineEdit(this);
+    m_urls->setReadOnly(true);
+    m_urls->setGeometry(du.Rect(11, 198, 389, 12));
+    AddLabel(this, "Public URLs: use one of the following URLs to download the above files",
+             du.Rect(11, 187, 278, 8));
+    m_close = new QPushButton(QStringLiteral("Close"), this);
+    m_close->setAutoDefault(false);
+    m_close->setGeometry(du.Rect(351, 224, 50, 14));
+    connect(m_close, &QPushButton::clicked, this, [this] { OnOK(); });
+    AddLabel(this, "User Authentication Area: right click on the selected item and change the user's status",
+             du.Rect(11, 8, 400, 8));
+    auto* rule = new QFrame(this);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    rule->setGeometry(du.Rect(0, 215, 411, 2));
+    // Wider than 141 units: the help page's local address is longer than a web address.
+    m_link.setGeometry(du.Rect(44, 225, 300, 8));
+    auto* icon = new QLabel(this);
+    icon->setGeometry(du.Rect(12, 221, 20, 20));
+    icon->setPixmap(windowIcon().pixmap(icon->size()));
+
+    setTabOrder(&m_userList, &m_fileList);
+    setTabOrder(&m_fileList, m_urls);
+    setTabOrder(m_urls, m_close);
+    setFixedSize(du.X(412), du.Y(245));
+}
+
+void CShareDlg::OnInitDialog() {
+    struct Column {
+        ListView* list;
+        const char* header;
+        int width;
+    };
+    const Column columns[] = {
+        {&m_userList, "IP Address", 100}, {&m_userList, "User Information", 200},
+        {&m_userList, "Status", 200},     {&m_fileList, "File Name", 150},
+        {&m_fileList, "Size", 80},        {&m_fileList, "Sent", 80},
+        {&m_fileList, "Local Path", 150}, {&m_fileList, "Remote User", 100},
+    };
+    for (const Column& column : columns) {
+        column.list->InsertColumn(column.list->columnCount(), column.header, column.width);
+    }
+    m_userList.SetExtendedStyle(true, true, true);
+    m_fileList.SetExtendedStyle(true, true, true);
+
+    char szUrls[URL_LIST_SIZE] = {};
+    m_hooks.start(szUrls, &m_notify, WM_SERVER_NOTIFY);
+    m_urls->setText(QString::fromUtf8(szUrls));
+    const QString why = QString::fromStdString(UrlPlaceholder(m_hooks.status(), szUrls, ExecutablePath()));
+    m_urls->setPlaceholderText(why);
+    m_urls->setToolTip(why);
+    // The lists are loaded from user.txt and file.txt, then saved and published (file list, then user
+    // list) here, once the sharing lists exist.
+    m_userList.setFocus();
+}
+
+long CShareDlg::WindowProc(unsigned message, const char* text) {
+    if (message == WM_SERVER_NOTIFY) {
+        OnServerNotify(text);
+    }
+    return 0;
+}
+
+void CShareDlg::OnServerNotify(const char* /*text*/) {}
+
+void CShareDlg::OnOK() {
+    if (ShowMessageBox(this, "Are you sure exit?", BoxButtons::YesNo, BoxIcon::Information) ==
+        BoxAnswer::No) {
+        return;
+    }
+    m_bEnding = true;
+    QDialog::accept();
+}
+
+void CShareDlg::OnCancel() {
+    OnOK();
+}
+
+void CShareDlg::OnAbout() {
+    CAboutDlg about(this);
+    about.exec();
+}
+
+void CShareDlg::EndWithoutQuestion() {
+    CloseNotifications();
+    m_bEnding = true;
+    QDialog::done(QDialog::Accepted);
+}
+
+void CShareDlg::CloseNotifications() {
+    m_notify.Close();
+}
+
+void CShareDlg::reject() {
+    OnCancel();
+}
+
+void CShareDlg::keyPressEvent(QKeyEvent* e) {
+    switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            OnOK();
+            break;
+        case Qt::Key_Escape:
+            OnCancel();
+            break;
+        default:
+            QDialog::keyPressEvent(e);
+            break;
+    }
+}
+
+void CShareDlg::closeEvent(QCloseEvent* e) {
+    if (!m_bEnding) {
+        OnCancel();
+    }
+    if (m_bEnding) {
+        e->accept();
+    } else {
+        e->ignore();
+    }
+}
+
+void CShareDlg::contextMenuEvent(QContextMenuEvent* e) {
+    QMenu menu(this);
+    QAction* about = menu.addAction(QStringLiteral("&About Halvane..."));
+    if (menu.exec(e->globalPos()) == about) {
+        OnAbout();
+    }
+}

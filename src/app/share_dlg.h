@@ -1,0 +1,84 @@
+// The main window: the user list, the file list, the public URLs, the link to the help page and Close.
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+#include <string>
+
+#include "app/link_static.h"
+#include "platform/gui_list_view.h"
+#include "platform/gui_notify.h"
+#include "server/listener.h"
+
+class QLineEdit;
+class QPushButton;
+
+// The message number under which the server's workers report to the window.
+inline constexpr unsigned WM_SERVER_NOTIFY = 1126;
+
+// How the window starts the server and learns how that went; tests put a stand-in here, so that a
+// window can be built without binding port 80.
+struct ServerHooks {
+    std::function<bool(char* pszUrls, NotifyTarget* hNotifyWnd, unsigned nNotifyMsg)> start;
+    std::function<ServerStatus()> status;
+
+    static ServerHooks Real();
+};
+
+// The grey text the empty URL field shows, saying why it is empty; empty when `urls` is not.
+std::string UrlPlaceholder(const ServerStatus& status, const std::string& urls, const std::string& exePath);
+
+// The address of the help page that sits beside the executable in `appDir`.
+std::string HelpPageAddress(const std::string& appDir);
+
+class CShareDlg : public QDialog {
+public:
+    // Builds the window and runs OnInitDialog, which starts the server. GUI thread.
+    explicit CShareDlg(QWidget* parent = nullptr, ServerHooks hooks = ServerHooks::Real());
+    ~CShareDlg() override;
+
+    // Every message for the window passes here; WM_SERVER_NOTIFY carries a server text. GUI thread.
+    long WindowProc(unsigned message, const char* text);
+
+    // The exit question; ends the window unless the answer is No.
+    void OnOK();
+    // Every other way of closing the window (Escape, the close box, Alt+F4) asks the same question.
+    void OnCancel();
+
+    // Shows the About box, modal.
+    void OnAbout();
+
+    // Ends the window without the question and stops handling notifications (a signal ends the
+    // program).
+    void EndWithoutQuestion();
+
+    // Senders waiting on the window, and any later ones, return at once. Call before StopServer.
+    void CloseNotifications();
+
+    // The receiving end of the server's notifications; lives as long as the window.
+    NotifyTarget* NotifyWnd() { return &m_notify; }
+
+    CLinkStatic m_link;
+    ListView m_fileList;
+    ListView m_userList;
+    QLineEdit* m_urls = nullptr;
+    QPushButton* m_close = nullptr;
+
+protected:
+    void reject() override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+
+private:
+    void OnInitDialog();
+    void PlaceControls();
+    // The USER and FILE texts of the server; they are shown in the two lists once those are kept
+    // (the sharing lists). Until then a text changes nothing.
+    void OnServerNotify(const char* text);
+
+    ServerHooks m_hooks;
+    GuiNotifyReceiver m_notify;
+    bool m_bEnding = false;
+};

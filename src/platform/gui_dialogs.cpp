@@ -1,0 +1,35 @@
+#include "platform/gui_dialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCursor>
+#include <QMenu>
+#include <QMessageBox>
+
+BoxAnswer ShowMessageBox(QWidget* parent, const std::string& text, BoxButtons buttons, BoxIcon icon) {
+    QMessageBox box(icon == BoxIcon::Information ? QMessageBox::Information : QMessageBox::Warning,
+                    QGuiApplication::applicationDisplayName(), QString::fromUtf8(text.c_str()),
+                    QMessageBox::NoButton, parent != nullptr ? parent : QApplication::activeWindow());
+    if (buttons == BoxButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    box.exec();
+    // exec()'s own result says nothing reliable when the loop was ended from outside.
+    switch (box.standardButton(box.clickedButton())) {
+        case QMessageBox::Ok:
+            return BoxAnswer::Ok;
+        case QMessageBox::Yes:
+            return BoxAnswer::Yes;
+        case QMessageBox::No:
+            return BoxAnswer::No;
+        default:
+            return BoxAnswer::None;
+    }
+}
+
+QAction* PopupMenuAtCursor(QMenu& menu) {
+    return menu.exec(QCursor::pos());
+}

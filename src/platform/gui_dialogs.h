@@ -1,0 +1,22 @@
+// Message boxes and popup menus on Qt, as the window shows them. GUI thread only.
+#pragma once
+
+#include <string>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+enum class BoxButtons { Ok, YesNo };
+enum class BoxIcon { Information, Exclamation };
+enum class BoxAnswer { Ok, Yes, No, None };
+
+// Shows `text` in a modal message box titled with the application's display name (AfxMessageBox),
+// over `parent` (or the active window when null), and returns the button chosen; None when the box
+// was closed in another way (its event loop ended by the program's end, for instance). Runs a nested
+// event loop, in which notifications are still handled.
+BoxAnswer ShowMessageBox(QWidget* parent, const std::string& text, BoxButtons buttons, BoxIcon icon);
+
+// Shows `menu` at the mouse pointer (TrackPopupMenu) and returns the action chosen, or null. Runs a
+// nested event loop.
+QAction* PopupMenuAtCursor(QMenu& menu);

@@ -1,0 +1,52 @@
+// The list-view control in report view, on Qt: a thin layer over QTreeWidget with the calls the window
+// and its two lists make. Rows and columns are counted from 0; GUI thread only.
+#pragma once
+
+#include <QTreeWidget>
+
+#include <string>
+
+class ListView : public QTreeWidget {
+    Q_OBJECT
+
+public:
+    explicit ListView(QWidget* parent = nullptr);
+
+    // Adds a left-aligned column with `header` at `index` (clamped to the column count), `width`
+    // pixels wide. Returns the index it got.
+    int InsertColumn(int index, const std::string& header, int width);
+
+    // Inserts a row at `index` (clamped to the row count) with `text` in column 0 and the other cells
+    // empty. Returns the index it got.
+    int InsertItem(int index, const std::string& text);
+
+    // Writes one cell; false when the row or column does not exist. Cells keep their bytes exactly,
+    // also bytes that are not UTF-8 (a file name on Linux is any bytes); they are shown as UTF-8.
+    bool SetItemText(int row, int column, const std::string& text);
+
+    // The bytes of one cell as last written, or empty when the cell does not exist.
+    std::string GetItemText(int row, int column) const;
+
+    int GetItemCount() const;
+
+    // The first selected row after `start` (from the first row when -1), in row order; -1 when none.
+    int GetNextSelected(int start = -1) const;
+
+    // Removes one row; false when it does not exist.
+    bool DeleteItem(int row);
+
+    // Full-row selection, columns reordered by dragging their headers, and a tooltip with the whole
+    // text of a cell that its column cuts short.
+    void SetExtendedStyle(bool fullRowSelect, bool headerDragDrop, bool infoTip);
+
+signals:
+    // The right mouse button was released over the list (NM_RCLICK): `row` is the row under the
+    // pointer or -1, `globalPos` where a popup menu belongs.
+    void rightClicked(int row, const QPoint& globalPos);
+
+protected:
+    bool viewportEvent(QEvent* e) override;
+
+private:
+    bool m_bInfoTip = false;
+};

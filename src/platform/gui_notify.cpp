@@ -1,0 +1,95 @@
+#include "platform/gui_notify.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QThread>
+
+namespace {
+
+const QEvent::Type kNotifyEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+}  // namespace
+
+GuiNotifyReceiver::GuiNotifyReceiver(Handler handler, QObject* parent)
+    : QObject(parent), m_handler(std::move(handler)) {}
+
+GuiNotifyReceiver::~GuiNotifyReceiver() {
+    Close();
+}
+
+long GuiNotifyReceiver::Deliver(unsigned msg, const char* text) {
+    if (QThread::currentThread() == thread()) {
+        // SendMessage from the window's own thread is a plain call; queuing it would wait on itself.
+        {
+            std::lock_guard lock(m_lock);
+            if (m_bClosed) {
+                return 0;
+            }
+        }
+        return m_handler(msg, text);
+    }
+    Pending pending;
+    pending.msg = msg;
+    pending.text = text;
+    std::unique_lock lock(m_lock);
+    if (m_bClosed) {
+        return 0;
+    }
+    m_queue.push_back(&pending);
+    // One event wakes the owning thread for the whole batch that gathers until it runs.
+    if (m_queue.size() == 1) {
+        QCoreApplication::postEvent(this, new QEvent(kNotifyEvent));
+    }
+    // An entry that the owning thread has taken is still being read: it must be waited for even when
+    // the channel closes meanwhile.
+    pending.handled.wait(lock, [&] { return pending.done || (m_bClosed && !pending.taken); });
+    return pending.result;
+}
+
+void GuiNotifyReceiver::Close() {
+    std::lock_guard lock(m_lock);
+    m_bClosed = true;
+    // Notified under the lock: a released sender may return, and its entry vanish, once it is free.
+    for (Pending* pending : m_queue) {
+        pending->handled.notify_one();
+    }
+    m_queue.clear();
+}
+
+std::size_t GuiNotifyReceiver::PendingCount() const {
+    std::lock_guard lock(m_lock);
+    return m_queue.size();
+}
+
+bool GuiNotifyReceiver::event(QEvent* e) {
+    if (e->type() != kNotifyEvent) {
+        return QObject::event(e);
+    }
+    HandleQueued();
+    return true;
+}
+
+void GuiNotifyReceiver::HandleQueued() {
+    std::vector<Pending*> batch;
+    {
+        std::lock_guard lock(m_lock);
+        batch.swap(m_queue);
+        for (Pending* pending : batch) {
+            pending->taken = true;
+        }
+    }
+    // Senders are released one by one, so a handler that opens a nested event loop keeps the later
+    // ones waiting, as SendMessage would; texts that arrive meanwhile post a new event of their own.
+    for (Pending* pending : batch) {
+        bool closed;
+        {
+            std::lock_guard lock(m_lock);
+            closed = m_bClosed;
+        }
+        const long result = closed ? 0 : m_handler(pending->msg, pending->text);
+        std::lock_guard lock(m_lock);
+        pending->result = result;
+        pending->done = true;
+        pending->handled.notify_one();
+    }
+}

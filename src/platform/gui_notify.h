@@ -1,0 +1,61 @@
+// The window's receiving end of the synchronous notification channel (platform/notify.h) on Qt.
+#pragma once
+
+#include <QObject>
+
+#include <condition_variable>
+#include <cstddef>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+#include "platform/notify.h"
+
+// Hands every delivered text to a handler on the thread that owns this object (the GUI thread) and
+// makes the sender wait until the handler has returned, the counterpart of SendMessage to a window.
+// Texts are handled while nested event loops run as well (modal dialogs, message boxes, popup menus),
+// since those process posted events. Close() ends the channel for good: waiting senders and every
+// later one return 0 at once, so the server can be stopped from the GUI thread without a deadlock.
+class GuiNotifyReceiver final : public QObject, public NotifyTarget {
+public:
+    // Runs on the owning thread with the sender's message number and text; its result is what Deliver
+    // returns. The text is valid only during the call.
+    using Handler = std::function<long(unsigned msg, const char* text)>;
+
+    // Create on the thread that is to run `handler`.
+    explicit GuiNotifyReceiver(Handler handler, QObject* parent = nullptr);
+    ~GuiNotifyReceiver() override;
+    GuiNotifyReceiver(const GuiNotifyReceiver&) = delete;
+    GuiNotifyReceiver& operator=(const GuiNotifyReceiver&) = delete;
+
+    // Any thread. Returns the handler's result once it has run, or 0 when the channel is closed.
+    // Called on the owning thread itself, runs the handler at once.
+    long Deliver(unsigned msg, const char* text) override;
+
+    // Any thread. After it, no text is handled any more; senders not already being handled return 0.
+    void Close();
+
+    // Texts queued and not yet taken by the owning thread (for tests that need a sender to be waiting).
+    std::size_t PendingCount() const;
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    // Lives on the sender's stack until `done` (or until the channel closes while it is not taken).
+    struct Pending {
+        unsigned msg = 0;
+        const char* text = nullptr;
+        long result = 0;
+        bool taken = false;
+        bool done = false;
+        std::condition_variable handled;  // its sender alone waits on it
+    };
+
+    void HandleQueued();
+
+    Handler m_handler;
+    mutable std::mutex m_lock;
+    std::vector<Pending*> m_queue;  // guarded by m_lock
+    bool m_bClosed = false;         // guarded by m_lock
+};

@@ -1,0 +1,240 @@
+// The window's receiving end of the notifications: a sender waits until the GUI thread has handled its
+// text, also while a nested event loop runs, and never waits on a closed channel.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMenu>
+#include <QMessageBox>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "modal.h"
+#include "platform/gui_dialogs.h"
+#include "platform/gui_notify.h"
+
+namespace {
+
+constexpr unsigned kMsg = 1126;
+
+// What the handler saw, written on the GUI thread and read by the test on the same thread.
+struct Recorder {
+    std::vector<std::string> texts;
+    std::vector<bool> nestedOpen;
+    bool nested = false;  // set by the test while its nested loop is up
+    std::atomic<bool> inHandler{false};
+
+    GuiNotifyReceiver::Handler Handler(long result) {
+        return [this, result](unsigned msg, const char* text) {
+            inHandler = true;
+            texts.push_back(std::to_string(msg) + " " + text);
+            nestedOpen.push_back(nested);
+            inHandler = false;
+            return result;
+        };
+    }
+};
+
+// Polls, on the calling thread and without running its event loop, until `done` holds or 10 s pass.
+bool PollUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+struct NestedLoopCase {
+    const char* name;
+    // Runs a nested event loop on the GUI thread until `Close` ends it.
+    std::function<void()> run;
+};
+void PrintTo(const NestedLoopCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+void CloseNested(QWidget* widget) {
+    if (auto* box = qobject_cast<QMessageBox*>(widget)) {
+        box->button(QMessageBox::Ok)->click();
+    } else if (auto* dialog = qobject_cast<QDialog*>(widget)) {
+        dialog->accept();
+    } else {
+        widget->close();
+    }
+}
+
+class NestedLoopTest : public testing::TestWithParam<NestedLoopCase> {};
+
+TEST_P(NestedLoopTest, WorkerReturnsOnlyAfterTheGuiThreadHandledItsText) {
+    Recorder recorder;
+    GuiNotifyReceiver receiver(recorder.Handler(7));
+    std::thread worker;
+    std::atomic<long> result{-1};
+    std::atomic<bool> handledBeforeReturn{false};
+
+    // Once the nested loop shows its window, a worker sends from its own buffer, then has it closed.
+    ModalWatcher watcher([&](QWidget* nested) {
+        recorder.nested = true;
+        worker = std::thread([&, nested] {
+            char text[64];
+            std::strcpy(text, "FILE 65536 -> 127.0.0.1 0 /tmp/a b.iso");
+            result = receiver.Deliver(kMsg, text);
+            std::memset(text, 'x', sizeof text - 1);
+            handledBeforeReturn = recorder.texts.size() == 1 && !recorder.inHandler;
+            QMetaObject::invokeMethod(
+                qApp, [nested] { CloseNested(nested); }, Qt::QueuedConnection);
+        });
+    });
+    GetParam().run();
+    recorder.nested = false;
+    ASSERT_TRUE(watcher.Seen());
+    worker.join();
+
+    EXPECT_EQ(result, 7);
+    EXPECT_TRUE(handledBeforeReturn);
+    ASSERT_EQ(recorder.texts.size(), 1u);
+    EXPECT_EQ(recorder.texts[0], "1126 FILE 65536 -> 127.0.0.1 0 /tmp/a b.iso");
+    EXPECT_TRUE(recorder.nestedOpen[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Notify, NestedLoopTest,
+                         testing::Values(NestedLoopCase{"MessageBox",
+                                                        [] {
+                                                            ShowMessageBox(nullptr, "busy", BoxButtons::Ok,
+                                                                           BoxIcon::Information);
+                                                        }},
+                                         NestedLoopCase{"ModalDialog",
+                                                        [] {
+                                                            QDialog dialog;
+                                                            dialog.exec();
+                                                        }},
+                                         NestedLoopCase{"PopupMenu",
+                                                        [] {
+                                                            QMenu menu;
+                                                            menu.addAction(QStringLiteral("Remove"));
+                                                            PopupMenuAtCursor(menu);
+                                                        }}),
+                         [](const testing::TestParamInfo<NestedLoopCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(Notify, CloseReleasesAWaitingSenderWithoutHandlingItsText) {
+    Recorder recorder;
+    GuiNotifyReceiver receiver(recorder.Handler(7));
+    std::atomic<long> result{-1};
+    std::thread worker([&] { result = receiver.Deliver(kMsg, "USER 10.0.0.2 ann:pw"); });
+    // The GUI thread runs no events meanwhile, so the text stays queued until Close.
+    ASSERT_TRUE(PollUntil([&] { return receiver.PendingCount() == 1; }));
+    receiver.Close();
+    worker.join();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(recorder.texts.empty());
+    EXPECT_EQ(receiver.Deliver(kMsg, "USER 10.0.0.3 bob:pw"), 0);
+    std::thread late([&] { result = receiver.Deliver(kMsg, "USER 10.0.0.4 cy:pw"); });
+    late.join();
+    EXPECT_EQ(result, 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(recorder.texts.empty());
+}
+
+TEST(Notify, CloseByAHandlerLeavesTheRestOfItsBatchUnhandled) {
+    std::vector<std::string> seen;
+    GuiNotifyReceiver* self = nullptr;
+    GuiNotifyReceiver receiver([&](unsigned, const char* text) {
+        seen.emplace_back(text);
+        self->Close();
+        return 1L;
+    });
+    self = &receiver;
+    std::atomic<long> first{-1}, second{-1};
+    std::thread a([&] { first = receiver.Deliver(kMsg, "A"); });
+    ASSERT_TRUE(PollUntil([&] { return receiver.PendingCount() == 1; }));
+    std::thread b([&] { second = receiver.Deliver(kMsg, "B"); });
+    ASSERT_TRUE(PollUntil([&] { return receiver.PendingCount() == 2; }));
+    QCoreApplication::processEvents();
+    a.join();
+    b.join();
+
+    EXPECT_EQ(seen, std::vector<std::string>{"A"});
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+}
+
+TEST(Notify, ASenderOnTheGuiThreadIsHandledAtOnce) {
+    Recorder recorder;
+    GuiNotifyReceiver receiver(recorder.Handler(9));
+    EXPECT_EQ(receiver.Deliver(kMsg, "FILE 1 -> 1.2.3.4 0 /x"), 9);
+    EXPECT_EQ(recorder.texts, std::vector<std::string>{"1126 FILE 1 -> 1.2.3.4 0 /x"});
+}
+
+// One download or several at once: every text is handled exactly once, each sender's in its own order, and
+// one event serves a whole batch. Reports the mean round trip of one notification.
+class ConcurrentSendersTest : public testing::TestWithParam<int> {};
+
+TEST_P(ConcurrentSendersTest, EachTextIsHandledOnceInItsSendersOrder) {
+    const int kWorkers = GetParam();
+    constexpr int kTexts = 5000;
+    std::vector<int> next(kWorkers, 0);
+    int handled = 0;
+    bool ordered = true;
+    QEventLoop loop;
+    GuiNotifyReceiver receiver([&](unsigned, const char* text) {
+        char* rest = nullptr;
+        const auto worker = std::size_t(std::strtol(text, &rest, 10));
+        ordered = ordered && std::atoi(rest + 1) == next[worker];
+        ++next[worker];
+        if (++handled == kWorkers * kTexts) {
+            loop.quit();
+        }
+        return 0L;
+    });
+    std::atomic<long long> waitedNs{0};
+    std::vector<std::thread> workers;
+    QElapsedTimer clock;
+    clock.start();
+    for (int w = 0; w < kWorkers; ++w) {
+        workers.emplace_back([&, w] {
+            for (int i = 0; i < kTexts; ++i) {
+                const std::string text = std::to_string(w) + " " + std::to_string(i);
+                const auto start = std::chrono::steady_clock::now();
+                receiver.Deliver(kMsg, text.c_str());
+                waitedNs += std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                std::chrono::steady_clock::now() - start)
+                                .count();
+            }
+        });
+    }
+    loop.exec();
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+    EXPECT_TRUE(ordered);
+    EXPECT_EQ(next, std::vector<int>(kWorkers, kTexts));
+    const double meanUs = double(waitedNs) / (kWorkers * kTexts) / 1000.0;
+    RecordProperty("mean_round_trip_us", std::to_string(meanUs));
+    std::printf("mean round trip %.1f us over %d notifications (%lld ms in all)\n", meanUs, kWorkers * kTexts,
+                static_cast<long long>(clock.elapsed()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Notify, ConcurrentSendersTest, testing::Values(1, 4, 16),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::to_string(info.param) + "Senders";
+                         });
+
+}  // namespace
