@@ -59,27 +59,33 @@ std::string DirectoryOf(const std::string& path) {
 
 }  // namespace
 
-std::vector<std::string> ReadListFile(const std::string& path) {
+std::vector<std::string> SplitListLines(std::string_view bytes) {
     std::vector<std::string> lines;
+    while (!bytes.empty()) {
+        const auto lf = bytes.find('\n');
+        std::string_view line = bytes.substr(0, lf);
+        bytes.remove_prefix(lf == std::string_view::npos ? bytes.size() : lf + 1);
+        if (lf != std::string_view::npos && !line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        if (!line.empty()) {
+            lines.emplace_back(line);
+        }
+    }
+    return lines;
+}
+
+std::vector<std::string> ReadListFile(const std::string& path) {
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file) {
-        return lines;
+        return {};
     }
-    std::string line;
-    for (int c; (c = std::getc(file.get())) != EOF;) {
-        if (c != '\n') {
-            line += static_cast<char>(c);
-            continue;
-        }
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (!line.empty())
-            lines.push_back(std::move(line));
-        line.clear();
+    std::string bytes;
+    char buffer[65536];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;) {
+        bytes.append(buffer, n);
     }
-    if (!line.empty())
-        lines.push_back(std::move(line));
-    return lines;
+    return SplitListLines(bytes);
 }
 
 bool SaveListFile(const std::string& path, std::string_view content) {

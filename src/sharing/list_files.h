@@ -12,6 +12,8 @@
 // no more (a last line without a line end is taken as it is). Empty lines are skipped. A file that
 // cannot be opened gives no lines.
 std::vector<std::string> ReadListFile(const std::string& path);
+// The same rule over bytes already read.
+std::vector<std::string> SplitListLines(std::string_view bytes);
 
 // Writes `content` as the whole new file at `path`: into a new file beside it, flushed to disk, then
 // renamed over the old one, so that a crash, a kill or a full disk leaves either the old file or the
