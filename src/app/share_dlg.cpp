@@ -2,12 +2,15 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFrame>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QShortcut>
 #include <QUrl>
@@ -16,9 +19,13 @@
 #include <cstring>
 
 #include "app/about_dlg.h"
-#include "app/dialog_units.h"
 #include "app/share_app.h"
+#include "platform/gui_dialog_units.h"
 #include "platform/gui_dialogs.h"
+#include "sharing/file_list.h"
+#include "sharing/input_dlg.h"
+#include "sharing/notifications.h"
+#include "sharing/user_list.h"
 
 namespace {
 
@@ -82,6 +89,10 @@ CShareDlg::CShareDlg(QWidget* parent, ServerHooks hooks)
     PlaceControls();
     m_link.setText(QString::fromStdString(HelpPageAddress(g_szAppDir)));
     m_link.SetUp();
+    setAcceptDrops(true);
+    // The menus open wherever the right click falls in a list, also outside any row.
+    connect(&m_userList, &ListView::rightClicked, this, [this] { OnRclickUserList(); });
+    connect(&m_fileList, &ListView::rightClicked, this, [this] { OnRclickFileList(); });
 
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, [this] { OnAbout(); });
@@ -150,19 +161,116 @@ void CShareDlg::OnInitDialog() {
     const QString why = QString::fromStdString(UrlPlaceholder(m_hooks.status(), szUrls, ExecutablePath()));
     m_urls->setPlaceholderText(why);
     m_urls->setToolTip(why);
-    // The lists are loaded from user.txt and file.txt, then saved and published (file list, then user
-    // list) here, once the sharing lists exist.
+    LoadUserList();
+    LoadFileList();
+    SaveFileList();
+    SaveUserList();
     m_userList.setFocus();
 }
 
 long CShareDlg::WindowProc(unsigned message, const char* text) {
     if (message == WM_SERVER_NOTIFY) {
-        OnServerNotify(text);
+        HandleServerNotice(m_userList, m_fileList, text);
     }
     return 0;
 }
 
-void CShareDlg::OnServerNotify(const char* /*text*/) {}
+void CShareDlg::LoadFileList() {
+    ::LoadFileList(m_fileList, g_szAppDir);
+}
+
+bool CShareDlg::SaveFileList() {
+    return ::SaveFileList(m_fileList, g_szAppDir);
+}
+
+void CShareDlg::OnDropFiles(const std::vector<std::string>& paths) {
+    AddDroppedFiles(m_fileList, paths);
+    SaveFileList();
+}
+
+void CShareDlg::OnRclickFileList() {
+    QMenu menu(this);
+    QAction* remove = menu.addAction(QStringLiteral("&Remove"));
+    if (PopupMenuAtCursor(menu) == remove) {
+        OnFileRemove();
+    }
+}
+
+void CShareDlg::OnFileRemove() {
+    DeleteSelectedRows(m_fileList);
+    SaveFileList();
+}
+
+void CShareDlg::LoadUserList() {
+    ::LoadUserList(m_userList, g_szAppDir);
+}
+
+bool CShareDlg::SaveUserList() {
+    return ::SaveUserList(m_userList, g_szAppDir);
+}
+
+void CShareDlg::OnRclickUserList() {
+    QMenu menu(this);
+    const std::pair<const char*, void (CShareDlg::*)()> items[] = {
+        {"&Add", &CShareDlg::OnUserAdd},         {"&Enable", &CShareDlg::OnUserEnable},
+        {"&Disable", &CShareDlg::OnUserDisable}, {"&White List", &CShareDlg::OnUserWhitelist},
+        {"&Remove", &CShareDlg::OnUserRemove},
+    };
+    std::vector<QAction*> actions;
+    for (const auto& item : items) {
+        actions.push_back(menu.addAction(QString::fromUtf8(item.first)));
+    }
+    QAction* chosen = PopupMenuAtCursor(menu);
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        if (chosen == actions[i]) {
+            (this->*items[i].second)();
+        }
+    }
+}
+
+void CShareDlg::OnUserAdd() {
+    CInputDlg input(this);
+    if (input.exec() == QDialog::Accepted && !input.m_strIP.empty()) {
+        AppendUserRow(m_userList, input.m_strIP, input.m_strInfo, STATUS_WHITELIST);
+        SaveUserList();
+    }
+}
+
+void CShareDlg::SetUserStatus(const char* status) {
+    // Only the first selected row changes; with none selected nothing is saved.
+    if (SetFirstSelectedStatus(m_userList, status)) {
+        SaveUserList();
+    }
+}
+
+void CShareDlg::OnUserEnable() {
+    SetUserStatus(STATUS_ENABLED);
+}
+
+void CShareDlg::OnUserDisable() {
+    SetUserStatus(STATUS_DISABLED);
+}
+
+void CShareDlg::OnUserWhitelist() {
+    SetUserStatus(STATUS_WHITELIST);
+}
+
+void CShareDlg::OnUserRemove() {
+    DeleteSelectedRows(m_userList);
+    SaveUserList();
+}
+
+void CShareDlg::dragEnterEvent(QDragEnterEvent* e) {
+    // Files dropped anywhere on the window count, also on the user list or a label.
+    if (e->mimeData()->hasUrls()) {
+        e->acceptProposedAction();
+    }
+}
+
+void CShareDlg::dropEvent(QDropEvent* e) {
+    OnDropFiles(LocalPathsOf(*e->mimeData()));
+    e->acceptProposedAction();
+}
 
 void CShareDlg::OnOK() {
     if (ShowMessageBox(this, "Are you sure exit?", BoxButtons::YesNo, BoxIcon::Information) ==

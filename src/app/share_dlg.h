@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/link_static.h"
 #include "platform/gui_list_view.h"
@@ -65,8 +66,27 @@ public:
     QLineEdit* m_urls = nullptr;
     QPushButton* m_close = nullptr;
 
+    // The file list (shared files).
+    void LoadFileList();
+    bool SaveFileList();
+    void OnDropFiles(const std::vector<std::string>& paths);
+    void OnRclickFileList();
+    void OnFileRemove();
+
+    // The user list (who may download).
+    void LoadUserList();
+    bool SaveUserList();
+    void OnRclickUserList();
+    void OnUserAdd();
+    void OnUserEnable();
+    void OnUserDisable();
+    void OnUserWhitelist();
+    void OnUserRemove();
+
 protected:
     void reject() override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
@@ -74,9 +94,7 @@ protected:
 private:
     void OnInitDialog();
     void PlaceControls();
-    // The USER and FILE texts of the server; they are shown in the two lists once those are kept
-    // (the sharing lists). Until then a text changes nothing.
-    void OnServerNotify(const char* text);
+    void SetUserStatus(const char* status);
 
     ServerHooks m_hooks;
     GuiNotifyReceiver m_notify;

@@ -105,6 +105,19 @@ int ListView::GetItemCount() const {
     return topLevelItemCount();
 }
 
+int ListView::FindItem(int column, std::string_view bytes) const {
+    if (column < 0 || column >= columnCount()) {
+        return -1;
+    }
+    const QByteArray wanted = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
+    for (int row = 0; row < topLevelItemCount(); ++row) {
+        if (topLevelItem(row)->data(column, kBytesRole).toByteArray() == wanted) {
+            return row;
+        }
+    }
+    return -1;
+}
+
 int ListView::GetNextSelected(int start) const {
     for (int row = std::max(start + 1, 0); row < topLevelItemCount(); ++row) {
         if (topLevelItem(row)->isSelected()) {

@@ -5,6 +5,7 @@
 #include <QTreeWidget>
 
 #include <string>
+#include <string_view>
 
 class ListView : public QTreeWidget {
     Q_OBJECT
@@ -28,6 +29,10 @@ public:
     std::string GetItemText(int row, int column) const;
 
     int GetItemCount() const;
+
+    // The first row whose cell in `column` holds exactly `bytes`, or -1. Compares without copying the
+    // cells: a download's progress looks its row up this way for every chunk.
+    int FindItem(int column, std::string_view bytes) const;
 
     // The first selected row after `start` (from the first row when -1), in row order; -1 when none.
     int GetNextSelected(int start = -1) const;

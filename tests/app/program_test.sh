@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The halvane program as a process, in a network namespace of its own (so port 80 is free and nothing
-# leaves the machine): it listens on port 80, answers a client that is not allowed with the Basic
-# challenge, hands a client's credentials to the window and back, and ends within 2 s on each end
-# signal while connections are open. Usage: program_test.sh PATH/TO/halvane
+# leaves the machine), started beside prepared file.txt and user.txt: both files are rewritten as the
+# lists hold them, whitelisted clients are served and resume downloads, others are challenged, and each
+# end signal ends it within 2 s while a download and idle connections are open, the files intact.
+# Usage: program_test.sh PATH/TO/halvane
 set -uo pipefail
 
 if [ "${HALVANE_IN_NETNS:-}" != 1 ]; then
@@ -16,15 +17,27 @@ if [ "${HALVANE_IN_NETNS:-}" != 1 ]; then
     exit 77
 fi
 
-program=$1
 ip link set lo up || { echo "FAIL: loopback cannot be brought up"; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The program keeps its lists beside its executable: run a copy in a folder of the test's own.
+mkdir -p "$work/bin" "$work/data"
+cp "$1" "$work/bin/halvane"
+program=$work/bin/halvane
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 failures=0
+signal=start
 fail() { echo "FAIL [$signal]: $*"; failures=$((failures + 1)); }
-
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+
+printf 'hello from a shared file\n' >"$work/data/a b.txt"
+head -c 3000000 /dev/urandom >"$work/data/mid.bin"
+truncate -s 2G "$work/data/big.bin"
+printf '%s\r\n' "$work/data/a b.txt" "$work/data/mid.bin" "$work/data/big.bin" "$work/data/a b.txt" >"$work/bin/file.txt"
+expected_files=$(cat "$work/bin/file.txt")
+# A line without its information and a last line ended by LF alone come back in the saved form.
+printf '127.0.0.2 alice:pw\r\n127.0.0.5\r\n0.0.0.0 nobody\r\n127.0.0.6 lf only\n' >"$work/bin/user.txt"
+expected_users=$(printf '127.0.0.2 alice:pw\r\n127.0.0.5 \r\n0.0.0.0 nobody\r\n127.0.0.6 lf only\r\n')
 
 # Polls until port 80 answers, at most 10 s.
 wait_listening() {
@@ -37,25 +50,43 @@ wait_listening() {
     return 1
 }
 
+from() { curl -s --max-time 20 --interface "$1" "${@:2}"; }
+
 for signal in TERM INT HUP; do
     "$program" >"$work/out" 2>&1 &
     pid=$!
     if ! wait_listening; then
         fail "does not answer on port 80"; cat "$work/out"; kill -KILL $pid 2>/dev/null; wait $pid; continue
     fi
+    [ "$(cat "$work/bin/file.txt")" = "$expected_files" ] || fail "file.txt not rewritten as loaded"
+    [ "$(cat "$work/bin/user.txt")" = "$expected_users" ] || fail "user.txt not rewritten as loaded: $(od -c "$work/bin/user.txt" | head)"
 
-    head=$(curl -s -D - -o /dev/null --max-time 5 http://127.0.0.1/)
+    list=$(from 127.0.0.2 http://127.0.0.1/)
+    grep -q '<a href="a%20b.txt">a b.txt</a><br>' <<<"$list" || fail "whitelisted client gets no list: $list"
+    [ "$(grep -c 'a%20b.txt' <<<"$list")" = 2 ] || fail "a repeated file.txt line is not two rows"
+    [ "$(from 127.0.0.6 'http://127.0.0.1/a%20b.txt')" = "hello from a shared file" ] || fail "download differs"
+
+    head=$(from 127.0.0.3 -D - -o /dev/null http://127.0.0.1/)
     grep -q '^HTTP/1\.[01] 401' <<<"$head" || fail "no 401 for a client not allowed: $head"
-    grep -qi '^WWW-Authenticate: Basic' <<<"$head" || fail "no Basic challenge: $head"
-    # Credentials go through the window's notification and back before the answer is sent.
-    code=$(curl -s -o /dev/null -w '%{http_code}' --max-time 5 -u 'ann:secret' http://127.0.0.1/)
-    [ -n "$code" ] && [ "$code" != 000 ] || fail "credentials got no answer"
+    [ "$(from 127.0.0.3 -o /dev/null -w '%{http_code}' -u 'ann:secret' http://127.0.0.1/)" = 200 ] ||
+        fail "credentials got no waiting page"
 
-    # Two slow clients keep workers busy: one never finishes its request head, one reads nothing.
+    # An interrupted download resumes where it stopped.
+    head -c 1234567 "$work/data/mid.bin" >"$work/partial"
+    from 127.0.0.5 -C - -o "$work/partial" http://127.0.0.1/mid.bin
+    cmp -s "$work/partial" "$work/data/mid.bin" || fail "resumed download differs"
+
+    # A download under way, a client that never finishes its head, and one that reads nothing.
+    curl -s --interface 127.0.0.2 --limit-rate 2M -o /dev/null http://127.0.0.1/big.bin &
+    downloader=$!
     exec 3<>/dev/tcp/127.0.0.1/80
     printf 'GET / HTTP/1.0\r\nUser-Agent: slow' >&3
     exec 4<>/dev/tcp/127.0.0.1/80
-    printf 'GET / HTTP/1.0\r\n\r\n' >&4
+    printf 'GET /big.bin HTTP/1.0\r\n\r\n' >&4
+    # Until the server side holds all three connections with data queued to the two readers.
+    deadline=$(( $(now_ms) + 10000 ))
+    until [ "$(ss -Htn state established '( sport = :80 )' | awk '$2 > 0' | wc -l)" -ge 2 ] ||
+          [ "$(now_ms)" -gt $deadline ]; do sleep 0.01; done
 
     start=$(now_ms)
     kill -"$signal" $pid
@@ -68,9 +99,13 @@ for signal in TERM INT HUP; do
     wait $pid
     status=$?
     exec 3>&- 4>&-
-    echo "SIG$signal: ended in ${elapsed} ms with status $status"
+    kill $downloader 2>/dev/null; wait $downloader 2>/dev/null
+    echo "SIG$signal: ended in ${elapsed} ms with status $status, a download running"
     [ $elapsed -le 2000 ] || fail "took ${elapsed} ms"
     [ $status -eq 0 ] || { fail "exit status $status"; cat "$work/out"; }
+    [ "$(cat "$work/bin/file.txt")" = "$expected_files" ] || fail "file.txt changed by the end"
+    [ "$(cat "$work/bin/user.txt")" = "$expected_users" ] || fail "user.txt changed by the end"
+    ls "$work/bin" | grep -q '\.new-' && fail "a half-written list file was left behind"
 done
 
 [ $failures -eq 0 ] && echo PASS

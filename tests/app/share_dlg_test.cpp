@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "app/dialog_units.h"
+#include "platform/gui_dialog_units.h"
 #include "app/share_app.h"
 #include "app/share_dlg.h"
 #include "modal.h"
@@ -360,13 +360,21 @@ TEST(ShareDlg, TheBackgroundMenuOffersTheAboutBoxAndTheListsKeepTheirOwnMenu) {
         EXPECT_EQ(row, -1);
         ++rightClicks;
     });
-    // Should the window's menu open over the list after all, this closes it and says so.
-    ModalWatcher stray([](QWidget* w) { w->close(); }, &dlg);
+    // The menu that opens over the list is the list's own, not the window's.
+    QString listMenuFirst;
+    ModalWatcher listMenu(
+        [&](QWidget* w) {
+            if (auto* popup = qobject_cast<QMenu*>(w); popup != nullptr && !popup->actions().isEmpty()) {
+                listMenuFirst = popup->actions()[0]->text();
+            }
+            QTest::keyClick(w, Qt::Key_Escape);
+        },
+        &dlg);
     QContextMenuEvent onList(QContextMenuEvent::Mouse, QPoint(5, 5),
                              dlg.m_userList.viewport()->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(dlg.m_userList.viewport(), &onList);
     EXPECT_EQ(rightClicks, 1);
-    EXPECT_FALSE(stray.Seen());
+    EXPECT_EQ(listMenuFirst, "&Add");
 }
 
 TEST(ShareApp, AppDirIsTheExecutablesDirectory) {

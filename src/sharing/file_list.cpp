@@ -1,0 +1,80 @@
+#include "sharing/file_list.h"
+
+#include <sys/stat.h>
+
+#include <QMimeData>
+#include <QUrl>
+
+#include "platform/gui_list_view.h"
+#include "sharing/list_files.h"
+#include "sharing/published_tables.h"
+
+namespace {
+
+std::string FileListPath(const std::string& appDir) {
+    return appDir + "/file.txt";
+}
+
+void AppendFileRow(ListView& list, const std::string& path) {
+    const int row = list.InsertItem(list.GetItemCount(), SharedNameOf(path));
+    list.SetItemText(row, FILE_COL_PATH, path);
+    list.SetItemText(row, FILE_COL_SIZE, GetFileSizeText(path));
+}
+
+}  // namespace
+
+std::string GetFileSizeText(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        return "0";
+    }
+    return std::to_string(static_cast<long long>(st.st_size));
+}
+
+void LoadFileList(ListView& list, const std::string& appDir) {
+    for (const std::string& path : ReadListFile(FileListPath(appDir))) {
+        AppendFileRow(list, path);
+    }
+}
+
+bool SaveFileList(const ListView& list, const std::string& appDir) {
+    std::vector<std::string> paths;
+    for (int row = 0; row < list.GetItemCount() && row < MAX_SHARED_FILES; ++row) {
+        paths.push_back(list.GetItemText(row, FILE_COL_PATH));
+    }
+    SaveListFile(FileListPath(appDir), FormatFileList(paths));
+    PublishSharedFiles(paths);
+    return true;
+}
+
+int AddDroppedFiles(ListView& list, const std::vector<std::string>& paths) {
+    int added = 0;
+    for (const std::string& path : paths) {
+        if (!path.empty() && list.FindItem(FILE_COL_PATH, path) < 0) {
+            AppendFileRow(list, path);
+            ++added;
+        }
+    }
+    return added;
+}
+
+std::vector<std::string> LocalPathsOf(const QMimeData& data) {
+    std::vector<std::string> paths;
+    for (const QUrl& url : data.urls()) {
+        if (!url.isLocalFile() || (!url.host().isEmpty() && url.host() != QStringLiteral("localhost"))) {
+            continue;
+        }
+        // From the percent-encoded form, so that a name that is not UTF-8 keeps its bytes.
+        const QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+        if (!path.isEmpty()) {
+            paths.push_back(path.toStdString());
+        }
+    }
+    return paths;
+}
+
+void DeleteSelectedRows(ListView& list) {
+    for (int row; (row = list.GetNextSelected(-1)) >= 0;) {
+        list.DeleteItem(row);
+    }
+}

@@ -1,0 +1,39 @@
+// The shared file list: the lower list of the window is its only store. Rows are read back from the
+// control whenever the list is saved to file.txt and published to the server. GUI thread only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class ListView;
+class QMimeData;
+
+enum FileColumn {
+    FILE_COL_NAME = 0,
+    FILE_COL_SIZE = 1,
+    FILE_COL_SENT = 2,
+    FILE_COL_PATH = 3,
+    FILE_COL_REMOTE = 4
+};
+
+// The size of the file at `path` in bytes as decimal text (64-bit), or "0" when it cannot be queried.
+std::string GetFileSizeText(const std::string& path);
+
+// Appends the paths of `appDir`/file.txt as rows (a listed file need not exist), without testing for
+// rows that are there. A missing file loads nothing.
+void LoadFileList(ListView& list, const std::string& appDir);
+
+// Writes the first MAX_SHARED_FILES rows' paths to `appDir`/file.txt and publishes them to the server;
+// publishes also when the file cannot be written (the old file then stays as it was). Returns true.
+bool SaveFileList(const ListView& list, const std::string& appDir);
+
+// Appends a row for each path that no row holds yet (exact bytes), in order; a path that the drop
+// carries twice gives one row. Returns the number of rows added.
+int AddDroppedFiles(ListView& list, const std::vector<std::string>& paths);
+
+// The local paths a drop carries (text/uri-list), as the bytes the file system holds; URLs that are not
+// local files are left out.
+std::vector<std::string> LocalPathsOf(const QMimeData& data);
+
+// Deletes every selected row.
+void DeleteSelectedRows(ListView& list);

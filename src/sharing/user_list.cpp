@@ -1,0 +1,46 @@
+#include "sharing/user_list.h"
+
+#include <vector>
+
+#include "platform/gui_list_view.h"
+#include "sharing/list_files.h"
+#include "sharing/published_tables.h"
+
+namespace {
+
+std::string UserListPath(const std::string& appDir) {
+    return appDir + "/user.txt";
+}
+
+}  // namespace
+
+void LoadUserList(ListView& list, const std::string& appDir) {
+    for (const std::string& line : ReadListFile(UserListPath(appDir))) {
+        const UserLine user = SplitUserLine(line);
+        AppendUserRow(list, user.address, user.info, STATUS_WHITELIST);
+    }
+}
+
+bool SaveUserList(const ListView& list, const std::string& appDir) {
+    std::vector<UserRow> rows;
+    for (int row = 0; row < list.GetItemCount(); ++row) {
+        rows.push_back({list.GetItemText(row, USER_COL_ADDRESS), list.GetItemText(row, USER_COL_INFO),
+                        list.GetItemText(row, USER_COL_STATUS)});
+    }
+    const UserListSave save = GatherUserList(rows);
+    SaveListFile(UserListPath(appDir), save.fileText);
+    PublishAllowedAddrs(save.addrs);
+    return true;
+}
+
+void AppendUserRow(ListView& list, const std::string& address, const std::string& info,
+                   const std::string& status) {
+    const int row = list.InsertItem(list.GetItemCount(), address);
+    list.SetItemText(row, USER_COL_INFO, info);
+    list.SetItemText(row, USER_COL_STATUS, status);
+}
+
+bool SetFirstSelectedStatus(ListView& list, const std::string& status) {
+    const int row = list.GetNextSelected(-1);
+    return row >= 0 && list.SetItemText(row, USER_COL_STATUS, status);
+}

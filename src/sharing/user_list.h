@@ -1,0 +1,28 @@
+// The user access list: the upper list of the window is its only store. Whitelisted rows are kept in
+// user.txt; enabled and whitelisted addresses are published to the server. GUI thread only.
+#pragma once
+
+#include <string>
+
+class ListView;
+
+enum UserColumn { USER_COL_ADDRESS = 0, USER_COL_INFO = 1, USER_COL_STATUS = 2 };
+
+inline constexpr const char* STATUS_ENABLED = "Enabled";
+inline constexpr const char* STATUS_DISABLED = "Disabled";
+inline constexpr const char* STATUS_WHITELIST = "Whitelist";
+
+// Appends the lines of `appDir`/user.txt as "Whitelist" rows. A missing file loads nothing.
+void LoadUserList(ListView& list, const std::string& appDir);
+
+// Writes the "Whitelist" rows to `appDir`/user.txt and publishes the "Enabled" and "Whitelist"
+// addresses, up to MAX_ALLOWED_ADDRS of them; publishes also when the file cannot be written.
+// Returns true.
+bool SaveUserList(const ListView& list, const std::string& appDir);
+
+// Appends a row.
+void AppendUserRow(ListView& list, const std::string& address, const std::string& info,
+                   const std::string& status);
+
+// Sets the status of the first selected row; false (and nothing changed) when no row is selected.
+bool SetFirstSelectedStatus(ListView& list, const std::string& status);

@@ -1,0 +1,362 @@
+// The two lists of the window with a real server behind them: drops, menu commands and the Add dialog,
+// the bytes of file.txt and user.txt after each, what the server answers then, and the server's
+// notifications arriving in the rows.
+#include <arpa/inet.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <QUrl>
+
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <iterator>
+#include <memory>
+
+#include "../app/modal.h"
+#include "../server/server_fixture.h"
+#include "app/share_app.h"
+#include "app/share_dlg.h"
+#include "server/answer.h"
+#include "sharing/file_list.h"
+#include "sharing/input_dlg.h"
+#include "sharing/list_files.h"
+#include "sharing/user_list.h"
+
+namespace {
+
+ServerHooks LoopbackServer() {
+    return {[](char* pszUrls, NotifyTarget* hNotifyWnd, unsigned nNotifyMsg) {
+                ServerOptions options;
+                options.port = 0;
+                options.fallbackPort = 0;
+                return StartServer(pszUrls, hNotifyWnd, nNotifyMsg, options);
+            },
+            [] { return GetServerStatus(); }};
+}
+
+// Runs the GUI thread's events until `done`, at most 10 s: workers wait on this thread.
+bool PumpUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+class WindowListsTest : public testing::Test {
+public:
+    void SetUp() override {
+        m_dir = std::filesystem::temp_directory_path() /
+                ("halvane-window-" + std::to_string(::getpid()) + "-" +
+                 testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir / "data");
+        SetAppDir(m_dir.string());
+    }
+    void TearDown() override {
+        if (m_dlg) {
+            m_dlg->CloseNotifications();
+            EXPECT_TRUE(StopServer(std::chrono::seconds(10)));
+            m_dlg.reset();
+        }
+        PublishSharedFiles({});
+        PublishAllowedAddrs({});
+        std::filesystem::remove_all(m_dir);
+    }
+    static void SetAppDir(const std::string& dir) {
+        std::snprintf(g_szAppDir, sizeof g_szAppDir, "%s", dir.c_str());
+    }
+    void Open() {
+        m_dlg = std::make_unique<CShareDlg>(nullptr, LoopbackServer());
+        m_port = GetServerStatus().port;
+        ASSERT_NE(m_port, 0);
+    }
+    std::string Data(const std::string& name, const std::string& content = "x") {
+        const std::string path = (m_dir / "data" / name).string();
+        std::ofstream(path, std::ios::binary) << content;
+        return path;
+    }
+    void WriteList(const char* name, const std::string& bytes) {
+        std::ofstream(m_dir / name, std::ios::binary) << bytes;
+    }
+    std::string ReadList(const char* name) {
+        std::ifstream in(m_dir / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // One request from `source`, answered while this (the GUI) thread handles the notifications.
+    std::string Fetch(const std::string& target, const char* source, const std::string& extra = "") {
+        auto answer = std::async(std::launch::async, [=, port = m_port] {
+            Client client(port, source);
+            client.Send("GET " + target + " HTTP/1.0\r\n" + extra + "\r\n");
+            return client.ReadAll();
+        });
+        EXPECT_TRUE(
+            PumpUntil([&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+        return answer.get();
+    }
+    std::vector<std::string> Column(const ListView& list, int column) {
+        std::vector<std::string> cells;
+        for (int row = 0; row < list.GetItemCount(); ++row)
+            cells.push_back(list.GetItemText(row, column));
+        return cells;
+    }
+    void Select(ListView& list, std::initializer_list<int> rows) {
+        list.clearSelection();
+        for (const int row : rows)
+            list.topLevelItem(row)->setSelected(true);
+    }
+    void Drop(QWidget* target, const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+    }
+
+    std::filesystem::path m_dir;
+    std::unique_ptr<CShareDlg> m_dlg;
+    std::uint16_t m_port = 0;
+};
+
+TEST_F(WindowListsTest, StartLoadsBothFilesRewritesThemAndPublishes) {
+    std::string files;
+    for (int i = 0; i < 120; ++i)
+        files += Data("f" + std::to_string(i), std::string(i, 'x')) + "\r\n";
+    WriteList("file.txt", files + "/no/such/file\r\n");
+    WriteList("user.txt", "127.0.0.2 alice: a b\r\n127.0.0.4\n");
+    Open();
+    EXPECT_EQ(m_dlg->m_fileList.GetItemCount(), 121);
+    EXPECT_EQ(m_dlg->m_fileList.GetItemText(7, FILE_COL_NAME), "f7");
+    EXPECT_EQ(m_dlg->m_fileList.GetItemText(7, FILE_COL_SIZE), "7");
+    EXPECT_EQ(m_dlg->m_fileList.GetItemText(120, FILE_COL_SIZE), "0");
+    EXPECT_EQ(m_dlg->m_fileList.GetItemText(7, FILE_COL_SENT), "");
+    // Only the first 100 rows are saved and shared.
+    EXPECT_EQ(ReadList("file.txt"), files.substr(0, files.find(Data("f100"))));
+    EXPECT_EQ(g_sharedFiles.Load()->names.size(), 100u);
+    EXPECT_EQ(Column(m_dlg->m_userList, USER_COL_STATUS),
+              (std::vector<std::string>{"Whitelist", "Whitelist"}));
+    EXPECT_EQ(Column(m_dlg->m_userList, USER_COL_INFO), (std::vector<std::string>{"alice: a b", ""}));
+    EXPECT_EQ(ReadList("user.txt"), "127.0.0.2 alice: a b\r\n127.0.0.4 \r\n");
+    EXPECT_EQ(Fetch("/f99", "127.0.0.4"), FormatFileHead({200, 0, 99}, 99, "f99") + std::string(99, 'x'));
+    EXPECT_EQ(Fetch("/f100", "127.0.0.4"), kNotFoundText);
+    EXPECT_EQ(Fetch("/", "127.0.0.3"), kChallengeText);
+}
+
+TEST_F(WindowListsTest, DropsAnywhereAddNewLocalPathsOnce) {
+    Open();
+    const std::string a = Data("a.bin", "aaa"), b = Data("B b.bin", "bb");
+    const std::string odd = (m_dir / "data").string() + "/\xff\xfe.bin";
+    std::ofstream(odd, std::ios::binary) << "odd";
+    const QUrl oddUrl = QUrl::fromEncoded("file://" + QByteArray::fromStdString(odd).toPercentEncoding("/"));
+    const auto local = [](const std::string& p) { return QUrl::fromLocalFile(QString::fromStdString(p)); };
+    Drop(m_dlg.get(),
+         {local(a), QUrl("https://example.org/x.bin"), local(a), local(m_dir.string() + "/data")});
+    // A drag over a list or a label ends at the nearest widget that takes drops: the lists take none
+    // themselves, so files dropped on them reach the window.
+    for (const QWidget* list : {m_dlg->m_userList.viewport(), m_dlg->m_fileList.viewport()}) {
+        EXPECT_FALSE(list->acceptDrops());
+        EXPECT_FALSE(list->parentWidget()->acceptDrops());
+    }
+    Drop(m_dlg.get(), {local(b), oddUrl});
+    Drop(m_dlg.get(), {local(a), local(m_dir.string() + "/data/A.bin")});
+    const std::vector<std::string> paths = {a, m_dir.string() + "/data", b, odd,
+                                            m_dir.string() + "/data/A.bin"};
+    EXPECT_EQ(Column(m_dlg->m_fileList, FILE_COL_PATH), paths);
+    EXPECT_EQ(Column(m_dlg->m_fileList, FILE_COL_NAME),
+              (std::vector<std::string>{"a.bin", "data", "B b.bin", "\xff\xfe.bin", "A.bin"}));
+    EXPECT_EQ(Column(m_dlg->m_fileList, FILE_COL_SIZE)[0], "3");
+    EXPECT_EQ(ReadList("file.txt"), FormatFileList(paths));
+    EXPECT_EQ(g_sharedFiles.Load()->paths, paths);
+
+    PublishAllowedAddrs({::inet_addr("127.0.0.2")});
+    EXPECT_EQ(Fetch("/%FF%FE.bin", "127.0.0.2"), FormatFileHead({200, 0, 3}, 3, "\xff\xfe.bin") + "odd");
+    EXPECT_EQ(Fetch("/data", "127.0.0.2"), kNotFoundText);  // a folder is listed, never sent
+}
+
+TEST_F(WindowListsTest, RemoveTakesEverySelectedRow) {
+    WriteList("file.txt", Data("1") + "\r\n" + Data("2") + "\r\n" + Data("3") + "\r\n" + Data("4") + "\r\n");
+    Open();
+    Select(m_dlg->m_fileList, {0, 2});
+    m_dlg->OnFileRemove();
+    EXPECT_EQ(Column(m_dlg->m_fileList, FILE_COL_NAME), (std::vector<std::string>{"2", "4"}));
+    EXPECT_EQ(ReadList("file.txt"), Data("2") + "\r\n" + Data("4") + "\r\n");
+    m_dlg->m_fileList.clearSelection();
+    m_dlg->OnFileRemove();
+    EXPECT_EQ(m_dlg->m_fileList.GetItemCount(), 2);
+    EXPECT_EQ(g_sharedFiles.Load()->names, (std::vector<std::string>{"2", "4"}));
+}
+
+// A step of the operator's, what user.txt holds after it, and whether 127.0.0.2 is then served.
+struct UserStep {
+    const char* name;
+    std::function<void(WindowListsTest&, CShareDlg&)> act;
+    std::string userTxt;
+    bool served;
+};
+
+TEST_F(WindowListsTest, UserCommandsSaveAndPublishAtOnce) {
+    WriteList("user.txt", "127.0.0.9 nine\r\n");
+    Open();
+    AppendUserRow(m_dlg->m_userList, "127.0.0.2", "bob:pw", "");
+    AppendUserRow(m_dlg->m_userList, "127.0.0.3", "carol", "");
+    auto select = [](std::initializer_list<int> rows) {
+        return [rows](WindowListsTest& t, CShareDlg& d) { t.Select(d.m_userList, rows); };
+    };
+    const UserStep steps[] = {
+        {"NothingSelectedChangesNothing",
+         [](WindowListsTest& t, CShareDlg& d) {
+             d.m_userList.clearSelection();
+             std::filesystem::remove(t.m_dir / "user.txt");
+             d.OnUserEnable();
+         },
+         "", false},
+        {"EnableServesButIsNotKept",
+         [&](WindowListsTest& t, CShareDlg& d) {
+             select({1, 2})(t, d);
+             d.OnUserEnable();
+         },
+         "127.0.0.9 nine\r\n", true},
+        {"WhitelistIsKept", [](WindowListsTest&, CShareDlg& d) { d.OnUserWhitelist(); },
+         "127.0.0.9 nine\r\n127.0.0.2 bob:pw\r\n", true},
+        {"DisableTakesItOutOfBoth", [](WindowListsTest&, CShareDlg& d) { d.OnUserDisable(); },
+         "127.0.0.9 nine\r\n", false},
+        {"RemoveTakesAllSelected",
+         [&](WindowListsTest& t, CShareDlg& d) {
+             select({0, 1})(t, d);
+             d.OnUserRemove();
+         },
+         "", false},
+    };
+    for (const UserStep& step : steps) {
+        step.act(*this, *m_dlg);
+        EXPECT_EQ(ReadList("user.txt"), step.userTxt) << step.name;
+        EXPECT_EQ(Fetch("/", "127.0.0.2"),
+                  step.served ? std::string(kListHeadText) : std::string(kChallengeText))
+            << step.name;
+    }
+    EXPECT_EQ(Column(m_dlg->m_userList, USER_COL_ADDRESS), std::vector<std::string>{"127.0.0.3"});
+}
+
+TEST_F(WindowListsTest, AddDialogTakesTheTextsAsTyped) {
+    Open();
+    struct AddCase {
+        const char* ip;
+        const char* info;
+        bool ok;  // OK, else Escape
+    };
+    const AddCase cases[] = {
+        {"127.0.0.7 x", "bob smith", true}, {"", "nobody", true}, {"127.0.0.8", "esc", false}};
+    for (const AddCase& c : cases) {
+        ModalWatcher watcher(
+            [&](QWidget* w) {
+                auto* input = dynamic_cast<CInputDlg*>(w);
+                ASSERT_NE(input, nullptr);
+                EXPECT_EQ(input->windowTitle(), "Input Dialog Box");
+                EXPECT_TRUE(input->findChild<QPushButton*>()->hasFocus());
+                input->m_ipEdit->setText(QString::fromUtf8(c.ip));
+                input->m_infoEdit->setText(QString::fromUtf8(c.info));
+                if (c.ok) {
+                    input->findChild<QPushButton*>()->click();
+                } else {
+                    QTest::keyClick(input, Qt::Key_Escape);
+                }
+            },
+            m_dlg.get());
+        m_dlg->OnUserAdd();
+        EXPECT_TRUE(watcher.Seen());
+    }
+    EXPECT_EQ(Column(m_dlg->m_userList, USER_COL_ADDRESS), std::vector<std::string>{"127.0.0.7 x"});
+    EXPECT_EQ(Column(m_dlg->m_userList, USER_COL_STATUS), std::vector<std::string>{"Whitelist"});
+    // Saved as typed; a restart reads it back split at the first space.
+    EXPECT_EQ(ReadList("user.txt"), "127.0.0.7 x bob smith\r\n");
+}
+
+TEST_F(WindowListsTest, RightClickMenusOfferTheirCommandsInOrder) {
+    Open();
+    m_dlg->show();
+    AppendUserRow(m_dlg->m_userList, "127.0.0.2", "bob", "");
+    Select(m_dlg->m_userList, {0});
+    QStringList seen;
+    ModalWatcher menu([&](QWidget* w) {
+        auto* popup = qobject_cast<QMenu*>(w);
+        ASSERT_NE(popup, nullptr);
+        for (QAction* action : popup->actions())
+            seen << action->text();
+        QTest::keyClick(popup, Qt::Key_W);  // "&White List"
+    });
+    emit m_dlg->m_userList.rightClicked(-1, QPoint());
+    EXPECT_EQ(seen, (QStringList{"&Add", "&Enable", "&Disable", "&White List", "&Remove"}));
+    EXPECT_EQ(m_dlg->m_userList.GetItemText(0, USER_COL_STATUS), "Whitelist");
+
+    seen.clear();
+    ModalWatcher fileMenu([&](QWidget* w) {
+        ASSERT_NE(qobject_cast<QMenu*>(w), nullptr) << w->metaObject()->className();
+        for (QAction* action : static_cast<QMenu*>(w)->actions())
+            seen << action->text();
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    emit m_dlg->m_fileList.rightClicked(-1, QPoint());
+    EXPECT_EQ(seen, QStringList{"&Remove"});
+}
+
+TEST_F(WindowListsTest, NotificationsFillTheRowsWhileTheWorkerWaits) {
+    const std::string big = Data("big file.bin", std::string(200000, 'z'));
+    WriteList("file.txt", big + "\r\n" + big + "\r\n");
+    Open();
+    AppendUserRow(m_dlg->m_userList, "127.0.0.2", "old", "Disabled");
+    EXPECT_EQ(Fetch("/", "127.0.0.2", "Authorization: Basic Ym9iOnB3\r\n"),
+              std::string(kWaitingPageText) + "bob:pw127.0.0.2");
+    EXPECT_EQ(Fetch("/", "127.0.0.3", "Authorization: Basic Y2Fyb2wgeDp5\r\n"),
+              std::string(kWaitingPageText) + "carol x:y127.0.0.3");
+    EXPECT_EQ(Column(m_dlg->m_userList, USER_COL_INFO), (std::vector<std::string>{"bob:pw", "carol x:y"}));
+    EXPECT_EQ(Column(m_dlg->m_userList, USER_COL_STATUS), (std::vector<std::string>{"Disabled", ""}));
+
+    Select(m_dlg->m_userList, {1});
+    m_dlg->OnUserEnable();
+    const std::string answer = Fetch("/big%20file.bin", "127.0.0.3", "Range: bytes=100-\r\n");
+    EXPECT_EQ(answer.size(), FormatFileHead({206, 100, 199900}, 200000, "big file.bin").size() + 199900);
+    // The first of the two rows with that path shows the download; the count is from the offset.
+    EXPECT_EQ(Column(m_dlg->m_fileList, FILE_COL_SENT), (std::vector<std::string>{"199900", ""}));
+    EXPECT_EQ(Column(m_dlg->m_fileList, FILE_COL_REMOTE), (std::vector<std::string>{"127.0.0.3", ""}));
+}
+
+TEST_F(WindowListsTest, UnwritableFolderStillSharesAndShowsNothing) {
+    const std::string a = Data("a.bin", "aaa");
+    // A folder below a regular file cannot be written, not even by root.
+    SetAppDir((m_dir / "data" / "a.bin").string());
+    Open();
+    ModalWatcher box([](QWidget* w) { w->close(); }, m_dlg.get(), std::chrono::milliseconds(200));
+    Drop(m_dlg.get(), {QUrl::fromLocalFile(QString::fromStdString(a))});
+    AppendUserRow(m_dlg->m_userList, "127.0.0.2", "", "");
+    Select(m_dlg->m_userList, {0});
+    m_dlg->OnUserWhitelist();
+    EXPECT_EQ(Fetch("/a.bin", "127.0.0.2"), FormatFileHead({200, 0, 3}, 3, "a.bin") + "aaa");
+    // A message box would have run its loop inside the commands above, where the watcher closes it.
+    EXPECT_FALSE(box.Seen());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Halvane"));
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
