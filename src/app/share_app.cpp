@@ -18,6 +18,28 @@ char g_szAppDir[APP_DIR_SIZE];
 
 namespace {
 
+#ifdef HALVANE_BENCH_NULL_NOTIFY
+// Benchmark build only: the server's texts reach a receiver that returns at once, so that bench/run can
+// tell what the window's synchronous handling of each chunk costs a download.
+class NullNotifyTarget final : public NotifyTarget {
+public:
+    long Deliver(unsigned /*msg*/, const char* /*text*/) override { return 0; }
+};
+
+ServerHooks WindowServerHooks() {
+    static NullNotifyTarget target;
+    ServerHooks hooks = ServerHooks::Real();
+    hooks.start = [](char* pszUrls, NotifyTarget* /*hNotifyWnd*/, unsigned nNotifyMsg) {
+        return StartServer(pszUrls, &target, nNotifyMsg);
+    };
+    return hooks;
+}
+#else
+ServerHooks WindowServerHooks() {
+    return ServerHooks::Real();
+}
+#endif
+
 // What is left of the 2 s in which a signal must end the program, once the window is gone.
 constexpr std::chrono::milliseconds kServerStopBound{1500};
 
@@ -54,7 +76,7 @@ int CShareApp::InitInstance(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/halvane.png")));
     InitAppDir();
 
-    CShareDlg dlg;
+    CShareDlg dlg(nullptr, WindowServerHooks());
     // A logout, kill or Ctrl+C ends the program at once, without the exit question; exit() also ends
     // the loops of a message box or menu that is open.
     EndSignalWatcher watcher([&dlg](int) {

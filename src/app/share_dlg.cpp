@@ -190,10 +190,8 @@ void CShareDlg::OnDropFiles(const std::vector<std::string>& paths) {
 
 void CShareDlg::OnRclickFileList() {
     QMenu menu(this);
-    QAction* remove = menu.addAction(QStringLiteral("&Remove"));
-    if (PopupMenuAtCursor(menu) == remove) {
-        OnFileRemove();
-    }
+    menu.addAction(QStringLiteral("&Remove"), this, &CShareDlg::OnFileRemove);
+    PopupMenuAtCursor(menu);
 }
 
 void CShareDlg::OnFileRemove() {
@@ -211,21 +209,12 @@ bool CShareDlg::SaveUserList() {
 
 void CShareDlg::OnRclickUserList() {
     QMenu menu(this);
-    const std::pair<const char*, void (CShareDlg::*)()> items[] = {
-        {"&Add", &CShareDlg::OnUserAdd},         {"&Enable", &CShareDlg::OnUserEnable},
-        {"&Disable", &CShareDlg::OnUserDisable}, {"&White List", &CShareDlg::OnUserWhitelist},
-        {"&Remove", &CShareDlg::OnUserRemove},
-    };
-    std::vector<QAction*> actions;
-    for (const auto& item : items) {
-        actions.push_back(menu.addAction(QString::fromUtf8(item.first)));
-    }
-    QAction* chosen = PopupMenuAtCursor(menu);
-    for (std::size_t i = 0; i < actions.size(); ++i) {
-        if (chosen == actions[i]) {
-            (this->*items[i].second)();
-        }
-    }
+    menu.addAction(QStringLiteral("&Add"), this, &CShareDlg::OnUserAdd);
+    menu.addAction(QStringLiteral("&Enable"), this, &CShareDlg::OnUserEnable);
+    menu.addAction(QStringLiteral("&Disable"), this, &CShareDlg::OnUserDisable);
+    menu.addAction(QStringLiteral("&White List"), this, &CShareDlg::OnUserWhitelist);
+    menu.addAction(QStringLiteral("&Remove"), this, &CShareDlg::OnUserRemove);
+    PopupMenuAtCursor(menu);
 }
 
 void CShareDlg::OnUserAdd() {

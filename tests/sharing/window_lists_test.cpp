@@ -267,7 +267,7 @@ TEST_F(WindowListsTest, AddDialogTakesTheTextsAsTyped) {
                 auto* input = dynamic_cast<CInputDlg*>(w);
                 ASSERT_NE(input, nullptr);
                 EXPECT_EQ(input->windowTitle(), "Input Dialog Box");
-                EXPECT_TRUE(input->findChild<QPushButton*>()->hasFocus());
+                EXPECT_EQ(input->focusWidget(), input->findChild<QPushButton*>());
                 input->m_ipEdit->setText(QString::fromUtf8(c.ip));
                 input->m_infoEdit->setText(QString::fromUtf8(c.info));
                 if (c.ok) {
