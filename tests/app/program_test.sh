@@ -79,11 +79,11 @@ for signal in TERM INT HUP; do
     # A download under way, a client that never finishes its head, and one that reads nothing.
     curl -s --interface 127.0.0.2 --limit-rate 2M -o /dev/null http://127.0.0.1/big.bin &
     downloader=$!
+    curl -s --interface 127.0.0.5 --limit-rate 1K -o /dev/null http://127.0.0.1/big.bin &
+    crawler=$!
     exec 3<>/dev/tcp/127.0.0.1/80
     printf 'GET / HTTP/1.0\r\nUser-Agent: slow' >&3
-    exec 4<>/dev/tcp/127.0.0.1/80
-    printf 'GET /big.bin HTTP/1.0\r\n\r\n' >&4
-    # Until the server side holds all three connections with data queued to the two readers.
+    # Until the server has data queued to both downloads.
     deadline=$(( $(now_ms) + 10000 ))
     until [ "$(ss -Htn state established '( sport = :80 )' | awk '$2 > 0' | wc -l)" -ge 2 ] ||
           [ "$(now_ms)" -gt $deadline ]; do sleep 0.01; done
@@ -98,8 +98,8 @@ for signal in TERM INT HUP; do
     fi
     wait $pid
     status=$?
-    exec 3>&- 4>&-
-    kill $downloader 2>/dev/null; wait $downloader 2>/dev/null
+    exec 3>&-
+    kill $downloader $crawler 2>/dev/null; wait $downloader $crawler 2>/dev/null
     echo "SIG$signal: ended in ${elapsed} ms with status $status, a download running"
     [ $elapsed -le 2000 ] || fail "took ${elapsed} ms"
     [ $status -eq 0 ] || { fail "exit status $status"; cat "$work/out"; }
