@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QSignalBlocker>
 #include <QToolTip>
 
 #include <algorithm>
@@ -19,6 +20,10 @@ QString Displayed(const std::string& bytes) {
 }  // namespace
 
 ListView::ListView(QWidget* parent) : QTreeWidget(parent) {
+    // A person reads progress at a few changes a second; a download writes its row 16 times per MiB.
+    m_repaint.setSingleShot(true);
+    m_repaint.setInterval(50);
+    connect(&m_repaint, &QTimer::timeout, viewport(), qOverload<>(&QWidget::update));
     setColumnCount(0);
     setRootIsDecorated(false);
     setItemsExpandable(false);
@@ -88,8 +93,21 @@ bool ListView::SetItemText(int row, int column, const std::string& text) {
     if (item == nullptr || column < 0 || column >= columnCount()) {
         return false;
     }
-    item->setData(column, kBytesRole, QByteArray(text.data(), qsizetype(text.size())));
-    item->setData(column, Qt::DisplayRole, Displayed(text));
+    const QByteArray bytes(text.data(), qsizetype(text.size()));
+    if (item->data(column, kBytesRole).toByteArray() == bytes) {
+        return true;
+    }
+    {
+        // The view's own answer to a changed cell (the row's size hint, a repaint at once) costs more
+        // than the change, and a download's worker waits for it every 64 KiB: the cell is written
+        // quietly and the view repaints on the timer instead.
+        const QSignalBlocker quiet(model());
+        item->setData(column, kBytesRole, bytes);
+        item->setData(column, Qt::DisplayRole, Displayed(text));
+    }
+    if (!m_repaint.isActive()) {
+        m_repaint.start();
+    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 // and its two lists make. Rows and columns are counted from 0; GUI thread only.
 #pragma once
 
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <string>
@@ -54,4 +55,6 @@ protected:
 
 private:
     bool m_bInfoTip = false;
+    // Cells written since the last repaint are shown when it fires (see SetItemText).
+    QTimer m_repaint;
 };

@@ -4,7 +4,24 @@
 #include <QEvent>
 #include <QThread>
 
+#include <linux/futex.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace {
+
+// A wake-up that may reach the word after its waiter has returned and its stack is reused: FUTEX_WAKE
+// reads no memory, and a waiter that finds its word still 0 waits again.
+void WakeWord(std::atomic<std::uint32_t>* word) {
+    ::syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(word), FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0);
+}
+
+void WaitWord(std::atomic<std::uint32_t>* word) {
+    while (word->load(std::memory_order_acquire) == 0) {
+        ::syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(word), FUTEX_WAIT_PRIVATE, 0, nullptr, nullptr,
+                  0);
+    }
+}
 
 const QEvent::Type kNotifyEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
@@ -40,9 +57,10 @@ long GuiNotifyReceiver::Deliver(unsigned msg, const char* text) {
     if (m_queue.size() == 1) {
         QCoreApplication::postEvent(this, new QEvent(kNotifyEvent));
     }
+    lock.unlock();
     // An entry that the owning thread has taken is still being read: it must be waited for even when
-    // the channel closes meanwhile.
-    pending.handled.wait(lock, [&] { return pending.done || (m_bClosed && !pending.taken); });
+    // the channel closes meanwhile (Close releases only entries not taken).
+    WaitWord(&pending.done);
     return pending.result;
 }
 
@@ -51,7 +69,8 @@ void GuiNotifyReceiver::Close() {
     m_bClosed = true;
     // Notified under the lock: a released sender may return, and its entry vanish, once it is free.
     for (Pending* pending : m_queue) {
-        pending->handled.notify_one();
+        pending->done.store(1, std::memory_order_release);
+        WakeWord(&pending->done);
     }
     m_queue.clear();
 }
@@ -86,10 +105,9 @@ void GuiNotifyReceiver::HandleQueued() {
             std::lock_guard lock(m_lock);
             closed = m_bClosed;
         }
-        const long result = closed ? 0 : m_handler(pending->msg, pending->text);
-        std::lock_guard lock(m_lock);
-        pending->result = result;
-        pending->done = true;
-        pending->handled.notify_one();
+        pending->result = closed ? 0 : m_handler(pending->msg, pending->text);
+        // Not under the lock: the sender does not wake into a lock that this thread still holds.
+        pending->done.store(1, std::memory_order_release);
+        WakeWord(&pending->done);
     }
 }

@@ -3,8 +3,9 @@
 
 #include <QObject>
 
-#include <condition_variable>
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -48,8 +49,7 @@ private:
         const char* text = nullptr;
         long result = 0;
         bool taken = false;
-        bool done = false;
-        std::condition_variable handled;  // its sender alone waits on it
+        std::atomic<std::uint32_t> done{0};  // 1 once handled or released; its sender alone waits on it
     };
 
     void HandleQueued();
