@@ -196,6 +196,10 @@ void CHttpJob::SendFile(const std::string& path, const std::string& name, const 
         }
         total += n;
         left -= n;
+        if (left == 0) {
+            // The client has the whole answer: its end of file need not wait for the window.
+            ::shutdown(fd, SHUT_WR);
+        }
         std::snprintf(buffer, HEAD_BUFFER_SIZE, "FILE %" PRId64 " -> %s 0 %s", total, dotted, path.c_str());
         SendNotify(m_hNotifyWnd, m_nNotifyMsg, buffer);
         if (static_cast<std::size_t>(n) < want) {

@@ -92,6 +92,9 @@ TEST_P(DownloadTest, SendsHeadBodyAndOneNotificationPerChunk) {
     for (const std::int64_t total : c.totals) {
         expected.push_back("FILE " + std::to_string(total) + " -> 127.0.0.3 0 " + PathOf("f.bin"));
     }
+    // The client's end of file does not wait for the last notification.
+    EXPECT_TRUE(m_receiver.WaitFor(expected.size()));
+    EXPECT_TRUE(WaitUntil([] { return Runtime().ConnectionCount() == 0; }));
     EXPECT_EQ(m_receiver.Texts(), expected);
 }
 
@@ -219,6 +222,7 @@ TEST_F(ServerTest, DownloadGoesOnWithTheOpenedFileAfterItsRowIsRemoved) {
     });
     const std::string answer = Exchange(Get("/f.bin"), "127.0.0.3");
     EXPECT_TRUE(answer == FileHead(300000, "f.bin") + bytes);
+    ASSERT_TRUE(m_receiver.WaitFor(5));
     const auto texts = m_receiver.Texts();
     ASSERT_EQ(texts.size(), 5u);
     EXPECT_EQ(texts.back(), "FILE 300000 -> 127.0.0.3 0 " + PathOf("f.bin"));

@@ -330,7 +330,9 @@ TEST_F(WindowListsTest, NotificationsFillTheRowsWhileTheWorkerWaits) {
     m_dlg->OnUserEnable();
     const std::string answer = Fetch("/big%20file.bin", "127.0.0.3", "Range: bytes=100-\r\n");
     EXPECT_EQ(answer.size(), FormatFileHead({206, 100, 199900}, 200000, "big file.bin").size() + 199900);
-    // The first of the two rows with that path shows the download; the count is from the offset.
+    // The first of the two rows with that path shows the download; the count is from the offset. The
+    // client's end of file does not wait for the last notification.
+    EXPECT_TRUE(PumpUntil([&] { return m_dlg->m_fileList.GetItemText(0, FILE_COL_SENT) == "199900"; }));
     EXPECT_EQ(Column(m_dlg->m_fileList, FILE_COL_SENT), (std::vector<std::string>{"199900", ""}));
     EXPECT_EQ(Column(m_dlg->m_fileList, FILE_COL_REMOTE), (std::vector<std::string>{"127.0.0.3", ""}));
 }
