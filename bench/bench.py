@@ -1,0 +1,565 @@
+#!/usr/bin/python3
+"""Halvane side by side with nginx, lighttpd and python's http.server, on loopback.
+
+Each server runs in a network namespace of its own that this script makes and removes, with its clients
+(curl, wrk) started inside the same namespace, so nothing listens on the host's ports and no traffic
+leaves loopback. The measures run interleaved: in every round each test goes through all servers in a
+rotated order before the next test starts. Figures are medians over the rounds with min and max, and
+ratios against nginx are taken round by round (the machine's speed drifts; a ratio within one round
+does not).
+
+Run through bench/run, which installs the peers and builds the two Halvane programs first.
+"""
+
+import argparse
+import datetime
+import hashlib
+import json
+import os
+import platform
+import re
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+GIB = 1 << 30
+MIB = 1 << 20
+RANGE_START = 100 * MIB
+FILES = {"1g.bin": GIB, "10m.bin": 10 * MIB, "4k.bin": 4096}
+PORTS = {"halvane": 80, "halvane-null": 80, "candidate": 80, "nginx": 8081, "lighttpd": 8082, "python": 8083}
+ORDER = ["halvane", "halvane-null", "nginx", "lighttpd", "python"]
+LABEL = {
+    "halvane": "Halvane",
+    "halvane-null": "Halvane, null receiver",
+    "candidate": "Halvane, candidate build",
+    "nginx": "nginx",
+    "lighttpd": "lighttpd",
+    "python": "python http.server",
+}
+START_BOUND_S = 20
+STOP_BOUND_S = 5
+
+
+def log(text):
+    print(text, file=sys.stderr, flush=True)
+
+
+def run(cmd, timeout, check=True, **kw):
+    """Runs `cmd` to its end, at most `timeout` seconds; returns its CompletedProcess (text output)."""
+    return subprocess.run(cmd, timeout=timeout, check=check, text=True, capture_output=True, **kw)
+
+
+# ---- namespaces ----------------------------------------------------------------------------------
+
+
+class Namespace:
+    """A network namespace with only loopback up; removed by close()."""
+
+    def __init__(self, name):
+        self.name = name
+        run(["ip", "netns", "add", name], 10)
+        self.made = True
+        run(["ip", "netns", "exec", name, "ip", "link", "set", "lo", "up"], 10)
+        # Tens of thousands of short connections a second: room for ports, and TIME-WAIT pairs reused.
+        for key, value in (("net.ipv4.ip_local_port_range", "1024 65535"), ("net.ipv4.tcp_tw_reuse", "1")):
+            run(["ip", "netns", "exec", name, "sysctl", "-q", "-w", f"{key}={value}"], 10, check=False)
+
+    def cmd(self, *argv):
+        return ["ip", "netns", "exec", self.name, *argv]
+
+    def close(self):
+        if self.made:
+            run(["ip", "netns", "delete", self.name], 10, check=False)
+            self.made = False
+
+
+# ---- servers ---------------------------------------------------------------------------------------
+
+
+def children_of(pid):
+    kids = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat") as f:
+                stat = f.read()
+        except OSError:
+            continue
+        if int(stat[stat.rindex(")") + 2 :].split()[1]) == pid:
+            kids.append(int(entry))
+    return kids
+
+
+def status_kib(pid, key):
+    try:
+        with open(f"/proc/{pid}/status") as f:
+            for line in f:
+                if line.startswith(key + ":"):
+                    return int(line.split()[1])
+    except OSError:
+        pass
+    return 0
+
+
+class Server:
+    """One server process (and, for nginx, its workers) in its own namespace."""
+
+    def __init__(self, name, work, root, build_dir, repo):
+        """`build_dir` holds src/app/halvane (and halvane-nullnotify); unused by the peers."""
+        self.name = name
+        self.port = PORTS[name]
+        self.work = os.path.join(work, name)
+        self.root = root
+        self.build_dir = build_dir
+        self.repo = repo
+        self.proc = None
+        self.ns = None
+        self.output = None
+        self.idle_kib = 0
+
+    def url(self, path):
+        return f"http://127.0.0.1:{self.port}/{path}"
+
+    def prepare(self):
+        shutil.rmtree(self.work, ignore_errors=True)
+        os.makedirs(os.path.join(self.work, "tmp"), exist_ok=True)
+        if self.name in ("halvane", "halvane-null", "candidate"):
+            exe = "halvane-nullnotify" if self.name == "halvane-null" else "halvane"
+            shutil.copy2(os.path.join(self.build_dir, "src", "app", exe), os.path.join(self.work, exe))
+            shutil.copy2(os.path.join(self.repo, "res", "help.html"), os.path.join(self.work, "help.html"))
+            with open(os.path.join(self.work, "file.txt"), "wb") as f:
+                for name in FILES:
+                    f.write(os.path.join(self.root, name).encode() + b"\r\n")
+            with open(os.path.join(self.work, "user.txt"), "wb") as f:
+                f.write(b"127.0.0.1 bench\r\n")
+            return [os.path.join(self.work, exe)], {"QT_QPA_PLATFORM": "offscreen"}
+        if self.name in ("nginx", "lighttpd"):
+            with open(os.path.join(HERE, self.name + ".conf")) as f:
+                text = f.read()
+            text = text.replace("@WORK@", self.work).replace("@ROOT@", self.root).replace("@PORT@", str(self.port))
+            conf = os.path.join(self.work, self.name + ".conf")
+            with open(conf, "w") as f:
+                f.write(text)
+            if self.name == "nginx":
+                return ["/usr/sbin/nginx", "-p", self.work, "-c", conf], {}
+            return ["/usr/sbin/lighttpd", "-D", "-f", conf], {}
+        return ["/usr/bin/python3", "-m", "http.server", str(self.port), "--bind", "127.0.0.1",
+                "--directory", self.root], {}
+
+    def start(self, ns_name):
+        argv, extra_env = self.prepare()
+        self.ns = Namespace(ns_name)
+        env = dict(os.environ, **extra_env)
+        self.output = open(os.path.join(self.work, "output.log"), "w")
+        # `ip netns exec` enters the namespace and then execs the server: the child's PID is the server's.
+        self.proc = subprocess.Popen(self.ns.cmd(*argv), cwd=self.work, env=env, stdin=subprocess.DEVNULL,
+                                     stdout=self.output, stderr=subprocess.STDOUT)
+        deadline = time.monotonic() + START_BOUND_S
+        while time.monotonic() < deadline:
+            if self.proc.poll() is not None:
+                raise RuntimeError(f"{self.name} ended at start; see {self.work}/output.log")
+            probe = run(self.ns.cmd("curl", "-s", "-o", "/dev/null", "-m", "2", "-w", "%{http_code}",
+                                    self.url("4k.bin")), 5, check=False)
+            if probe.stdout.strip() == "200":
+                # Idle: the process as it stands after one small answer, before any load.
+                time.sleep(0.5)
+                self.idle_kib = self.rss_kib("VmRSS")
+                return
+            time.sleep(0.2)
+        raise RuntimeError(f"{self.name} did not answer within {START_BOUND_S} s; see {self.work}/output.log")
+
+    def pids(self):
+        if self.proc is None or self.proc.poll() is not None:
+            return []
+        return [self.proc.pid] + children_of(self.proc.pid)
+
+    def rss_kib(self, key):
+        return sum(status_kib(pid, key) for pid in self.pids())
+
+    def reset_peak(self):
+        for pid in self.pids():
+            try:
+                with open(f"/proc/{pid}/clear_refs", "w") as f:
+                    f.write("5")  # resets VmHWM to the present VmRSS
+            except OSError:
+                pass
+
+    def stop(self):
+        if self.proc is not None and self.proc.poll() is None:
+            self.proc.send_signal(signal.SIGTERM)
+            try:
+                self.proc.wait(STOP_BOUND_S)
+            except subprocess.TimeoutExpired:
+                for pid in children_of(self.proc.pid):
+                    try:
+                        os.kill(pid, signal.SIGKILL)
+                    except OSError:
+                        pass
+                self.proc.kill()
+                self.proc.wait(STOP_BOUND_S)
+        self.proc = None
+        if self.output is not None:
+            self.output.close()
+            self.output = None
+        if self.ns is not None:
+            self.ns.close()
+            self.ns = None
+
+
+# ---- measures ------------------------------------------------------------------------------------
+
+
+def curl_get(server, path, headers=(), out="/dev/null", timeout=120):
+    """One GET with curl inside the server's namespace; returns (status, bytes, seconds)."""
+    cmd = ["curl", "-s", "-o", out, "-m", str(timeout), "-w", "%{http_code} %{size_download} %{time_total}"]
+    for h in headers:
+        cmd += ["-H", h]
+    res = run(server.ns.cmd(*cmd, server.url(path)), timeout + 10, check=False)
+    parts = res.stdout.split()
+    if len(parts) != 3:
+        return 0, 0, 0.0
+    return int(parts[0]), int(parts[1]), float(parts[2])
+
+
+def measure_single(server):
+    code, size, secs = curl_get(server, "1g.bin")
+    if code != 200 or size != GIB or secs <= 0:
+        return {"error": f"status {code}, {size} bytes"}
+    return {"gbps": size / secs / 1e9}
+
+
+def measure_range(server):
+    code, size, secs = curl_get(server, "1g.bin", headers=[f"Range: bytes={RANGE_START}-"])
+    if code != 206:
+        return {"error": f"status {code} (no Range support)"}
+    if size != GIB - RANGE_START or secs <= 0:
+        return {"error": f"status {code}, {size} bytes"}
+    return {"gbps": size / secs / 1e9}
+
+
+def wrk(server, path, duration, conns):
+    cmd = server.ns.cmd("wrk", "-t2", f"-c{conns}", f"-d{duration}s", "--timeout", "5s",
+                        "-s", os.path.join(HERE, "close.lua"), server.url(path))
+    res = run(cmd, duration + 60, check=False)
+    m = re.search(r"^HVBENCH (.*)$", res.stdout, re.M)
+    if not m:
+        return None
+    return {k: int(v) for k, v in (kv.split("=") for kv in m.group(1).split())}
+
+
+def measure_fifty(server, duration):
+    server.reset_peak()
+    w = wrk(server, "10m.bin", duration, 50)
+    peak = server.rss_kib("VmHWM")
+    if w is None or w["requests"] == 0:
+        return {"error": "wrk gave no figures"}
+    errors = w["connect"] + w["read"] + w["write"] + w["status"] + w["timeout"]
+    return {"gbps": w["bytes"] / (w["duration_us"] / 1e6) / 1e9, "requests": w["requests"], "errors": errors,
+            "rss_growth_mib": max(0, peak - server.idle_kib) / 1024}
+
+
+def measure_small(server, duration):
+    w = wrk(server, "4k.bin", duration, 50)
+    if w is None or w["requests"] == 0:
+        return {"error": "wrk gave no figures"}
+    errors = w["connect"] + w["read"] + w["write"] + w["status"] + w["timeout"]
+    return {"rps": w["requests"] / (w["duration_us"] / 1e6), "p50_ms": w["p50_us"] / 1000,
+            "p99_ms": w["p99_us"] / 1000, "errors": errors}
+
+
+def check_bodies(server, root, expected):
+    """Fetches the whole 4 KiB file and the 1 GiB file from 100 MiB on, and compares them with the files."""
+    notes = []
+    out = os.path.join(server.work, "check.bin")
+    code, size, _ = curl_get(server, "4k.bin", out=out)
+    with open(out, "rb") as f, open(os.path.join(root, "4k.bin"), "rb") as g:
+        if code != 200 or f.read() != g.read():
+            notes.append(f"4k.bin: status {code}, body differs")
+    proc = subprocess.Popen(server.ns.cmd("curl", "-s", "-m", "120", "-H", f"Range: bytes={RANGE_START}-",
+                                          server.url("1g.bin")), stdout=subprocess.PIPE)
+    h = hashlib.sha256()
+    got = 0
+    while True:
+        chunk = proc.stdout.read(1 << 20)
+        if not chunk:
+            break
+        h.update(chunk)
+        got += len(chunk)
+    proc.wait(130)
+    os.unlink(out)
+    range_ok = h.hexdigest() == expected and got == GIB - RANGE_START
+    if not range_ok:
+        notes.append(f"Range body from {RANGE_START}: {got} bytes, digest differs")
+    return range_ok, notes
+
+
+# ---- files ---------------------------------------------------------------------------------------
+
+
+def make_files(root):
+    os.makedirs(root, exist_ok=True)
+    for name, size in FILES.items():
+        path = os.path.join(root, name)
+        if os.path.exists(path) and os.path.getsize(path) == size:
+            continue
+        log(f"making {path} ({size} bytes from /dev/urandom)")
+        with open("/dev/urandom", "rb") as src, open(path + ".part", "wb") as dst:
+            left = size
+            while left > 0:
+                chunk = src.read(min(left, 4 * MIB))
+                dst.write(chunk)
+                left -= len(chunk)
+        os.replace(path + ".part", path)
+    digest_path = os.path.join(root, "1g.bin.tail-sha256")
+    stamp = f"{os.path.getmtime(os.path.join(root, '1g.bin'))} {RANGE_START}"
+    if os.path.exists(digest_path):
+        with open(digest_path) as f:
+            saved_stamp, digest = f.read().split("|")
+        if saved_stamp == stamp:
+            return digest
+    h = hashlib.sha256()
+    with open(os.path.join(root, "1g.bin"), "rb") as f:
+        f.seek(RANGE_START)
+        while chunk := f.read(4 * MIB):
+            h.update(chunk)
+    with open(digest_path, "w") as f:
+        f.write(stamp + "|" + h.hexdigest())
+    return h.hexdigest()
+
+
+# ---- summary -------------------------------------------------------------------------------------
+
+
+def stats(values):
+    values = [v for v in values if v is not None]
+    if not values:
+        return None
+    return statistics.median(values), min(values), max(values)
+
+
+def fmt(s, digits=2):
+    if s is None:
+        return "n/a"
+    med, lo, hi = s
+    return f"{med:.{digits}f} ({lo:.{digits}f}–{hi:.{digits}f})"
+
+
+MEASURES = [
+    # key, result field, title, unit, higher is better
+    ("single", "gbps", "1 GiB, one client", "GB/s", True),
+    ("fifty", "gbps", "10 MiB × 50 clients", "GB/s", True),
+    ("range", "gbps", "Range from 100 MiB", "GB/s", True),
+    ("small", "rps", "4 KiB × 50, req/s", "req/s", True),
+    ("small", "p50_ms", "4 KiB × 50, p50", "ms", False),
+    ("small", "p99_ms", "4 KiB × 50, p99", "ms", False),
+    ("fifty", "rss_growth_mib", "peak RSS growth, 50 clients", "MiB", False),
+]
+
+
+def per_round(results, server, key, field):
+    return [r.get(field) for r in results[server][key]]
+
+
+def ratio_rounds(results, a, b, key, field):
+    out = []
+    for ra, rb in zip(results[a][key], results[b][key]):
+        va, vb = ra.get(field), rb.get(field)
+        out.append(va / vb if va is not None and vb else None)
+    return out
+
+
+def summarise(results, servers, meta):
+    lines = []
+    lines.append(f"Figures: median (min–max) over {meta['rounds']} interleaved rounds.")
+    lines.append("")
+    head = "| measure | " + " | ".join(LABEL[s] for s in servers) + " |"
+    lines += [head, "|" + "---|" * (len(servers) + 1)]
+    for key, field, title, unit, _ in MEASURES:
+        digits = 0 if unit == "req/s" else 2
+        cells = [fmt(stats(per_round(results, s, key, field)), digits) for s in servers]
+        lines.append(f"| {title} ({unit}) | " + " | ".join(cells) + " |")
+    lines.append("")
+    peers = [s for s in servers if s != "nginx"]
+    if "nginx" in servers:
+        lines.append("Ratios against nginx, round by round: median (min–max).")
+        lines.append("")
+        lines.append("| measure | " + " | ".join(f"{LABEL[s]} / nginx" for s in peers) + " |")
+        lines.append("|" + "---|" * (len(peers) + 1))
+        for key, field, title, unit, _ in MEASURES:
+            if field == "rss_growth_mib":
+                continue
+            cells = [fmt(stats(ratio_rounds(results, s, "nginx", key, field))) for s in peers]
+            lines.append(f"| {title} | " + " | ".join(cells) + " |")
+        lines.append("")
+    if "halvane" in servers and "halvane-null" in servers:
+        lines.append("Cost of the per-chunk notification: Halvane with its window / Halvane with a null receiver.")
+        lines.append("")
+        lines.append("| measure | Halvane / null receiver |")
+        lines.append("|---|---|")
+        for key, field, title, unit, _ in MEASURES:
+            if field == "rss_growth_mib":
+                continue
+            lines.append(f"| {title} | {fmt(stats(ratio_rounds(results, 'halvane', 'halvane-null', key, field)))} |")
+        lines.append("")
+    if "halvane" in servers and "candidate" in servers:
+        lines.append("Candidate build against the build under test: candidate / Halvane.")
+        lines.append("")
+        lines.append("| measure | candidate / Halvane |")
+        lines.append("|---|---|")
+        for key, field, title, unit, _ in MEASURES:
+            if field == "rss_growth_mib":
+                continue
+            lines.append(f"| {title} | {fmt(stats(ratio_rounds(results, 'candidate', 'halvane', key, field)))} |")
+        lines.append("")
+    for s in servers:
+        for key in ("single", "range", "fifty", "small"):
+            errs = sorted({r["error"] for r in results[s][key] if "error" in r})
+            for e in errs:
+                lines.append(f"- {LABEL[s]}, {key}: {e}")
+            failed = sum(r.get("errors", 0) for r in results[s][key])
+            if failed:
+                lines.append(f"- {LABEL[s]}, {key}: {failed} failed requests (connect, read, status or time-out) in all rounds")
+    for note in meta["notes"]:
+        lines.append(f"- {note}")
+    return "\n".join(lines).rstrip() + "\n"
+
+
+def busy_compilers():
+    res = run(["pgrep", "-c", "cc1plus"], 5, check=False)
+    return int(res.stdout.strip() or 0)
+
+
+def busy_share(seconds=1.0):
+    """The share of all processors busy over `seconds` (0..1), from /proc/stat."""
+    def sample():
+        with open("/proc/stat") as f:
+            values = [int(v) for v in f.readline().split()[1:]]
+        return sum(values), values[3] + values[4]  # all, idle + iowait
+    total0, idle0 = sample()
+    time.sleep(seconds)
+    total1, idle1 = sample()
+    return 1 - (idle1 - idle0) / max(1, total1 - total0)
+
+
+def wait_quiet(bound_s):
+    """Waits, at most `bound_s` seconds, until no compiler runs and the processors are nearly idle (the
+    servers under test are idle between tests); returns whether the machine was quiet."""
+    deadline = time.monotonic() + bound_s
+    announced = False
+    while True:
+        quiet = busy_compilers() == 0 and busy_share() < 0.10
+        if quiet or time.monotonic() >= deadline:
+            return quiet
+        if not announced:
+            log(f"  the machine is busy with other work: waiting for it, at most {bound_s} s")
+            announced = True
+        time.sleep(2)
+
+
+# ---- main ----------------------------------------------------------------------------------------
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("--rounds", type=int, default=5, help="interleaved rounds (at least 5 for quoted figures)")
+    ap.add_argument("--duration", type=int, default=5, help="seconds of each wrk run")
+    ap.add_argument("--servers", default=",".join(ORDER), help="comma-separated subset of " + ",".join(ORDER))
+    ap.add_argument("--work", default="/tmp/hvbench", help="work folder: test files, configurations, logs")
+    ap.add_argument("--build-dir", required=True, help="build folder holding src/app/halvane and halvane-nullnotify")
+    ap.add_argument("--repo", default=os.path.dirname(HERE))
+    ap.add_argument("--json", help="also write every figure to this file")
+    ap.add_argument("--wait-quiet", type=int, default=0, metavar="SECONDS",
+                    help="before each test of a round, wait at most this long for other work on the machine to end")
+    ap.add_argument("--candidate", metavar="BUILD_DIR",
+                    help="also measure the halvane of another build (a change under trial), interleaved")
+    args = ap.parse_args()
+    if not 1 <= args.rounds <= 50 or not 1 <= args.duration <= 60:
+        ap.error("rounds 1..50, duration 1..60")
+    servers = [s for s in args.servers.split(",") if s]
+    if any(s not in ORDER for s in servers):
+        ap.error("unknown server")
+    if args.candidate:
+        servers.insert(1, "candidate")
+    if os.geteuid() != 0:
+        sys.exit("bench/run needs root: it makes network namespaces and binds port 80 inside them")
+
+    root = os.path.join(args.work, "files")
+    digest = make_files(root)
+    tag = f"hvbench-{os.getpid()}"
+    running = {}
+    notes = []
+
+    def stop_all(*_):
+        for srv in running.values():
+            srv.stop()
+        running.clear()
+
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    signal.signal(signal.SIGHUP, lambda *_: sys.exit(1))
+    try:
+        for i, name in enumerate(servers):
+            build = args.candidate if name == "candidate" else args.build_dir
+            srv = Server(name, args.work, root, build, args.repo)
+            running[name] = srv
+            srv.start(f"{tag}-{i}")
+            log(f"{name}: pid {srv.proc.pid}, idle RSS {srv.idle_kib / 1024:.1f} MiB")
+        for name, srv in running.items():
+            range_ok, bad = check_bodies(srv, root, digest)
+            notes += [f"{LABEL[name]}: {n}" for n in bad if name != "python" or "Range" not in n]
+            if name == "python" and not range_ok:
+                notes.append("python http.server answers a Range request with the whole file (200): no Range figure")
+        log("warm-up")
+        for srv in running.values():
+            measure_single(srv)
+            wrk(srv, "4k.bin", 1, 50)
+        results = {s: {"single": [], "range": [], "fifty": [], "small": []} for s in servers}
+        compilers_seen = 0
+        busy_tests = 0
+        started = datetime.datetime.now()
+        for rnd in range(args.rounds):
+            order = servers[rnd % len(servers):] + servers[: rnd % len(servers)]
+            log(f"round {rnd + 1}/{args.rounds}: {' '.join(order)}")
+            for key in ("single", "range", "fifty", "small"):
+                if args.wait_quiet and not wait_quiet(min(args.wait_quiet, 3600)):
+                    busy_tests += 1
+                for name in order:
+                    compilers_seen = max(compilers_seen, busy_compilers())
+                    srv = running[name]
+                    if key == "single":
+                        r = measure_single(srv)
+                    elif key == "range":
+                        r = measure_range(srv)
+                    elif key == "fifty":
+                        r = measure_fifty(srv, args.duration)
+                    else:
+                        r = measure_small(srv, args.duration)
+                    results[name][key].append(r)
+                    log(f"  {key:6} {name:13} {json.dumps(r)}")
+        if busy_tests:
+            notes.append(f"{busy_tests} tests started while other work kept the processors busy: figures are noisy")
+        if compilers_seen:
+            notes.append(f"a compiler (up to {compilers_seen} cc1plus) ran during the rounds: figures are noisy")
+        meta = {
+            "date": started.strftime("%Y-%m-%d %H:%M"),
+            "machine": f"{platform.node()}, {os.cpu_count()} cores, Linux {platform.release()}",
+            "rounds": args.rounds,
+            "duration_s": args.duration,
+            "notes": notes,
+        }
+        table = summarise(results, servers, meta)
+        print(f"Run of {meta['date']} on {meta['machine']}; wrk runs of {args.duration} s.\n")
+        print(table)
+        if args.json:
+            with open(args.json, "w") as f:
+                json.dump({"meta": meta, "results": results}, f, indent=1)
+    finally:
+        stop_all()
+
+
+if __name__ == "__main__":
+    main()
