@@ -1,14 +1,29 @@
-// One QApplication for every test of the window, headless unless a platform is chosen.
+// One QApplication for every test of the window, headless unless a platform is chosen. The window keeps
+// file.txt and user.txt beside the program: here, in a folder of the test run's own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/share_app.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    char dir[] = "/tmp/halvane-app-tests-XXXXXX";
+    if (::mkdtemp(dir) == nullptr) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    std::snprintf(g_szAppDir, sizeof g_szAppDir, "%s", dir);
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Halvane"));
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    std::filesystem::remove_all(dir);
+    return result;
 }
