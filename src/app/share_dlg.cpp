@@ -155,16 +155,19 @@ void CShareDlg::OnInitDialog() {
     m_userList.SetExtendedStyle(true, true, true);
     m_fileList.SetExtendedStyle(true, true, true);
 
+    // The lists are published before the server takes its first connection, so that a whitelisted
+    // client resuming a download the moment the program starts is not challenged.
+    LoadUserList();
+    LoadFileList();
+    SaveFileList();
+    SaveUserList();
+
     char szUrls[URL_LIST_SIZE] = {};
     m_hooks.start(szUrls, &m_notify, WM_SERVER_NOTIFY);
     m_urls->setText(QString::fromUtf8(szUrls));
     const QString why = QString::fromStdString(UrlPlaceholder(m_hooks.status(), szUrls, ExecutablePath()));
     m_urls->setPlaceholderText(why);
     m_urls->setToolTip(why);
-    LoadUserList();
-    LoadFileList();
-    SaveFileList();
-    SaveUserList();
     m_userList.setFocus();
 }
 

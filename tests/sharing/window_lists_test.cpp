@@ -157,6 +157,21 @@ TEST_F(WindowListsTest, StartLoadsBothFilesRewritesThemAndPublishes) {
     EXPECT_EQ(Fetch("/", "127.0.0.3"), kChallengeText);
 }
 
+TEST_F(WindowListsTest, WhitelistedClientIsServedFromTheFirstConnection) {
+    WriteList("user.txt", "127.0.0.2 alice\r\n");
+    std::string first;
+    ServerHooks hooks = LoopbackServer();
+    hooks.start = [&, start = hooks.start](char* urls, NotifyTarget* target, unsigned msg) {
+        const bool started = start(urls, target, msg);
+        Client client(GetServerStatus().port, "127.0.0.2");
+        client.Send("GET / HTTP/1.0\r\n\r\n");
+        first = client.ReadAll();
+        return started;
+    };
+    m_dlg = std::make_unique<CShareDlg>(nullptr, hooks);
+    EXPECT_EQ(first, kListHeadText);
+}
+
 TEST_F(WindowListsTest, DropsAnywhereAddNewLocalPathsOnce) {
     Open();
     const std::string a = Data("a.bin", "aaa"), b = Data("B b.bin", "bb");
