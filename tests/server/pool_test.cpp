@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "server/runtime.h"
+#include "test_util.h"
 
 namespace {
 
@@ -52,16 +53,6 @@ private:
     std::atomic<int>& m_destroyed;
     Gate* m_gate;
 };
-
-bool WaitUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 class PoolTest : public testing::Test {
 protected:

@@ -21,6 +21,7 @@
 #include "platform/socket.h"
 #include "server/listener.h"
 #include "sharing/published_tables.h"
+#include "test_util.h"
 
 inline constexpr unsigned kNotifyMsg = 1126;
 
@@ -119,11 +120,7 @@ private:
 class ServerTest : public testing::Test {
 protected:
     void SetUp() override {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("halvane-test-" + std::to_string(::getpid()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
+        m_dir = MakeTestDir("halvane-test");
         PublishSharedFiles({});
         PublishAllowedAddrs({});
         ServerOptions options;

@@ -10,17 +10,13 @@
 #include <fstream>
 #include <iterator>
 
+#include "test_util.h"
+
 namespace {
 
 class ListFileTest : public testing::Test {
 protected:
-    void SetUp() override {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("halvane-lists-" + std::to_string(::getpid()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-    }
+    void SetUp() override { m_dir = MakeTestDir("halvane-lists"); }
     void TearDown() override {
         std::filesystem::permissions(m_dir, std::filesystem::perms::owner_all);
         std::filesystem::remove_all(m_dir);

@@ -59,10 +59,7 @@ bool PumpUntil(const std::function<bool()>& done) {
 class WindowListsTest : public testing::Test {
 public:
     void SetUp() override {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("halvane-window-" + std::to_string(::getpid()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(m_dir);
+        m_dir = MakeTestDir("halvane-window");
         std::filesystem::create_directories(m_dir / "data");
         SetAppDir(m_dir.string());
     }
