@@ -58,8 +58,8 @@ long GuiNotifyReceiver::Deliver(unsigned msg, const char* text) {
         QCoreApplication::postEvent(this, new QEvent(kNotifyEvent));
     }
     lock.unlock();
-    // An entry that the owning thread has taken is still being read: it must be waited for even when
-    // the channel closes meanwhile (Close releases only entries not taken).
+    // Released by the owning thread once the text is handled, or by Close while it is still queued; an
+    // entry already taken is read to the end even when the channel closes meanwhile.
     WaitWord(&pending.done);
     return pending.result;
 }
@@ -67,7 +67,8 @@ long GuiNotifyReceiver::Deliver(unsigned msg, const char* text) {
 void GuiNotifyReceiver::Close() {
     std::lock_guard lock(m_lock);
     m_bClosed = true;
-    // Notified under the lock: a released sender may return, and its entry vanish, once it is free.
+    // Only entries not yet taken are released here; a taken one is released by HandleQueued once its
+    // text has been read. A released sender may return at once (see WakeWord).
     for (Pending* pending : m_queue) {
         pending->done.store(1, std::memory_order_release);
         WakeWord(&pending->done);
@@ -93,9 +94,6 @@ void GuiNotifyReceiver::HandleQueued() {
     {
         std::lock_guard lock(m_lock);
         batch.swap(m_queue);
-        for (Pending* pending : batch) {
-            pending->taken = true;
-        }
     }
     // Senders are released one by one, so a handler that opens a nested event loop keeps the later
     // ones waiting, as SendMessage would; texts that arrive meanwhile post a new event of their own.

@@ -48,7 +48,6 @@ private:
         unsigned msg = 0;
         const char* text = nullptr;
         long result = 0;
-        bool taken = false;
         std::atomic<std::uint32_t> done{0};  // 1 once handled or released; its sender alone waits on it
     };
 
