@@ -396,26 +396,19 @@ def summarise(results, servers, meta):
             cells = [fmt(stats(ratio_rounds(results, s, "nginx", key, field))) for s in peers]
             lines.append(f"| {title} | " + " | ".join(cells) + " |")
         lines.append("")
+    def ratio_table(intro, header, a, b):
+        lines.extend([intro, "", f"| measure | {header} |", "|---|---|"])
+        for key, field, title, unit, _ in MEASURES:
+            if field != "rss_growth_mib":
+                lines.append(f"| {title} | {fmt(stats(ratio_rounds(results, a, b, key, field)))} |")
+        lines.append("")
+
     if "halvane" in servers and "halvane-null" in servers:
-        lines.append("Cost of the per-chunk notification: Halvane with its window / Halvane with a null receiver.")
-        lines.append("")
-        lines.append("| measure | Halvane / null receiver |")
-        lines.append("|---|---|")
-        for key, field, title, unit, _ in MEASURES:
-            if field == "rss_growth_mib":
-                continue
-            lines.append(f"| {title} | {fmt(stats(ratio_rounds(results, 'halvane', 'halvane-null', key, field)))} |")
-        lines.append("")
+        ratio_table("Cost of the per-chunk notification: Halvane with its window / Halvane with a null receiver.",
+                    "Halvane / null receiver", "halvane", "halvane-null")
     if "halvane" in servers and "candidate" in servers:
-        lines.append("Candidate build against the build under test: candidate / Halvane.")
-        lines.append("")
-        lines.append("| measure | candidate / Halvane |")
-        lines.append("|---|---|")
-        for key, field, title, unit, _ in MEASURES:
-            if field == "rss_growth_mib":
-                continue
-            lines.append(f"| {title} | {fmt(stats(ratio_rounds(results, 'candidate', 'halvane', key, field)))} |")
-        lines.append("")
+        ratio_table("Candidate build against the build under test: candidate / Halvane.",
+                    "candidate / Halvane", "candidate", "halvane")
     for s in servers:
         for key in ("single", "range", "fifty", "small"):
             errs = sorted({r["error"] for r in results[s][key] if "error" in r})

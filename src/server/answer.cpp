@@ -142,19 +142,24 @@ bool IsAttrChar(unsigned char c) {
            c == '`' || c == '|';
 }
 
-}  // namespace
-
-std::string PercentEncodeName(std::string_view name) {
-    std::string out;
-    out.reserve(name.size());
-    for (const char ch : name) {
+// Appends `text` with every byte that `keep` refuses written as %XX.
+void AppendEncoded(std::string& out, std::string_view text, bool (*keep)(unsigned char)) {
+    for (const char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
-        if (IsUnreserved(c)) {
+        if (keep(c)) {
             out += ch;
         } else {
             AppendPercent(out, c);
         }
     }
+}
+
+}  // namespace
+
+std::string PercentEncodeName(std::string_view name) {
+    std::string out;
+    out.reserve(name.size());
+    AppendEncoded(out, name, IsUnreserved);
     return out;
 }
 
@@ -170,14 +175,7 @@ std::string FormatDispositionName(std::string_view name) {
     std::string text = "filename=\"" + plain + "\"";
     if (replaced) {
         text += "; filename*=UTF-8''";
-        for (const char ch : name) {
-            const auto c = static_cast<unsigned char>(ch);
-            if (IsAttrChar(c)) {
-                text += ch;
-            } else {
-                AppendPercent(text, c);
-            }
-        }
+        AppendEncoded(text, name, IsAttrChar);
     }
     return text;
 }

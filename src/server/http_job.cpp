@@ -137,10 +137,6 @@ int CHttpJob::Run() {
         }
     }
 
-    const timeval idle{static_cast<time_t>(m_limits.sendIdle.count() / 1000),
-                       static_cast<suseconds_t>(m_limits.sendIdle.count() % 1000 * 1000)};
-    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &idle, sizeof idle);
-
     const std::shared_ptr<const SharedFileTable> files = g_sharedFiles.Load();
     const AnswerChoice choice = ChooseAnswer(head, allowed, *files);
     switch (choice.kind) {

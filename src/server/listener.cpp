@@ -50,6 +50,18 @@ bool IsPassingAcceptError(int error) {
     }
 }
 
+// Accepted sockets inherit these on Linux, so no connection pays for them again.
+void SetConnectionOptions(int fd, const ConnectionLimits& limits) {
+    // The head of an answer and a small file go out together (MSG_MORE); what is left is pushed at
+    // once instead of waiting for the client's delayed acknowledgement.
+    const int on = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    // A client that takes no byte of the answer for this long is given up.
+    const timeval idle{static_cast<time_t>(limits.sendIdle.count() / 1000),
+                       static_cast<suseconds_t>(limits.sendIdle.count() % 1000 * 1000)};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &idle, sizeof idle);
+}
+
 void RefuseBusy(Socket socket) {
     SendNoSignal(socket.Get(), kBusyText.data(), kBusyText.size());
     CloseConnection(socket, Runtime().Closer(), true);
@@ -99,6 +111,7 @@ bool StartServer(char* pszUrls, NotifyTarget* hNotifyWnd, unsigned nNotifyMsg, c
     } else {
         g_status.error = std::strerror(error);
     }
+    SetConnectionOptions(listener.Get(), options.limits);
     ::listen(listener.Get(), SOMAXCONN);
     g_hListenSocket = listener.Release();
 
@@ -132,10 +145,6 @@ void AcceptThreadProc(void* /*pParam*/) {
             continue;
         }
         Socket socket(fd);
-        // The head of an answer and a small file go out together (MSG_MORE); what is left is pushed at
-        // once instead of waiting for the client's delayed acknowledgement.
-        const int on = 1;
-        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         CPoolWorker* pWorker = pPool->GetWorker();
         if (pWorker == nullptr) {
             RefuseBusy(std::move(socket));
