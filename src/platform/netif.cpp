@@ -5,8 +5,8 @@
 #include <net/if.h>
 #include <netinet/in.h>
 
-std::vector<std::uint32_t> LocalIPv4Addresses() {
-    std::vector<std::uint32_t> result;
+std::vector<InterfaceAddress> LocalIPv4Interfaces() {
+    std::vector<InterfaceAddress> result;
     ifaddrs* list = nullptr;
     if (::getifaddrs(&list) != 0) {
         return result;
@@ -18,9 +18,17 @@ std::vector<std::uint32_t> LocalIPv4Addresses() {
         if ((it->ifa_flags & IFF_UP) == 0 || (it->ifa_flags & IFF_LOOPBACK) != 0) {
             continue;
         }
-        result.push_back(reinterpret_cast<const sockaddr_in*>(it->ifa_addr)->sin_addr.s_addr);
+        result.push_back({it->ifa_name, reinterpret_cast<const sockaddr_in*>(it->ifa_addr)->sin_addr.s_addr});
     }
     ::freeifaddrs(list);
+    return result;
+}
+
+std::vector<std::uint32_t> LocalIPv4Addresses() {
+    std::vector<std::uint32_t> result;
+    for (const InterfaceAddress& local : LocalIPv4Interfaces()) {
+        result.push_back(local.addr);
+    }
     return result;
 }
 

@@ -2,7 +2,18 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
+
+// One IPv4 address of a local interface.
+struct InterfaceAddress {
+    std::string name;    // the interface's name, as `ip link` shows it
+    std::uint32_t addr;  // network byte order
+};
+
+// The IPv4 addresses of the local interfaces that are up, loopback left out, with their interface's
+// name, in the order the system lists them (getifaddrs). Empty when the system cannot list them.
+std::vector<InterfaceAddress> LocalIPv4Interfaces();
 
 // IPv4 addresses (network byte order) of the local interfaces that are up, loopback left out, in the
 // order the system lists them. Empty when the system cannot list them.
