@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "../tests/server/netns.h"
+#include "../tests/netns.h"
 #include "app/share_app.h"
 #include "exit_runs.h"
 #include "report.h"

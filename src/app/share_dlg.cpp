@@ -19,7 +19,9 @@
 #include <cstring>
 
 #include "app/about_dlg.h"
+#include "app/public_urls.h"
 #include "app/share_app.h"
+#include "app/url_list.h"
 #include "platform/gui_dialog_units.h"
 #include "platform/gui_dialogs.h"
 #include "sharing/file_list.h"
@@ -42,7 +44,7 @@ ServerHooks ServerHooks::Real() {
     return {[](char* pszUrls, NotifyTarget* hNotifyWnd, unsigned nNotifyMsg) {
                 return StartServer(pszUrls, hNotifyWnd, nNotifyMsg);
             },
-            [] { return GetServerStatus(); }};
+            [] { return GetServerStatus(); }, LocalIPv4Interfaces};
 }
 
 std::string UrlPlaceholder(const ServerStatus& status, const std::string& urls, const std::string& exePath) {
@@ -113,6 +115,9 @@ void CShareDlg::PlaceControls() {
     m_urls = new QLineEdit(this);
     m_urls->setReadOnly(true);
     m_urls->setGeometry(du.Rect(11, 198, 389, 12));
+    m_publicUrls = new PublicUrls(m_urls, du.Rect(388, 185, 12, 12), [this](const std::string& list) {
+        return UrlPlaceholder(m_hooks.status(), list, ExecutablePath());
+    });
     AddLabel(this, "Public URLs: use one of the following URLs to download the above files",
              du.Rect(11, 187, 278, 8));
     m_close = new QPushButton(QStringLiteral("Close"), this);
@@ -164,10 +169,11 @@ void CShareDlg::OnInitDialog() {
 
     char szUrls[URL_LIST_SIZE] = {};
     m_hooks.start(szUrls, &m_notify, WM_SERVER_NOTIFY);
-    m_urls->setText(QString::fromUtf8(szUrls));
-    const QString why = QString::fromStdString(UrlPlaceholder(m_hooks.status(), szUrls, ExecutablePath()));
-    m_urls->setPlaceholderText(why);
-    m_urls->setToolTip(why);
+    m_publicUrls->Show(szUrls);
+    // The list is made again in the order people reach the addresses, and follows the network.
+    if (const std::uint16_t port = m_hooks.status().port; m_hooks.addresses && port != 0) {
+        m_publicUrls->Follow([this, port] { return UrlListFor(m_hooks.addresses(), port); });
+    }
     m_userList.setFocus();
 }
 

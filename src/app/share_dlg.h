@@ -5,13 +5,16 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/link_static.h"
 #include "platform/gui_list_view.h"
 #include "platform/gui_notify.h"
+#include "platform/netif.h"
 #include "server/listener.h"
 
+class PublicUrls;
 class QLineEdit;
 class QPushButton;
 
@@ -21,8 +24,17 @@ inline constexpr unsigned WM_SERVER_NOTIFY = 1126;
 // How the window starts the server and learns how that went; tests put a stand-in here, so that a
 // window can be built without binding port 80.
 struct ServerHooks {
-    std::function<bool(char* pszUrls, NotifyTarget* hNotifyWnd, unsigned nNotifyMsg)> start;
+    using Start = std::function<bool(char* pszUrls, NotifyTarget* hNotifyWnd, unsigned nNotifyMsg)>;
+    using Addresses = std::function<std::vector<InterfaceAddress>()>;
+
+    ServerHooks(Start startHook, std::function<ServerStatus()> statusHook, Addresses addressesHook = {})
+        : start(std::move(startHook)), status(std::move(statusHook)), addresses(std::move(addressesHook)) {}
+
+    Start start;
     std::function<ServerStatus()> status;
+    // The local addresses the URL list is made from again whenever the network changes; without it the
+    // field keeps what `start` wrote.
+    Addresses addresses;
 
     static ServerHooks Real();
 };
@@ -64,6 +76,8 @@ public:
     ListView m_fileList;
     ListView m_userList;
     QLineEdit* m_urls = nullptr;
+    // The QR codes, copying and the following of the network, around m_urls.
+    PublicUrls* m_publicUrls = nullptr;
     QPushButton* m_close = nullptr;
 
     // The file list (shared files).

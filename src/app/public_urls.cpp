@@ -1,0 +1,99 @@
+#include "app/public_urls.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QToolButton>
+
+#include <utility>
+
+#include "app/qr_dlg.h"
+#include "app/url_watch.h"
+
+namespace {
+
+// The button's picture: the three corner squares by which everyone knows a QR code, and a few modules
+// between them, on a grid of 21 modules (a version 1 code).
+QIcon QrIcon() {
+    constexpr int kModules = 21;
+    constexpr int kPixels = 3;
+    QPixmap picture(kModules * kPixels, kModules * kPixels);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    const auto fill = [&painter](int x, int y, int w, int h, Qt::GlobalColor colour) {
+        painter.fillRect(x * kPixels, y * kPixels, w * kPixels, h * kPixels, colour);
+    };
+    for (const QPoint corner : {QPoint(0, 0), QPoint(14, 0), QPoint(0, 14)}) {
+        fill(corner.x(), corner.y(), 7, 7, Qt::black);
+        fill(corner.x() + 1, corner.y() + 1, 5, 5, Qt::white);
+        fill(corner.x() + 2, corner.y() + 2, 3, 3, Qt::black);
+    }
+    for (const QPoint module :
+         {QPoint(9, 2), QPoint(10, 4), QPoint(8, 9), QPoint(11, 11), QPoint(15, 9), QPoint(18, 12),
+          QPoint(9, 16), QPoint(14, 15), QPoint(17, 17), QPoint(12, 19), QPoint(19, 19), QPoint(3, 10)}) {
+        fill(module.x(), module.y(), 2, 2, Qt::black);
+    }
+    return QIcon(picture);
+}
+
+}  // namespace
+
+PublicUrls::PublicUrls(QLineEdit* field, const QRect& buttonGeometry, NoteFor noteFor)
+    : QObject(field), m_field(field), m_noteFor(std::move(noteFor)) {
+    m_field->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_field, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { OnContextMenu(at); });
+
+    m_button = new QToolButton(m_field->parentWidget());
+    m_button->setGeometry(buttonGeometry);
+    m_button->setIcon(QrIcon());
+    m_button->setIconSize(buttonGeometry.size() - QSize(4, 4));
+    m_button->setAutoRaise(true);
+    m_button->setToolTip(QStringLiteral("Show QR Codes"));
+    // Out of the tab order, which stays the window's own; the field's menu offers the same by keyboard.
+    m_button->setFocusPolicy(Qt::NoFocus);
+    connect(m_button, &QToolButton::clicked, this, [this] { ShowQrCodes(); });
+}
+
+void PublicUrls::Show(const std::string& list) {
+    const std::string note = m_noteFor(list);
+    m_field->setText(QString::fromStdString(list));
+    m_field->setPlaceholderText(QString::fromStdString(note));
+    m_field->setToolTip(QString::fromStdString(note));
+    if (m_qrWindow != nullptr) {
+        m_qrWindow->ShowList(list, note);
+    }
+}
+
+void PublicUrls::Follow(std::function<std::string()> make) {
+    std::string list = make();
+    Show(list);
+    delete m_watcher;
+    m_watcher = new UrlListWatcher(
+        std::move(make), [this](const std::string& changed) { Show(changed); }, std::move(list), this);
+}
+
+void PublicUrls::ShowQrCodes() {
+    if (m_qrWindow == nullptr) {
+        m_qrWindow = new QrCodesDlg(m_field->window());
+    }
+    const std::string list = m_field->text().toStdString();
+    m_qrWindow->ShowList(list, m_noteFor(list));
+    m_qrWindow->show();
+    m_qrWindow->raise();
+    m_qrWindow->activateWindow();
+}
+
+void PublicUrls::OnContextMenu(const QPoint& at) {
+    QMenu menu(m_field);
+    menu.addAction(QStringLiteral("Show QR Codes"), this, [this] { ShowQrCodes(); });
+    // Taken before the menu opens: the field may lose its selection with its focus.
+    const QString selected = m_field->selectedText();
+    QAction* copy = menu.addAction(QStringLiteral("Copy"), this, [this, selected] {
+        QApplication::clipboard()->setText(selected.isEmpty() ? m_field->text() : selected);
+    });
+    copy->setEnabled(!m_field->text().isEmpty());
+    menu.exec(m_field->mapToGlobal(at));
+}

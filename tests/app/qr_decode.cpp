@@ -1,0 +1,43 @@
+#include "qr_decode.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+struct ClosePipe {
+    void operator()(FILE* pipe) const { ::pclose(pipe); }
+};
+
+}  // namespace
+
+std::vector<std::string> DecodeQrCodes(QWidget& window, const std::filesystem::path& dir) {
+    const std::filesystem::path png = dir / "qr-window.png";
+    std::vector<std::string> texts;
+    if (!window.grab().save(QString::fromStdString(png.string()))) {
+        ADD_FAILURE() << "cannot save " << png;
+        return texts;
+    }
+    // --raw: each symbol's data alone on a line. zbarimg exits 4 when it finds no symbol.
+    const std::string command = "zbarimg --quiet --raw -Sdisable -Sqrcode.enable '" + png.string() + "'";
+    const std::unique_ptr<FILE, ClosePipe> pipe(::popen(command.c_str(), "r"));
+    if (pipe == nullptr) {
+        ADD_FAILURE() << "cannot run zbarimg";
+        return texts;
+    }
+    std::string out;
+    char buffer[512];
+    while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe.get())) {
+        out.append(buffer, got);
+    }
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        texts.push_back(line);
+    }
+    std::sort(texts.begin(), texts.end());
+    return texts;
+}
