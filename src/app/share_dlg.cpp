@@ -64,7 +64,7 @@ std::string UrlPlaceholder(const ServerStatus& status, const std::string& urls, 
         status.port == 80 ? "http://127.0.0.1/" : "http://127.0.0.1:" + std::to_string(status.port) + "/";
     return "Listening on port " + std::to_string(status.port) +
            ", but this machine has no network address besides loopback (" + local +
-           "). Connect it to a network, then restart Halvane.";
+           "). Connect it to a network: its addresses appear here.";
 }
 
 std::string HelpPageAddress(const std::string& appDir) {

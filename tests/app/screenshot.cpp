@@ -1,19 +1,24 @@
 // Draws the main window into the PNG file named on the command line: with a few rows in both lists, or,
-// given "not-listening", empty with the note that an unbound server leaves in the URL field.
+// given "not-listening", empty with the note that an unbound server leaves in the URL field; given
+// "qr", the QR window that the button beside the URL field opens.
 #include <QApplication>
 #include <QPixmap>
+#include <QToolButton>
 
 #include <cstdio>
 #include <cstring>
 
+#include "app/public_urls.h"
+#include "app/qr_dlg.h"
 #include "app/share_app.h"
 #include "app/share_dlg.h"
 #include "halvane_version.h"
 
 int main(int argc, char** argv) {
     const bool notListening = argc == 3 && std::strcmp(argv[2], "not-listening") == 0;
-    if (argc != 2 && !notListening) {
-        std::fprintf(stderr, "usage: %s OUT.png [not-listening]\n", argv[0]);
+    const bool qr = argc == 3 && std::strcmp(argv[2], "qr") == 0;
+    if (argc != 2 && !notListening && !qr) {
+        std::fprintf(stderr, "usage: %s OUT.png [not-listening|qr]\n", argv[0]);
         return 2;
     }
     // Where the README's example user keeps the program.
@@ -31,6 +36,13 @@ int main(int argc, char** argv) {
                           return notListening ? ServerStatus{0, "Permission denied"} : ServerStatus{80, ""};
                       }};
     CShareDlg dlg(nullptr, hooks);
+    if (qr) {
+        dlg.show();
+        dlg.m_publicUrls->QrButton()->click();
+        const bool saved = dlg.m_publicUrls->QrWindow()->grab().save(QString::fromLocal8Bit(argv[1]));
+        dlg.CloseNotifications();
+        return saved ? 0 : 1;
+    }
     if (notListening) {
         dlg.show();
         const bool saved = dlg.grab().save(QString::fromLocal8Bit(argv[1]));

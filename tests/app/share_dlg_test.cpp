@@ -177,12 +177,12 @@ INSTANTIATE_TEST_SUITE_P(
                         {80, ""},
                         "",
                         "Listening on port 80, but this machine has no network address besides loopback "
-                        "(http://127.0.0.1/). Connect it to a network, then restart Halvane."},
+                        "(http://127.0.0.1/). Connect it to a network: its addresses appear here."},
         PlaceholderCase{"OnlyLoopbackOnTheOtherPort",
                         {81, ""},
                         "",
                         "Listening on port 81, but this machine has no network address besides loopback "
-                        "(http://127.0.0.1:81/). Connect it to a network, then restart Halvane."}),
+                        "(http://127.0.0.1:81/). Connect it to a network: its addresses appear here."}),
     [](const testing::TestParamInfo<PlaceholderCase>& info) { return std::string(info.param.name); });
 
 TEST(ShareDlg, AnEmptyUrlFieldShowsWhy) {

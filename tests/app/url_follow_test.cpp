@@ -102,7 +102,7 @@ TEST_F(UrlFollowTest, TheFieldAndTheQrWindowFollowEachChange) {
     EXPECT_TRUE(m_dlg->m_publicUrls->Watcher()->HearsKernel());
     const std::string loopbackOnly =
         "Listening on port 80, but this machine has no network address besides loopback (http://127.0.0.1/). "
-        "Connect it to a network, then restart Halvane.";
+        "Connect it to a network: its addresses appear here.";
     EXPECT_EQ(m_dlg->m_urls->text(), "");
     EXPECT_EQ(m_dlg->m_urls->placeholderText().toStdString(), loopbackOnly);
     m_dlg->m_publicUrls->ShowQrCodes();
