@@ -3,21 +3,22 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 
 #include <functional>
 #include <string>
 
+#include "app/qr_dlg.h"
+
 class QLineEdit;
 class QToolButton;
-class QrCodesDlg;
 class UrlListWatcher;
 
-// Takes charge of the read-only URL field: gives it a context menu ("Show QR Codes", and "Copy" for the
-// selected text or else the whole list) and puts
-// a QR button at `buttonGeometry` in the field's parent, shows the list and the note that says why it
-// is empty, and keeps the QR window (made on first use) showing what the field shows. Child of the
-// field; GUI thread.
+// Takes charge of the read-only URL field: gives it a context menu ("Show QR Codes", and "Copy" for
+// the selected text or else the whole list), puts a QR button at `buttonGeometry` in the field's
+// parent, shows the list with the note that says why it is empty, and keeps the QR window (made on
+// first use) showing what the field shows. Child of the field; GUI thread.
 class PublicUrls : public QObject {
 public:
     // Makes the note for a list: empty when the list is not.
@@ -34,7 +35,7 @@ public:
 
     QToolButton* QrButton() const { return m_button; }
     // Null until the QR window is first opened.
-    QrCodesDlg* QrWindow() const { return m_qrWindow; }
+    QrCodesDlg* QrWindow() const { return m_qrWindow.data(); }
     // Null unless Follow was called.
     UrlListWatcher* Watcher() const { return m_watcher; }
 
@@ -44,6 +45,7 @@ private:
     QLineEdit* m_field;
     QToolButton* m_button;
     NoteFor m_noteFor;
-    QrCodesDlg* m_qrWindow = nullptr;
+    // A child of the main window, which may delete it before this object.
+    QPointer<QrCodesDlg> m_qrWindow;
     UrlListWatcher* m_watcher = nullptr;
 };
