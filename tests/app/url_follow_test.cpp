@@ -145,6 +145,15 @@ TEST_F(UrlFollowTest, TheFieldAndTheQrWindowFollowEachChange) {
     EXPECT_EQ(window->Note(), loopbackOnly);
 }
 
+TEST_F(UrlFollowTest, AtStartTheListIsInTheOrderOfUse) {
+    // Made in the order the system then lists them: bridge, tunnel, LAN.
+    ASSERT_TRUE(AddInterface("docker0", "172.17.0.1/16") && AddInterface("wg0", "10.8.0.3/24") &&
+                AddInterface("hv-lan", "10.77.0.2/24"));
+    m_dlg = std::make_unique<CShareDlg>(nullptr, ServerHooks::Real());
+    EXPECT_EQ(m_dlg->m_urls->text(), "http://10.77.0.2|http://10.8.0.3|http://172.17.0.1|");
+    EXPECT_TRUE(Ip("link del docker0") && Ip("link del wg0") && Ip("link del hv-lan"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
