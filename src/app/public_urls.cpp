@@ -14,28 +14,32 @@
 
 namespace {
 
-// The button's picture: the three corner squares by which everyone knows a QR code, and a few modules
-// between them, on a grid of 21 modules (a version 1 code).
+// The button's picture: the three corner squares by which everyone knows a QR code and a few modules
+// between them, on a grid of 16 cells drawn whole pixels wide (1 and 2 per cell), so that it stays
+// sharp at 16 and 32 pixels.
 QIcon QrIcon() {
-    constexpr int kModules = 21;
-    constexpr int kPixels = 3;
-    QPixmap picture(kModules * kPixels, kModules * kPixels);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    const auto fill = [&painter](int x, int y, int w, int h, Qt::GlobalColor colour) {
-        painter.fillRect(x * kPixels, y * kPixels, w * kPixels, h * kPixels, colour);
-    };
-    for (const QPoint corner : {QPoint(0, 0), QPoint(14, 0), QPoint(0, 14)}) {
-        fill(corner.x(), corner.y(), 7, 7, Qt::black);
-        fill(corner.x() + 1, corner.y() + 1, 5, 5, Qt::white);
-        fill(corner.x() + 2, corner.y() + 2, 3, 3, Qt::black);
+    constexpr int kCells = 16;
+    QIcon icon;
+    for (const int pixels : {1, 2}) {
+        QPixmap picture(kCells * pixels, kCells * pixels);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        const auto fill = [&](int x, int y, int size, Qt::GlobalColor colour) {
+            painter.fillRect(x * pixels, y * pixels, size * pixels, size * pixels, colour);
+        };
+        for (const QPoint corner : {QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}) {
+            fill(corner.x(), corner.y(), 6, Qt::black);
+            fill(corner.x() + 1, corner.y() + 1, 4, Qt::white);
+            fill(corner.x() + 2, corner.y() + 2, 2, Qt::black);
+        }
+        for (const QPoint cell :
+             {QPoint(7, 1), QPoint(7, 4), QPoint(8, 7), QPoint(11, 8), QPoint(14, 7), QPoint(7, 11),
+              QPoint(10, 12), QPoint(13, 11), QPoint(12, 14), QPoint(15, 15), QPoint(8, 14), QPoint(3, 7)}) {
+            fill(cell.x(), cell.y(), 1, Qt::black);
+        }
+        icon.addPixmap(picture);
     }
-    for (const QPoint module :
-         {QPoint(9, 2), QPoint(10, 4), QPoint(8, 9), QPoint(11, 11), QPoint(15, 9), QPoint(18, 12),
-          QPoint(9, 16), QPoint(14, 15), QPoint(17, 17), QPoint(12, 19), QPoint(19, 19), QPoint(3, 10)}) {
-        fill(module.x(), module.y(), 2, 2, Qt::black);
-    }
-    return QIcon(picture);
+    return icon;
 }
 
 }  // namespace
@@ -49,7 +53,7 @@ PublicUrls::PublicUrls(QLineEdit* field, const QRect& buttonGeometry, NoteFor no
     m_button = new QToolButton(m_field->parentWidget());
     m_button->setGeometry(buttonGeometry);
     m_button->setIcon(QrIcon());
-    m_button->setIconSize(buttonGeometry.size() - QSize(4, 4));
+    m_button->setIconSize(QSize(16, 16));
     m_button->setAutoRaise(true);
     m_button->setToolTip(QStringLiteral("Show QR Codes"));
     // Out of the tab order, which stays the window's own; the field's menu offers the same by keyboard.
