@@ -24,11 +24,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/gui_dialog_units.h"
 #include "app/app_folders.h"
 #include "app/share_app.h"
 #include "app/share_dlg.h"
 #include "modal.h"
+#include "platform/gui_dialog_units.h"
 #include "platform/gui_signals.h"
 
 namespace {
