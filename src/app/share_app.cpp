@@ -7,10 +7,12 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 
+#include "app/app_folders.h"
 #include "app/share_dlg.h"
+#include "halvane_install.h"
 #include "halvane_version.h"
+#include "platform/gui_dialogs.h"
 #include "platform/gui_signals.h"
 #include "server/listener.h"
 
@@ -43,14 +45,6 @@ ServerHooks WindowServerHooks() {
 // What is left of the 2 s in which a signal must end the program, once the window is gone.
 constexpr std::chrono::milliseconds kServerStopBound{1500};
 
-void InitAppDir() {
-    const std::string exePath = ExecutablePath();
-    const std::string dir =
-        exePath.empty() ? QCoreApplication::applicationDirPath().toStdString() : AppDirOf(exePath);
-    std::strncpy(g_szAppDir, dir.c_str(), APP_DIR_SIZE - 1);
-    g_szAppDir[APP_DIR_SIZE - 1] = '\0';
-}
-
 }  // namespace
 
 std::string AppDirOf(std::string_view exePath) {
@@ -74,7 +68,16 @@ int CShareApp::InitInstance(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral(HALVANE_DISPLAY_NAME));
     QApplication::setApplicationVersion(QStringLiteral(HALVANE_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/halvane.png")));
-    InitAppDir();
+    // Lets the desktop match the window with the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(HALVANE_APP_ID));
+    const std::string folderError = InitAppDir(CurrentAppPlace());
+    if (!folderError.empty()) {
+        // Lists kept where nobody may write would be lost at the next start without a word.
+        ShowMessageBox(nullptr,
+                       "The folder for file.txt and user.txt cannot be made (" + folderError +
+                           "): the lists will not be kept.",
+                       BoxButtons::Ok, BoxIcon::Exclamation);
+    }
 
     CShareDlg dlg(nullptr, WindowServerHooks());
     // A logout, kill or Ctrl+C ends the program at once, without the exit question; exit() also ends

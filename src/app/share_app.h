@@ -7,9 +7,10 @@
 // Room for any path Linux hands out (PATH_MAX) and its NUL.
 inline constexpr int APP_DIR_SIZE = 4096;
 
-// The directory that holds the executable, without a trailing "/" ("" for the root directory), so that
-// file.txt and user.txt sit beside the program whatever the current directory. Written once by
-// CShareApp before the window exists; read-only afterwards, by any thread without a lock.
+// The directory that holds file.txt and user.txt, without a trailing "/" ("" for the root directory):
+// the executable's own for a copy in a folder it can write, the user's configuration folder for an
+// installed copy (ChooseAppFolders). Written once by CShareApp before the window exists; read-only
+// afterwards, by any thread without a lock.
 extern char g_szAppDir[APP_DIR_SIZE];
 
 // The directory part of an executable's absolute path: everything before its last "/".

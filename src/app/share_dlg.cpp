@@ -19,6 +19,7 @@
 #include <cstring>
 
 #include "app/about_dlg.h"
+#include "app/app_folders.h"
 #include "app/public_urls.h"
 #include "app/share_app.h"
 #include "app/url_list.h"
@@ -67,8 +68,8 @@ std::string UrlPlaceholder(const ServerStatus& status, const std::string& urls, 
            "). Connect it to a network: its addresses appear here.";
 }
 
-std::string HelpPageAddress(const std::string& appDir) {
-    return QUrl::fromLocalFile(QString::fromStdString(appDir + "/help.html"))
+std::string HelpPageAddress(const std::string& folder) {
+    return QUrl::fromLocalFile(QString::fromStdString(folder + "/help.html"))
         .toString(QUrl::FullyEncoded)
         .toStdString();
 }
@@ -89,7 +90,7 @@ CShareDlg::CShareDlg(QWidget* parent, ServerHooks hooks)
     dialogFont.setPointSize(8);
     setFont(dialogFont);
     PlaceControls();
-    m_link.setText(QString::fromStdString(HelpPageAddress(g_szAppDir)));
+    m_link.setText(QString::fromStdString(HelpPageAddress(HelpPageFolder())));
     m_link.SetUp();
     setAcceptDrops(true);
     // The menus open wherever the right click falls in a list, also outside any row.

@@ -42,8 +42,8 @@ struct ServerHooks {
 // The grey text the empty URL field shows, saying why it is empty; empty when `urls` is not.
 std::string UrlPlaceholder(const ServerStatus& status, const std::string& urls, const std::string& exePath);
 
-// The address of the help page that sits beside the executable in `appDir`.
-std::string HelpPageAddress(const std::string& appDir);
+// The address of the help page in `folder` (HelpPageFolder).
+std::string HelpPageAddress(const std::string& folder);
 
 class CShareDlg : public QDialog {
 public:

@@ -36,6 +36,8 @@ int main(int argc, char** argv) {
                           return notListening ? ServerStatus{0, "Permission denied"} : ServerStatus{80, ""};
                       }};
     CShareDlg dlg(nullptr, hooks);
+    // The link as the installed package shows it, wherever this tool runs from.
+    dlg.m_link.setText(QString::fromStdString(HelpPageAddress("/usr/share/halvane")));
     if (qr) {
         dlg.show();
         dlg.m_publicUrls->QrButton()->click();

@@ -24,10 +24,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/gui_dialog_units.h"
+#include "app/app_folders.h"
 #include "app/share_app.h"
 #include "app/share_dlg.h"
 #include "modal.h"
+#include "platform/gui_dialog_units.h"
 #include "platform/gui_signals.h"
 
 namespace {
@@ -104,7 +105,7 @@ TEST(ShareDlg, TextsAndTheServerStart) {
             "File Transfer Area: drag and drop the files to the list below or remove them by right click",
             "Public URLs: use one of the following URLs to download the above files",
             "User Authentication Area: right click on the selected item and change the user's status",
-            HelpPageAddress(g_szAppDir)}));
+            HelpPageAddress(HelpPageFolder())}));
     EXPECT_EQ(dlg.m_close->text(), "Close");
     EXPECT_FALSE(dlg.m_close->isDefault());
     EXPECT_EQ(server.starts, 1);
@@ -112,7 +113,7 @@ TEST(ShareDlg, TextsAndTheServerStart) {
     EXPECT_EQ(server.msg, 1126u);
     EXPECT_EQ(dlg.m_urls->text().toStdString(), server.urls);
     EXPECT_TRUE(dlg.m_urls->isReadOnly());
-    EXPECT_EQ(dlg.m_link.Target(), HelpPageAddress(g_szAppDir));
+    EXPECT_EQ(dlg.m_link.Target(), HelpPageAddress(HelpPageFolder()));
     EXPECT_EQ(dlg.m_link.toolTip().toStdString(), dlg.m_link.Target());
 }
 

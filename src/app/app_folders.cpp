@@ -1,0 +1,108 @@
+#include "app/app_folders.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "app/share_app.h"
+#include "halvane_install.h"
+
+namespace {
+
+bool IsAbsolute(const char* path) {
+    return path != nullptr && path[0] == '/';
+}
+
+// The XDG base directory rule: a relative $XDG_CONFIG_HOME is invalid and is ignored.
+std::string ConfigHome(const AppPlace& place) {
+    return IsAbsolute(place.xdgConfigHome) ? std::string(place.xdgConfigHome) : place.home + "/.config";
+}
+
+// `path` with its symbolic links resolved, or as it is when it does not exist.
+std::string Resolved(const std::string& path) {
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (real == nullptr) {
+        return path;
+    }
+    std::string result(real);
+    std::free(real);
+    return result;
+}
+
+std::string HomeFolder() {
+    const char* home = std::getenv("HOME");
+    if (IsAbsolute(home)) {
+        return home;
+    }
+    const passwd* entry = ::getpwuid(::getuid());
+    return entry != nullptr && IsAbsolute(entry->pw_dir) ? entry->pw_dir : "";
+}
+
+}  // namespace
+
+AppFolders ChooseAppFolders(const AppPlace& place) {
+    const bool installed = place.exeDir == place.installBinDir;
+    AppFolders folders;
+    folders.help = installed ? place.installHelpDir : place.exeDir;
+    if (!installed && place.exeDirWritable) {
+        folders.lists = place.exeDir;
+    } else {
+        folders.lists = ConfigHome(place) + "/halvane";
+        folders.personal = true;
+    }
+    return folders;
+}
+
+AppPlace CurrentAppPlace() {
+    AppPlace place;
+    const std::string exePath = ExecutablePath();
+    place.exeDir = exePath.empty() ? QCoreApplication::applicationDirPath().toStdString() : AppDirOf(exePath);
+    // The root folder is "" in exeDir, the form file.txt's path is made from.
+    place.exeDirWritable = ::access(place.exeDir.empty() ? "/" : place.exeDir.c_str(), W_OK) == 0;
+    place.installBinDir = Resolved(HALVANE_INSTALL_BINDIR);
+    place.installHelpDir = Resolved(HALVANE_INSTALL_HELPDIR);
+    place.xdgConfigHome = std::getenv("XDG_CONFIG_HOME");
+    place.home = HomeFolder();
+    return place;
+}
+
+std::string HelpPageFolder() {
+    return ChooseAppFolders(CurrentAppPlace()).help;
+}
+
+std::string MakePrivateFolder(const std::string& dir) {
+    std::vector<std::string> missing;
+    std::string path = dir;
+    struct stat info {};
+    while (!path.empty() && ::stat(path.c_str(), &info) != 0) {
+        if (errno != ENOENT) {
+            return path + ": " + std::strerror(errno);
+        }
+        missing.push_back(path);
+        path = AppDirOf(path);
+    }
+    if (!path.empty() && !S_ISDIR(info.st_mode)) {
+        return path + ": " + std::strerror(ENOTDIR);
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        // mkdir applies the umask, which can only take rights away from 0700.
+        if (::mkdir(it->c_str(), 0700) != 0 && errno != EEXIST) {
+            return *it + ": " + std::strerror(errno);
+        }
+    }
+    return {};
+}
+
+std::string InitAppDir(const AppPlace& place) {
+    const AppFolders folders = ChooseAppFolders(place);
+    std::strncpy(g_szAppDir, folders.lists.c_str(), APP_DIR_SIZE - 1);
+    g_szAppDir[APP_DIR_SIZE - 1] = '\0';
+    return folders.personal ? MakePrivateFolder(folders.lists) : std::string();
+}

@@ -1,0 +1,45 @@
+// Where the program keeps file.txt and user.txt, and where it finds its help page: beside the executable
+// for a copy in a folder it can write, in the user's configuration folder for an installed copy.
+#pragma once
+
+#include <string>
+
+// What the choice looks at. Paths are absolute and free of symbolic links.
+struct AppPlace {
+    std::string exeDir;          // the folder that holds the running executable
+    bool exeDirWritable = true;  // whether this process may create files in exeDir
+    std::string installBinDir;   // the bin folder of the prefix the program was built to be installed in
+    std::string installHelpDir;  // where that install keeps help.html
+    const char* xdgConfigHome = nullptr;  // $XDG_CONFIG_HOME as the environment holds it; null when unset
+    std::string home;                     // the user's home folder
+};
+
+struct AppFolders {
+    std::string lists;      // holds file.txt and user.txt; no trailing "/"
+    std::string help;       // holds help.html
+    bool personal = false;  // lists is the user's own folder, to be created (mode 0700) when missing
+};
+
+// The folders for a program at `place`. An executable in the install's bin folder is installed: its
+// lists go to $XDG_CONFIG_HOME/halvane (~/.config/halvane when the variable is unset, empty or not
+// absolute), whoever runs it, root included, so that nothing is ever written into the prefix, and its
+// help page is the install's. Any other copy keeps both beside itself, the lists too unless it cannot
+// write there, in which case they also go to the user's folder. Pure.
+AppFolders ChooseAppFolders(const AppPlace& place);
+
+// The place of the running program: its executable (/proc/self/exe), the configured install folders
+// with their symbolic links resolved, $XDG_CONFIG_HOME, and $HOME (the password database's home when
+// $HOME is unset or not absolute).
+AppPlace CurrentAppPlace();
+
+// The folder that holds the running program's help page.
+std::string HelpPageFolder();
+
+// Creates `dir` and any missing parent with mode 0700 (the XDG rule for the folders it names); an
+// existing folder is left as it is. Returns "" on success, else why it failed.
+std::string MakePrivateFolder(const std::string& dir);
+
+// Points g_szAppDir at the lists folder for `place`, creating it first when it is the user's own and
+// missing. Returns "" on success, else why the folder cannot be made (g_szAppDir names it all the same).
+// Main thread, once, before the window exists.
+std::string InitAppDir(const AppPlace& place);

@@ -1,0 +1,147 @@
+// Where the lists and the help page live: beside a copy in a folder it can write, in the user's
+// configuration folder for an installed copy, and a first start that makes that folder.
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/app_folders.h"
+#include "app/share_app.h"
+#include "app/share_dlg.h"
+#include "test_util.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(AppFolders, ListsBesideACopyAndInTheUsersFolderWhenInstalled) {
+    struct Row {
+        const char* name;
+        const char* exeDir;
+        bool writable;
+        const char* binDir;
+        const char* xdgConfigHome;
+        const char* home;
+        const char* lists;
+        const char* help;
+        bool personal;
+    };
+    const Row rows[] = {
+        {"build-folder copy", "/home/ann/halvane/build/src/app", true, "/usr/bin", "/home/ann/cfg",
+         "/home/ann", "/home/ann/halvane/build/src/app", "/home/ann/halvane/build/src/app", false},
+        {"copy in the root folder", "", true, "/usr/bin", nullptr, "/root", "", "", false},
+        {"installed, XDG_CONFIG_HOME unset", "/usr/bin", false, "/usr/bin", nullptr, "/home/ann",
+         "/home/ann/.config/halvane", "/usr/share/halvane", true},
+        {"installed, XDG_CONFIG_HOME empty", "/usr/bin", false, "/usr/bin", "", "/home/ann",
+         "/home/ann/.config/halvane", "/usr/share/halvane", true},
+        {"installed, XDG_CONFIG_HOME relative", "/usr/bin", false, "/usr/bin", "cfg/x", "/home/ann",
+         "/home/ann/.config/halvane", "/usr/share/halvane", true},
+        {"installed, XDG_CONFIG_HOME set", "/usr/bin", false, "/usr/bin", "/srv/a b/conf", "/home/ann",
+         "/srv/a b/conf/halvane", "/usr/share/halvane", true},
+        {"installed, run by root who may write the prefix", "/usr/bin", true, "/usr/bin", nullptr, "/root",
+         "/root/.config/halvane", "/usr/share/halvane", true},
+        {"copy in a folder below the install's bin", "/usr/bin/old", true, "/usr/bin", nullptr, "/home/ann",
+         "/usr/bin/old", "/usr/bin/old", false},
+        {"copy in a folder it cannot write", "/opt/halvane", false, "/usr/bin", "/home/ann/cfg", "/home/ann",
+         "/home/ann/cfg/halvane", "/opt/halvane", true},
+    };
+    for (const Row& row : rows) {
+        AppPlace place;
+        place.exeDir = row.exeDir;
+        place.exeDirWritable = row.writable;
+        place.installBinDir = row.binDir;
+        place.installHelpDir = "/usr/share/halvane";
+        place.xdgConfigHome = row.xdgConfigHome;
+        place.home = row.home;
+        const AppFolders folders = ChooseAppFolders(place);
+        EXPECT_EQ(folders.lists, row.lists) << row.name;
+        EXPECT_EQ(folders.help, row.help) << row.name;
+        EXPECT_EQ(folders.personal, row.personal) << row.name;
+    }
+}
+
+// Saves g_szAppDir, which the other window tests rely on, and puts it back.
+class FirstStart : public testing::Test {
+protected:
+    void SetUp() override {
+        std::strcpy(m_saved, g_szAppDir);
+        m_dir = MakeTestDir("halvane-folders");
+        fs::create_directory(m_dir / "bin");
+        m_place.exeDir = (m_dir / "bin").string();
+        m_place.installBinDir = m_place.exeDir;
+        m_place.installHelpDir = (m_dir / "share/halvane").string();
+        m_place.home = (m_dir / "home").string();
+    }
+    void TearDown() override {
+        std::strcpy(g_szAppDir, m_saved);
+        fs::remove_all(m_dir);
+    }
+
+    static unsigned ModeOf(const fs::path& path) {
+        struct stat info {};
+        EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+        return info.st_mode & 07777;
+    }
+
+    char m_saved[APP_DIR_SIZE];
+    fs::path m_dir;
+    AppPlace m_place;
+};
+
+ServerHooks QuietServer() {
+    return {[](char* pszUrls, NotifyTarget*, unsigned) {
+                std::strcpy(pszUrls, "http://192.0.2.7|");
+                return true;
+            },
+            [] {
+                return ServerStatus{80, ""};
+            }};
+}
+
+TEST_F(FirstStart, MakesTheMissingFolderPrivateAndStartsWithEmptyLists) {
+    const std::string xdg = (m_dir / "conf").string();
+    for (const char* xdgConfigHome : {static_cast<const char*>(nullptr), xdg.c_str()}) {
+        m_place.xdgConfigHome = xdgConfigHome;
+        const fs::path lists =
+            xdgConfigHome == nullptr ? m_dir / "home/.config/halvane" : m_dir / "conf/halvane";
+        SCOPED_TRACE(lists.string());
+        ASSERT_EQ(InitAppDir(m_place), "");
+        EXPECT_EQ(std::string(g_szAppDir), lists.string());
+        EXPECT_EQ(ModeOf(lists), 0700u);
+        EXPECT_EQ(ModeOf(lists.parent_path()), 0700u);
+
+        CShareDlg dlg(nullptr, QuietServer());
+        EXPECT_EQ(dlg.m_fileList.GetItemCount(), 0);
+        EXPECT_EQ(dlg.m_userList.GetItemCount(), 0);
+        // The start writes both lists, empty, into the new folder and nothing beside the program.
+        EXPECT_EQ(fs::file_size(lists / "file.txt"), 0u);
+        EXPECT_EQ(fs::file_size(lists / "user.txt"), 0u);
+        EXPECT_TRUE(fs::is_empty(m_dir / "bin"));
+    }
+}
+
+TEST_F(FirstStart, KeepsAnExistingFolderAndItsLists) {
+    const fs::path lists = m_dir / "conf/halvane";
+    fs::create_directories(lists);
+    fs::permissions(lists, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    std::ofstream(lists / "user.txt", std::ios::binary) << "127.0.0.2 ann\r\n";
+    const std::string xdg = (m_dir / "conf").string();
+    m_place.xdgConfigHome = xdg.c_str();
+    ASSERT_EQ(InitAppDir(m_place), "");
+    EXPECT_EQ(ModeOf(lists), 0750u);
+    CShareDlg dlg(nullptr, QuietServer());
+    EXPECT_EQ(dlg.m_userList.GetItemCount(), 1);
+}
+
+TEST_F(FirstStart, SaysWhyTheFolderCannotBeMade) {
+    std::ofstream(m_dir / "conf") << "a file where a folder should be";
+    const std::string xdg = (m_dir / "conf").string();
+    m_place.xdgConfigHome = xdg.c_str();
+    EXPECT_EQ(InitAppDir(m_place), xdg + "/halvane: Not a directory");
+}
+
+}  // namespace
