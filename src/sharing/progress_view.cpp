@@ -77,8 +77,14 @@ void TransferProgressView::paint(QPainter* painter, const QStyleOptionViewItem& 
     filled.setWidth(static_cast<int>(filled.width() * figure.fraction + 0.5));
     painter->fillRect(filled, figure.complete ? kCompleteFill : running ? kRunningFill : kStoppedFill);
     painter->setPen(option.palette.color(QPalette::Text));
-    const QString text = QString::fromStdString(figure.text);
-    painter->drawText(bar, Qt::AlignCenter, option.fontMetrics.elidedText(text, Qt::ElideRight, bar.width()));
+    // The column is 80 pixels unless the operator widens it: the percentage alone where the figure
+    // does not fit; the tooltip has the rest.
+    QString text = QString::fromStdString(figure.text);
+    if (option.fontMetrics.horizontalAdvance(text) > bar.width() - 4) {
+        text =
+            option.fontMetrics.elidedText(QString::fromStdString(figure.brief), Qt::ElideRight, bar.width());
+    }
+    painter->drawText(bar, Qt::AlignCenter, text);
     painter->restore();
 }
 

@@ -59,6 +59,7 @@ std::optional<std::int64_t> ParseCount(std::string_view text) {
 ProgressFigure FigureOf(std::int64_t sent, std::optional<std::int64_t> size) {
     ProgressFigure figure;
     figure.text = FormatBytes(sent);
+    figure.brief = figure.text;
     if (!size) {
         return figure;
     }
@@ -66,14 +67,16 @@ ProgressFigure FigureOf(std::int64_t sent, std::optional<std::int64_t> size) {
         figure.fraction = 1;
         figure.complete = sent == *size;
         if (figure.complete) {
-            figure.text += ", 100 %";
+            figure.brief = "100 %";
+            figure.text += ", " + figure.brief;
         }
         return figure;
     }
     figure.fraction = static_cast<double>(sent) / static_cast<double>(*size);
     // Long double holds any 64-bit count exactly; rounded down, and never 100 short of complete.
     const auto percent = static_cast<int>(std::floor(100.0L * sent / *size));
-    figure.text += ", " + std::to_string(percent > 99 ? 99 : percent) + " %";
+    figure.brief = std::to_string(percent > 99 ? 99 : percent) + " %";
+    figure.text += ", " + figure.brief;
     return figure;
 }
 
@@ -150,7 +153,7 @@ std::string ProgressTip(std::int64_t sent, std::optional<std::int64_t> size, std
     if (size) {
         tip += " of " + FormatBytes(*size);
         if (figure.complete || sent < *size) {
-            tip += " (" + figure.text.substr(figure.text.rfind(", ") + 2) + ")";
+            tip += " (" + figure.brief + ")";
         }
     }
     if (!remote.empty()) {

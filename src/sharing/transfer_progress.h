@@ -28,6 +28,7 @@ struct ProgressFigure {
     double fraction = 0;
     bool complete = false;  // Sent equals Size
     std::string text;       // "512.0 MiB, 73 %"
+    std::string brief;      // what a narrow column shows instead: "73 %", or the count without a size
 };
 
 // `sent` of `size` bytes. A size that cannot be read (nullopt) gives no bar, only the count; a count

@@ -20,24 +20,25 @@ struct FigureCase {
     double fraction;
     bool complete;
     const char* text;
+    const char* brief;
 };
 
 TEST(TransferProgress, FigureAndBarOfSentOverSize) {
     const FigureCase cases[] = {
-        {"ZeroByteFile", 0, 0, 1.0, true, "0 B, 100 %"},
-        {"NothingYet", 0, 1000, 0.0, false, "0 B, 0 %"},
-        {"HalfOfAKibibyte", 512, 1024, 0.5, false, "512 B, 50 %"},
-        {"Typical", 524288000, 734003200, 524288000.0 / 734003200, false, "500.0 MiB, 71 %"},
-        {"OneByteShortSaysNinetyNine", 1048575, 1048576, 1048575.0 / 1048576, false, "1.0 MiB, 99 %"},
-        {"Complete", 1843221, 1843221, 1.0, true, "1.8 MiB, 100 %"},
+        {"ZeroByteFile", 0, 0, 1.0, true, "0 B, 100 %", "100 %"},
+        {"NothingYet", 0, 1000, 0.0, false, "0 B, 0 %", "0 %"},
+        {"HalfOfAKibibyte", 512, 1024, 0.5, false, "512 B, 50 %", "50 %"},
+        {"Typical", 524288000, 734003200, 524288000.0 / 734003200, false, "500.0 MiB, 71 %", "71 %"},
+        {"OneByteShortSaysNinetyNine", 1048575, 1048576, 1048575.0 / 1048576, false, "1.0 MiB, 99 %", "99 %"},
+        {"Complete", 1843221, 1843221, 1.0, true, "1.8 MiB, 100 %", "100 %"},
         {"PastFourGiB", 4294967296 + 65536, 6442450944, (4294967296.0 + 65536) / 6442450944, false,
-         "4.0 GiB, 66 %"},
-        {"CompletePastFourGiB", 5000000000, 5000000000, 1.0, true, "4.7 GiB, 100 %"},
-        {"HugeOneShort", 8589934591, 8589934592, 8589934591.0 / 8589934592, false, "8.0 GiB, 99 %"},
+         "4.0 GiB, 66 %", "66 %"},
+        {"CompletePastFourGiB", 5000000000, 5000000000, 1.0, true, "4.7 GiB, 100 %", "100 %"},
+        {"HugeOneShort", 8589934591, 8589934592, 8589934591.0 / 8589934592, false, "8.0 GiB, 99 %", "99 %"},
         // Resumed at 600000 of 1000000: the count is of this connection, the bar shows that part.
-        {"ResumedCountsFromItsOffset", 400000, 1000000, 0.4, false, "390.6 KiB, 40 %"},
-        {"FileGrewAfterItWasListed", 2000, 1000, 1.0, false, "2.0 KiB"},
-        {"SizeUnreadable", 1536, std::nullopt, 0.0, false, "1.5 KiB"},
+        {"ResumedCountsFromItsOffset", 400000, 1000000, 0.4, false, "390.6 KiB, 40 %", "40 %"},
+        {"FileGrewAfterItWasListed", 2000, 1000, 1.0, false, "2.0 KiB", "2.0 KiB"},
+        {"SizeUnreadable", 1536, std::nullopt, 0.0, false, "1.5 KiB", "1.5 KiB"},
     };
     for (const FigureCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -45,6 +46,7 @@ TEST(TransferProgress, FigureAndBarOfSentOverSize) {
         EXPECT_DOUBLE_EQ(figure.fraction, c.fraction);
         EXPECT_EQ(figure.complete, c.complete);
         EXPECT_EQ(figure.text, c.text);
+        EXPECT_EQ(figure.brief, c.brief);
     }
 }
 
