@@ -1,9 +1,11 @@
 // A private D-Bus session bus for one test program: a dbus-daemon of its own on a socket in a folder of
-// its own, with no service files (so nothing is started on demand), ended by its PID.
+// its own, with no service files (so nothing is started on demand), ended by its PID. Start it before
+// any thread: it forks.
 #pragma once
 
+#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,8 +14,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-extern char** environ;
 
 class PrivateSessionBus {
 public:
@@ -34,22 +34,23 @@ public:
                "<allow eavesdrop=\"true\"/><allow own=\"*\"/>"
                "</policy></busconfig>\n";
         int out[2];
-        if (::pipe(out) != 0) {
+        if (::pipe2(out, O_CLOEXEC) != 0) {
             return;
         }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
         const std::string configArg = "--config-file=" + config;
-        char* argv[] = {const_cast<char*>("dbus-daemon"),       const_cast<char*>(configArg.c_str()),
-                        const_cast<char*>("--nofork"),          const_cast<char*>("--nopidfile"),
-                        const_cast<char*>("--print-address=1"), nullptr};
-        const int spawned = ::posix_spawnp(&m_pid, "dbus-daemon", &actions, nullptr, argv, environ);
-        posix_spawn_file_actions_destroy(&actions);
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            // Ends with the test program, also when that one dies without running destructors.
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+            ::dup2(out[1], 1);
+            const int null = ::open("/dev/null", O_WRONLY);
+            ::dup2(null, 2);
+            ::execlp("dbus-daemon", "dbus-daemon", configArg.c_str(), "--nofork", "--nopidfile",
+                     "--print-address=1", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
         ::close(out[1]);
-        if (spawned != 0) {
-            m_pid = -1;
+        if (m_pid < 0) {
             ::close(out[0]);
             return;
         }

@@ -22,12 +22,12 @@ const QColor kStoppedFill(0xd4, 0xd4, 0xd4);
 }  // namespace
 
 TransferProgressView::TransferProgressView(ListView& list, TransferRates::Clock clock)
-    : QStyledItemDelegate(&list), m_list(list), m_rates(std::move(clock)) {
+    : QStyledItemDelegate(&list), m_list(list), m_viewport(list.viewport()), m_rates(std::move(clock)) {
     m_stopped.setSingleShot(true);
-    connect(&m_stopped, &QTimer::timeout, m_list.viewport(), qOverload<>(&QWidget::update));
+    connect(&m_stopped, &QTimer::timeout, m_viewport, qOverload<>(&QWidget::update));
     list.setItemDelegateForColumn(FILE_COL_SENT, this);
     // Ahead of the list's own tooltip, which shows only cut-short texts.
-    list.viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
     QAbstractItemModel* model = list.model();
     connect(model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
         m_rates.RowsInserted(first, last - first + 1);
@@ -101,7 +101,9 @@ void TransferProgressView::RepaintWhenStopped(int row) const {
 }
 
 bool TransferProgressView::eventFilter(QObject* watched, QEvent* e) {
-    if (watched != m_list.viewport() || e->type() != QEvent::ToolTip) {
+    // Compared with the pointer kept, not asked of the list: the viewport sends events while the list
+    // is being destroyed around it.
+    if (watched != m_viewport || e->type() != QEvent::ToolTip) {
         return QStyledItemDelegate::eventFilter(watched, e);
     }
     const auto* help = static_cast<QHelpEvent*>(e);
@@ -112,7 +114,7 @@ bool TransferProgressView::eventFilter(QObject* watched, QEvent* e) {
     }
     QRect rowRect = m_list.visualRect(index);
     rowRect.setLeft(0);
-    rowRect.setRight(m_list.viewport()->width());
-    QToolTip::showText(help->globalPos(), QString::fromStdString(tip), m_list.viewport(), rowRect);
+    rowRect.setRight(m_viewport->width());
+    QToolTip::showText(help->globalPos(), QString::fromStdString(tip), m_viewport, rowRect);
     return true;
 }

@@ -38,6 +38,7 @@ private:
     void RepaintWhenStopped(int row) const;
 
     ListView& m_list;
+    QWidget* m_viewport;  // the list's, which outlives this view
     TransferRates m_rates;
     // Repaints the list when its earliest running row stops counting as running, which no text marks.
     mutable QTimer m_stopped;
