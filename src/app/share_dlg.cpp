@@ -27,7 +27,9 @@
 #include "platform/gui_dialogs.h"
 #include "sharing/file_list.h"
 #include "sharing/input_dlg.h"
+#include "sharing/knock_notifier.h"
 #include "sharing/notifications.h"
+#include "sharing/progress_view.h"
 #include "sharing/user_list.h"
 
 namespace {
@@ -94,11 +96,18 @@ CShareDlg::CShareDlg(QWidget* parent, ServerHooks hooks)
     m_link.SetUp();
     setAcceptDrops(true);
     // The menus open wherever the right click falls in a list, also outside any row.
-    connect(&m_userList, &ListView::rightClicked, this, [this] { OnRclickUserList(); });
-    connect(&m_fileList, &ListView::rightClicked, this, [this] { OnRclickFileList(); });
-
-    auto* help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, [this] { OnAbout(); });
+    connect(&m_userList, &ListView::rightClicked, this,
+            [this](int, const QPoint& at) { OnRclickUserList(at); });
+    connect(&m_fileList, &ListView::rightClicked, this,
+            [this](int, const QPoint& at) { OnRclickFileList(at); });
+    PlaceKeys();
+    m_progress = new TransferProgressView(m_fileList);
+    m_knocks = new KnockNotifier(
+        QDBusConnection::sessionBus(), windowIcon().pixmap(48).toImage(),
+        [this](const std::string& address, const char* status) {
+            SetUserStatusAt(m_userList.FindItem(USER_COL_ADDRESS, address), status);
+        },
+        this);
     OnInitDialog();
 }
 
@@ -143,6 +152,21 @@ void CShareDlg::PlaceControls() {
     setFixedSize(du.X(412), du.Y(245));
 }
 
+void CShareDlg::PlaceKeys() {
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, [this] { OnAbout(); });
+    auto* remove = new QShortcut(QKeySequence::Delete, &m_fileList, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(remove, &QShortcut::activated, this, [this] { OnFileRemove(); });
+    // What a screen reader says on reaching each list and field.
+    m_userList.setAccessibleName(QStringLiteral("User Authentication Area"));
+    m_userList.setAccessibleDescription(
+        QStringLiteral("Clients that asked for access; the menu key sets their status"));
+    m_fileList.setAccessibleName(QStringLiteral("File Transfer Area"));
+    m_fileList.setAccessibleDescription(
+        QStringLiteral("Shared files and their downloads; Delete removes the selected files"));
+    m_urls->setAccessibleName(QStringLiteral("Public URLs"));
+}
+
 void CShareDlg::OnInitDialog() {
     struct Column {
         ListView* list;
@@ -180,7 +204,12 @@ void CShareDlg::OnInitDialog() {
 
 long CShareDlg::WindowProc(unsigned message, const char* text) {
     if (message == WM_SERVER_NOTIFY) {
-        HandleServerNotice(m_userList, m_fileList, text);
+        const NoticeEffect effect = HandleServerNotice(m_userList, m_fileList, text);
+        if (effect.fileRow >= 0) {
+            m_progress->OnSent(effect.fileRow, effect.sent);
+        } else if (effect.userRow >= 0) {
+            m_knocks->OnKnock(m_userList, effect.userRow, *this);
+        }
     }
     return 0;
 }
@@ -198,10 +227,10 @@ void CShareDlg::OnDropFiles(const std::vector<std::string>& paths) {
     SaveFileList();
 }
 
-void CShareDlg::OnRclickFileList() {
+void CShareDlg::OnRclickFileList(const QPoint& at) {
     QMenu menu(this);
     menu.addAction(QStringLiteral("&Remove"), this, &CShareDlg::OnFileRemove);
-    PopupMenuAtCursor(menu);
+    menu.exec(at);
 }
 
 void CShareDlg::OnFileRemove() {
@@ -217,14 +246,14 @@ bool CShareDlg::SaveUserList() {
     return ::SaveUserList(m_userList, g_szAppDir);
 }
 
-void CShareDlg::OnRclickUserList() {
+void CShareDlg::OnRclickUserList(const QPoint& at) {
     QMenu menu(this);
     menu.addAction(QStringLiteral("&Add"), this, &CShareDlg::OnUserAdd);
     menu.addAction(QStringLiteral("&Enable"), this, &CShareDlg::OnUserEnable);
     menu.addAction(QStringLiteral("&Disable"), this, &CShareDlg::OnUserDisable);
     menu.addAction(QStringLiteral("&White List"), this, &CShareDlg::OnUserWhitelist);
     menu.addAction(QStringLiteral("&Remove"), this, &CShareDlg::OnUserRemove);
-    PopupMenuAtCursor(menu);
+    menu.exec(at);
 }
 
 void CShareDlg::OnUserAdd() {
@@ -237,7 +266,11 @@ void CShareDlg::OnUserAdd() {
 
 void CShareDlg::SetUserStatus(const char* status) {
     // Only the first selected row changes; with none selected nothing is saved.
-    if (SetFirstSelectedStatus(m_userList, status)) {
+    SetUserStatusAt(m_userList.GetNextSelected(-1), status);
+}
+
+void CShareDlg::SetUserStatusAt(int row, const char* status) {
+    if (m_userList.SetItemText(row, USER_COL_STATUS, status)) {
         SaveUserList();
     }
 }

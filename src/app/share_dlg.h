@@ -1,6 +1,7 @@
 // The main window: the user list, the file list, the public URLs, the link to the help page and Close.
 #pragma once
 
+#include <QCursor>
 #include <QDialog>
 
 #include <functional>
@@ -14,9 +15,11 @@
 #include "platform/netif.h"
 #include "server/listener.h"
 
+class KnockNotifier;
 class PublicUrls;
 class QLineEdit;
 class QPushButton;
+class TransferProgressView;
 
 // The message number under which the server's workers report to the window.
 inline constexpr unsigned WM_SERVER_NOTIFY = 1126;
@@ -79,18 +82,23 @@ public:
     // The QR codes, copying and the following of the network, around m_urls.
     PublicUrls* m_publicUrls = nullptr;
     QPushButton* m_close = nullptr;
+    // The "Sent" column's bars and the rows' tooltips; the desktop notifications of knocks.
+    TransferProgressView* m_progress = nullptr;
+    KnockNotifier* m_knocks = nullptr;
 
     // The file list (shared files).
     void LoadFileList();
     bool SaveFileList();
     void OnDropFiles(const std::vector<std::string>& paths);
-    void OnRclickFileList();
+    // The list's menu at `at` (global): where the right click fell, or at the selected row for the menu
+    // key and Shift+F10.
+    void OnRclickFileList(const QPoint& at = QCursor::pos());
     void OnFileRemove();
 
     // The user list (who may download).
     void LoadUserList();
     bool SaveUserList();
-    void OnRclickUserList();
+    void OnRclickUserList(const QPoint& at = QCursor::pos());
     void OnUserAdd();
     void OnUserEnable();
     void OnUserDisable();
@@ -109,6 +117,9 @@ private:
     void OnInitDialog();
     void PlaceControls();
     void SetUserStatus(const char* status);
+    // Sets the status of row `row` (nothing when -1) and saves and publishes the list.
+    void SetUserStatusAt(int row, const char* status);
+    void PlaceKeys();
 
     ServerHooks m_hooks;
     GuiNotifyReceiver m_notify;

@@ -1,7 +1,9 @@
 #include "platform/gui_list_view.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QToolTip>
 
@@ -158,6 +160,42 @@ void ListView::SetExtendedStyle(bool fullRowSelect, bool headerDragDrop, bool in
     setAllColumnsShowFocus(fullRowSelect);
     header()->setSectionsMovable(headerDragDrop);
     m_bInfoTip = infoTip;
+}
+
+bool ListView::event(QEvent* e) {
+    // The menu key reaches the focused list as a context menu event from the keyboard (the platform
+    // sends it ahead of the key itself), whose position is no help: the menu belongs at the row.
+    if (e->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(e)->reason() == QContextMenuEvent::Keyboard) {
+        e->accept();
+        RightClickAtSelection();
+        return true;
+    }
+    return QTreeWidget::event(e);
+}
+
+void ListView::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F10 && e->modifiers() == Qt::ShiftModifier) {
+        e->accept();
+        RightClickAtSelection();
+        return;
+    }
+    QTreeWidget::keyPressEvent(e);
+}
+
+void ListView::RightClickAtSelection() {
+    int row = currentIndex().isValid() && currentItem()->isSelected() ? currentIndex().row() : -1;
+    if (row < 0) {
+        row = GetNextSelected(-1);
+    }
+    QPoint at(0, 0);
+    if (row >= 0) {
+        const QModelIndex index = model()->index(row, 0);
+        scrollTo(index);
+        const QRect cell = visualRect(index);
+        at = QPoint(cell.left() + cell.height(), cell.center().y());
+    }
+    emit rightClicked(row, viewport()->mapToGlobal(at));
 }
 
 bool ListView::viewportEvent(QEvent* e) {

@@ -47,13 +47,20 @@ public:
 
 signals:
     // The right mouse button was released over the list (NM_RCLICK): `row` is the row under the
-    // pointer or -1, `globalPos` where a popup menu belongs.
+    // pointer or -1, `globalPos` where a popup menu belongs. The menu key and Shift+F10 (WM_CONTEXTMENU
+    // from the keyboard) give the selected row instead, with `globalPos` on it.
     void rightClicked(int row, const QPoint& globalPos);
 
 protected:
+    bool event(QEvent* e) override;
     bool viewportEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // rightClicked for the keyboard: at the current row when it is selected, else the first selected
+    // one, else at the list's top left with -1.
+    void RightClickAtSelection();
+
     bool m_bInfoTip = false;
     // Cells written since the last repaint are shown when it fires (see SetItemText).
     QTimer m_repaint;

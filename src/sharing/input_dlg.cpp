@@ -24,6 +24,9 @@ CInputDlg::CInputDlg(QWidget* parent) : QDialog(parent) {
     m_infoEdit->setGeometry(du.Rect(88, 31, 79, 12));
     (new QLabel(QStringLiteral("User Information"), this))->setGeometry(du.Rect(11, 34, 74, 8));
 
+    m_ipEdit->setAccessibleName(QStringLiteral("IP Address"));
+    m_infoEdit->setAccessibleName(QStringLiteral("User Information"));
+
     setTabOrder(ok, m_ipEdit);
     setTabOrder(m_ipEdit, m_infoEdit);
     setFixedSize(du.X(235), du.Y(60));

@@ -3,21 +3,29 @@
 #include "platform/gui_list_view.h"
 #include "sharing/file_list.h"
 #include "sharing/notify_text.h"
+#include "sharing/transfer_progress.h"
 #include "sharing/user_list.h"
 
-void HandleServerNotice(ListView& userList, ListView& fileList, const char* text) {
+NoticeEffect HandleServerNotice(ListView& userList, ListView& fileList, const char* text) {
     const ServerNotice notice = ParseServerNotice(text);
+    NoticeEffect effect;
     if (notice.kind == ServerNotice::kUser) {
         int row = userList.FindItem(USER_COL_ADDRESS, notice.address);
         if (row < 0) {
             row = userList.InsertItem(userList.GetItemCount(), notice.address);
         }
         userList.SetItemText(row, USER_COL_INFO, notice.credentials);
+        effect.userRow = row;
     } else if (notice.kind == ServerNotice::kFile) {
         const int row = fileList.FindItem(FILE_COL_PATH, notice.path);
         if (row >= 0) {
             fileList.SetItemText(row, FILE_COL_SENT, notice.sent);
             fileList.SetItemText(row, FILE_COL_REMOTE, notice.address);
+            if (const std::optional<std::int64_t> sent = ParseCount(notice.sent)) {
+                effect.fileRow = row;
+                effect.sent = *sent;
+            }
         }
     }
+    return effect;
 }

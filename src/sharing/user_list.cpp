@@ -39,8 +39,3 @@ void AppendUserRow(ListView& list, const std::string& address, const std::string
     list.SetItemText(row, USER_COL_INFO, info);
     list.SetItemText(row, USER_COL_STATUS, status);
 }
-
-bool SetFirstSelectedStatus(ListView& list, const std::string& status) {
-    const int row = list.GetNextSelected(-1);
-    return row >= 0 && list.SetItemText(row, USER_COL_STATUS, status);
-}

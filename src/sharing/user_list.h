@@ -23,6 +23,3 @@ bool SaveUserList(const ListView& list, const std::string& appDir);
 // Appends a row.
 void AppendUserRow(ListView& list, const std::string& address, const std::string& info,
                    const std::string& status);
-
-// Sets the status of the first selected row; false (and nothing changed) when no row is selected.
-bool SetFirstSelectedStatus(ListView& list, const std::string& status);

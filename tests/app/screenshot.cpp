@@ -1,10 +1,12 @@
 // Draws the main window into the PNG file named on the command line: with a few rows in both lists, or,
 // given "not-listening", empty with the note that an unbound server leaves in the URL field; given
-// "qr", the QR window that the button beside the URL field opens.
+// "qr", the QR window that the button beside the URL field opens; given "progress", with two
+// downloads moving and a finished one.
 #include <QApplication>
 #include <QPixmap>
 #include <QToolButton>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
@@ -13,12 +15,62 @@
 #include "app/share_app.h"
 #include "app/share_dlg.h"
 #include "halvane_version.h"
+#include "sharing/progress_view.h"
+
+namespace {
+
+// Two clients downloading at their own pace for the last second, a third one done: as the window's own
+// handling of the server's texts leaves the file list.
+void ShowDownloads(CShareDlg& dlg) {
+    const char* files[][3] = {{"holiday-photos.zip", "734003200", "/home/anna/Pictures/holiday-photos.zip"},
+                              {"debian-12.iso", "658505728", "/home/anna/Downloads/debian-12.iso"},
+                              {"report.pdf", "1843221", "/home/anna/Documents/report.pdf"},
+                              {"backup-2026.tar", "6442450944", "/home/anna/backup-2026.tar"}};
+    for (const auto& file : files) {
+        const int row = dlg.m_fileList.InsertItem(dlg.m_fileList.GetItemCount(), file[0]);
+        dlg.m_fileList.SetItemText(row, 1, file[1]);
+        dlg.m_fileList.SetItemText(row, 3, file[2]);
+    }
+    auto now = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+    dlg.m_progress->SetClock([&now] { return now; });
+    char text[256];
+    std::snprintf(text, sizeof text, "FILE 1843221 -> 192.168.1.31 0 %s", files[2][2]);
+    dlg.WindowProc(WM_SERVER_NOTIFY, text);
+    // 20 texts over the last second: 1.25 MiB/s and 0.5 MiB/s.
+    for (long i = 1; i <= 20; ++i) {
+        now += std::chrono::milliseconds(50);
+        std::snprintf(text, sizeof text, "FILE %ld -> 192.168.1.44 0 %s", 524288000 + i * 65536, files[0][2]);
+        dlg.WindowProc(WM_SERVER_NOTIFY, text);
+        std::snprintf(text, sizeof text, "FILE %ld -> 192.168.1.57 0 %s", 230686720 + i * 26214, files[1][2]);
+        dlg.WindowProc(WM_SERVER_NOTIFY, text);
+    }
+    dlg.m_progress->SetClock(std::chrono::steady_clock::now);
+    // Widened by dragging the header's edge, as the operator would to read the whole figure.
+    dlg.m_fileList.setColumnWidth(2, 130);
+}
+
+void ShowFiles(CShareDlg& dlg) {
+    const char* files[][5] = {
+        {"holiday-photos.zip", "734003200", "524288000", "/home/anna/Pictures/holiday-photos.zip",
+         "192.168.1.44"},
+        {"report.pdf", "1843221", "1843221", "/home/anna/Documents/report.pdf", "192.168.1.31"},
+        {"debian-12.iso", "658505728", "", "/home/anna/Downloads/debian-12.iso", ""}};
+    for (const auto& file : files) {
+        const int row = dlg.m_fileList.InsertItem(dlg.m_fileList.GetItemCount(), file[0]);
+        for (int column = 1; column < 5; ++column) {
+            dlg.m_fileList.SetItemText(row, column, file[column]);
+        }
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const bool notListening = argc == 3 && std::strcmp(argv[2], "not-listening") == 0;
     const bool qr = argc == 3 && std::strcmp(argv[2], "qr") == 0;
-    if (argc != 2 && !notListening && !qr) {
-        std::fprintf(stderr, "usage: %s OUT.png [not-listening|qr]\n", argv[0]);
+    const bool progress = argc == 3 && std::strcmp(argv[2], "progress") == 0;
+    if (argc != 2 && !notListening && !qr && !progress) {
+        std::fprintf(stderr, "usage: %s OUT.png [not-listening | qr | progress]\n", argv[0]);
         return 2;
     }
     // Where the README's example user keeps the program.
@@ -59,16 +111,10 @@ int main(int argc, char** argv) {
         dlg.m_userList.SetItemText(row, 1, user[1]);
         dlg.m_userList.SetItemText(row, 2, user[2]);
     }
-    const char* files[][5] = {
-        {"holiday-photos.zip", "734003200", "524288000", "/home/anna/Pictures/holiday-photos.zip",
-         "192.168.1.44"},
-        {"report.pdf", "1843221", "1843221", "/home/anna/Documents/report.pdf", "192.168.1.31"},
-        {"debian-12.iso", "658505728", "", "/home/anna/Downloads/debian-12.iso", ""}};
-    for (const auto& file : files) {
-        const int row = dlg.m_fileList.InsertItem(dlg.m_fileList.GetItemCount(), file[0]);
-        for (int column = 1; column < 5; ++column) {
-            dlg.m_fileList.SetItemText(row, column, file[column]);
-        }
+    if (progress) {
+        ShowDownloads(dlg);
+    } else {
+        ShowFiles(dlg);
     }
     dlg.m_userList.topLevelItem(2)->setSelected(true);
     dlg.show();

@@ -27,9 +27,12 @@
 #include "../server/server_fixture.h"
 #include "app/share_app.h"
 #include "app/share_dlg.h"
+#include "dbus_session.h"
+#include "fake_notifications.h"
 #include "server/answer.h"
 #include "sharing/file_list.h"
 #include "sharing/input_dlg.h"
+#include "sharing/knock_notifier.h"
 #include "sharing/list_files.h"
 #include "sharing/user_list.h"
 
@@ -364,11 +367,162 @@ TEST_F(WindowListsTest, UnwritableFolderStillSharesAndShowsNothing) {
     EXPECT_FALSE(box.Seen());
 }
 
+// A knock: a request with Basic credentials from `source`, answered with the waiting page.
+std::string Knock(WindowListsTest& t, const char* source, const QByteArray& credentials) {
+    return t.Fetch("/", source, "Authorization: Basic " + credentials.toBase64().toStdString() + "\r\n");
+}
+
+const char kWaiting[] =
+    "HTTP/1.0 200 OK\r\n\r\nYour authentication information has been sent out, please wait for a while and "
+    "refresh this page or click <a href=/ >here</a>. <hr><b>";
+
+TEST_F(WindowListsTest, AKnockReachesTheDesktopAndWhiteListThereLetsTheClientIn) {
+    FakeNotifications desktop;
+    ASSERT_TRUE(desktop.Registered());
+    Open();
+    EXPECT_EQ(Knock(*this, "127.0.0.3", "carol <b>x</b>&y:pw"),
+              std::string(kWaiting) + "carol &lt;b&gt;x&lt;/b&gt;&amp;y:pw127.0.0.3");
+    ASSERT_TRUE(PumpUntil([&] { return desktop.Calls().size() == 1 && desktop.Calls()[0].id != 0; }));
+    const NotifyCall first = desktop.Calls()[0];
+    EXPECT_EQ(first.appName, "Halvane");
+    EXPECT_EQ(first.replacesId, 0u);
+    EXPECT_EQ(first.summary, "127.0.0.3 asks for access");
+    EXPECT_EQ(first.body, "carol &lt;b&gt;x&lt;/b&gt;&amp;y:pw");
+    EXPECT_EQ(first.actions,
+              (QStringList{"enable", "Enable", "whitelist", "White List", "disable", "Disable"}));
+    EXPECT_EQ(first.image, QSize(48, 48));
+    EXPECT_TRUE(first.imageWhole);
+
+    // The same client again, with other credentials: the notification is replaced, not stacked.
+    Knock(*this, "127.0.0.3", "carol:second");
+    ASSERT_TRUE(PumpUntil([&] { return desktop.Calls().size() == 2; }));
+    EXPECT_EQ(desktop.Calls()[1].replacesId, first.id);
+    EXPECT_EQ(desktop.Calls()[1].body, "carol:second");
+
+    desktop.InvokeAction(first.id, "whitelist");
+    ASSERT_TRUE(PumpUntil([&] { return m_dlg->m_userList.GetItemText(0, USER_COL_STATUS) == "Whitelist"; }));
+    EXPECT_EQ(ReadList("user.txt"), "127.0.0.3 carol:second\r\n");
+    EXPECT_EQ(Fetch("/", "127.0.0.3"), "HTTP/1.0 200 OK\r\n\r\n");
+    EXPECT_EQ(m_dlg->m_userList.GetItemCount(), 1);
+}
+
+TEST_F(WindowListsTest, AnActionSetsTheFirstRowOfItsAddressAndNeverMakesOneAgain) {
+    FakeNotifications desktop;
+    ASSERT_TRUE(desktop.Registered());
+    Open();
+    AppendUserRow(m_dlg->m_userList, "127.0.0.4", "typed", "");
+    AppendUserRow(m_dlg->m_userList, "127.0.0.4", "typed twice", "");
+    Knock(*this, "127.0.0.4", "dave:pw");
+    Knock(*this, "127.0.0.5", "erin:pw");
+    ASSERT_TRUE(PumpUntil([&] { return desktop.Calls().size() == 2 && desktop.Calls()[1].id != 0; }));
+    EXPECT_EQ(desktop.Calls()[0].summary, "127.0.0.4 asks for access");
+    const uint dave = desktop.Calls()[0].id, erin = desktop.Calls()[1].id;
+
+    desktop.InvokeAction(dave, "enable");
+    ASSERT_TRUE(PumpUntil([&] { return m_dlg->m_userList.GetItemText(0, USER_COL_STATUS) == "Enabled"; }));
+    EXPECT_EQ(Column(m_dlg->m_userList, USER_COL_STATUS), (std::vector<std::string>{"Enabled", "", ""}));
+    EXPECT_EQ(Fetch("/", "127.0.0.4"), "HTTP/1.0 200 OK\r\n\r\n");
+    // A row with a status gets no notification when its client asks again.
+    Knock(*this, "127.0.0.4", "dave:again");
+
+    // Erin's row goes before the operator answers on the desktop: the answer finds no row and makes none.
+    Select(m_dlg->m_userList, {2});
+    m_dlg->OnUserRemove();
+    const std::string saved = ReadList("user.txt");
+    desktop.InvokeAction(erin, "whitelist");
+    // A notification closed on the desktop is forgotten: the next knock is a new one.
+    desktop.Close(dave, 2);
+    Knock(*this, "127.0.0.6", "frank:pw");
+    ASSERT_TRUE(PumpUntil([&] { return desktop.Calls().size() == 3; }));
+    EXPECT_EQ(desktop.Calls()[2].summary, "127.0.0.6 asks for access");
+    EXPECT_EQ(Column(m_dlg->m_userList, USER_COL_ADDRESS),
+              (std::vector<std::string>{"127.0.0.4", "127.0.0.4", "127.0.0.6"}));
+    EXPECT_EQ(ReadList("user.txt"), saved);
+    EXPECT_EQ(Fetch("/", "127.0.0.5"), std::string(kChallengeText));
+}
+
+TEST_F(WindowListsTest, TheActiveWindowIsNotNotified) {
+    FakeNotifications desktop;
+    ASSERT_TRUE(desktop.Registered());
+    Open();
+    m_dlg->show();
+    QApplication::setActiveWindow(m_dlg.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_dlg.get()));
+    Knock(*this, "127.0.0.7", "gina:pw");
+    m_dlg->hide();
+    Knock(*this, "127.0.0.8", "hal:pw");
+    // The calls reach the service in the order they were made: one call, and the later knock's.
+    ASSERT_TRUE(PumpUntil([&] { return !desktop.Calls().empty(); }));
+    EXPECT_EQ(desktop.Calls().size(), 1u);
+    EXPECT_EQ(desktop.Calls()[0].summary, "127.0.0.8 asks for access");
+}
+
+TEST_F(WindowListsTest, WithoutANotificationServiceAKnockChangesOnlyTheRow) {
+    Open();
+    const std::string saved = ReadList("user.txt");
+    // A message box would run its loop inside the handling of the knock or of the bus's error answer,
+    // both of which come before the later service hears of the later knock below.
+    ModalWatcher box([](QWidget* w) { w->close(); }, m_dlg.get());
+    EXPECT_EQ(Knock(*this, "127.0.0.9", "ivy:pw"), std::string(kWaiting) + "ivy:pw127.0.0.9");
+    EXPECT_EQ(Column(m_dlg->m_userList, USER_COL_INFO), std::vector<std::string>{"ivy:pw"});
+    EXPECT_EQ(Column(m_dlg->m_userList, USER_COL_STATUS), std::vector<std::string>{""});
+    EXPECT_EQ(ReadList("user.txt"), saved);
+    EXPECT_EQ(Fetch("/", "127.0.0.9"), std::string(kChallengeText));
+
+    // A service that comes later hears only of later knocks.
+    FakeNotifications desktop;
+    ASSERT_TRUE(desktop.Registered());
+    Knock(*this, "127.0.0.10", "jo:pw");
+    ASSERT_TRUE(PumpUntil([&] { return !desktop.Calls().empty(); }));
+    EXPECT_EQ(desktop.Calls().size(), 1u);
+    EXPECT_EQ(desktop.Calls()[0].summary, "127.0.0.10 asks for access");
+    EXPECT_FALSE(box.Seen());
+}
+
+TEST_F(WindowListsTest, ADownloadRunsToItsEndWhileTheServiceDoesNotAnswer) {
+    FakeNotifications desktop;
+    ASSERT_TRUE(desktop.Registered());
+    desktop.StopAnswering();
+    const std::string big = Data("big.bin", std::string(8 << 20, 'b'));
+    WriteList("file.txt", big + "\r\n");
+    WriteList("user.txt", "127.0.0.2 downloader\r\n");
+    Open();
+    Knock(*this, "127.0.0.11", "kim:pw");
+    ASSERT_TRUE(PumpUntil([&] { return desktop.Calls().size() == 1; }));
+    // Asked again while the first call has no answer: the second waits for the first's id.
+    Knock(*this, "127.0.0.11", "kim:again");
+    const std::string answer = Fetch("/big.bin", "127.0.0.2");
+    EXPECT_EQ(answer.size(), FormatFileHead({200, 0, 8 << 20}, 8 << 20, "big.bin").size() + (8 << 20));
+    EXPECT_TRUE(PumpUntil([&] { return m_dlg->m_fileList.GetItemText(0, FILE_COL_SENT) == "8388608"; }));
+    EXPECT_EQ(m_dlg->m_userList.GetItemText(0, USER_COL_INFO), "downloader");
+    EXPECT_EQ(m_dlg->m_userList.GetItemText(1, USER_COL_INFO), "kim:again");
+    EXPECT_EQ(desktop.Calls().size(), 1u);
+}
+
+TEST(KnockNotifier, WithoutASessionBusShowsNothing) {
+    const QDBusConnection none =
+        QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("none"));
+    ASSERT_FALSE(none.isConnected());
+    int answers = 0;
+    KnockNotifier notifier(none, QImage(), [&](const std::string&, const char*) { ++answers; });
+    notifier.Show("127.0.0.12", "lee:pw");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(answers, 0);
+    QDBusConnection::disconnectFromBus(QStringLiteral("none"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The window's knocks go to a bus of the test's own, never to the desktop of whoever runs the tests.
+    PrivateSessionBus bus;
+    if (bus.Address().empty()) {
+        std::fprintf(stderr, "dbus-daemon could not be started\n");
+        return 1;
+    }
+    qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArray::fromStdString(bus.Address()));
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Halvane"));
     testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,184 @@
+#include "sharing/transfer_progress.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+using std::chrono::steady_clock;
+
+}  // namespace
+
+std::string FormatBytes(std::int64_t bytes) {
+    if (bytes < 1024) {
+        return std::to_string(bytes) + " B";
+    }
+    static const char* const kUnits[] = {"KiB", "MiB", "GiB", "TiB", "PiB", "EiB"};
+    double value = static_cast<double>(bytes) / 1024;
+    std::size_t unit = 0;
+    // Promoted where one decimal would round up to 1024.0.
+    while (value >= 1023.95 && unit + 1 < std::size(kUnits)) {
+        value /= 1024;
+        ++unit;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f %s", value, kUnits[unit]);
+    return text;
+}
+
+std::string FormatDuration(std::int64_t seconds) {
+    char text[48];
+    if (seconds < 60) {
+        std::snprintf(text, sizeof text, "%lld s", static_cast<long long>(seconds));
+    } else if (seconds < 3600) {
+        std::snprintf(text, sizeof text, "%lld min %lld s", static_cast<long long>(seconds / 60),
+                      static_cast<long long>(seconds % 60));
+    } else {
+        std::snprintf(text, sizeof text, "%lld h %02lld min", static_cast<long long>(seconds / 3600),
+                      static_cast<long long>(seconds / 60 % 60));
+    }
+    return text;
+}
+
+std::optional<std::int64_t> ParseCount(std::string_view text) {
+    // A loop of its own rather than from_chars, which costs a hundred instructions more for every
+    // 64 KiB sent. Eighteen digits cannot overflow and are far beyond any file.
+    if (text.empty() || text.size() > 18) {
+        return std::nullopt;
+    }
+    std::int64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+ProgressFigure FigureOf(std::int64_t sent, std::optional<std::int64_t> size) {
+    ProgressFigure figure;
+    figure.text = FormatBytes(sent);
+    figure.brief = figure.text;
+    if (!size) {
+        return figure;
+    }
+    if (sent >= *size) {
+        figure.fraction = 1;
+        figure.complete = sent == *size;
+        if (figure.complete) {
+            figure.brief = "100 %";
+            figure.text += ", " + figure.brief;
+        }
+        return figure;
+    }
+    figure.fraction = static_cast<double>(sent) / static_cast<double>(*size);
+    // Long double holds any 64-bit count exactly; rounded down, and never 100 short of complete.
+    const auto percent = static_cast<int>(std::floor(100.0L * sent / *size));
+    figure.brief = std::to_string(percent > 99 ? 99 : percent) + " %";
+    figure.text += ", " + figure.brief;
+    return figure;
+}
+
+TransferRates::TransferRates(Clock clock) : m_clock(std::move(clock)) {}
+
+void TransferRates::OnSent(int row, std::int64_t sent) {
+    if (row < 0) {
+        return;
+    }
+    if (static_cast<std::size_t>(row) >= m_rows.size()) {
+        m_rows.resize(static_cast<std::size_t>(row) + 1);
+    }
+    Row& r = m_rows[static_cast<std::size_t>(row)];
+    const Mark now{m_clock(), sent};
+    // A count that goes back, or one after a pause, belongs to another download of the same file.
+    if (!r.seen || sent < r.last.sent || now.at - r.last.at >= kRunningFor) {
+        r = {true, now, now, now};
+        return;
+    }
+    r.last = now;
+    if (now.at - r.recent.at >= std::chrono::seconds(1)) {
+        r.older = r.recent;
+        r.recent = now;
+    }
+}
+
+void TransferRates::RowsInserted(int first, int count) {
+    if (first < 0 || count <= 0 || static_cast<std::size_t>(first) > m_rows.size()) {
+        return;
+    }
+    m_rows.insert(m_rows.begin() + first, static_cast<std::size_t>(count), Row{});
+}
+
+void TransferRates::RowsRemoved(int first, int count) {
+    if (first < 0 || count <= 0 || static_cast<std::size_t>(first) >= m_rows.size()) {
+        return;
+    }
+    const std::size_t end = std::min(m_rows.size(), static_cast<std::size_t>(first) + count);
+    m_rows.erase(m_rows.begin() + first, m_rows.begin() + static_cast<std::ptrdiff_t>(end));
+}
+
+void TransferRates::Clear() {
+    m_rows.clear();
+}
+
+std::optional<steady_clock::time_point> TransferRates::RunningUntil(int row) const {
+    if (row < 0 || static_cast<std::size_t>(row) >= m_rows.size() || !m_rows[row].seen) {
+        return std::nullopt;
+    }
+    const steady_clock::time_point until = m_rows[row].last.at + kRunningFor;
+    return m_clock() < until ? std::optional(until) : std::nullopt;
+}
+
+bool TransferRates::IsRunning(int row) const {
+    return RunningUntil(row).has_value();
+}
+
+std::optional<double> TransferRates::Rate(int row) const {
+    if (!IsRunning(row)) {
+        return std::nullopt;
+    }
+    const Row& r = m_rows[static_cast<std::size_t>(row)];
+    const std::chrono::duration<double> span = r.last.at - r.older.at;
+    if (span.count() <= 0) {
+        return std::nullopt;
+    }
+    return static_cast<double>(r.last.sent - r.older.sent) / span.count();
+}
+
+std::string ProgressTip(std::int64_t sent, std::optional<std::int64_t> size, std::string_view remote,
+                        bool running, std::optional<double> rate) {
+    const ProgressFigure figure = FigureOf(sent, size);
+    std::string tip = "Sent " + FormatBytes(sent);
+    if (size) {
+        tip += " of " + FormatBytes(*size);
+        if (figure.complete || sent < *size) {
+            tip += " (" + figure.brief + ")";
+        }
+    }
+    if (!remote.empty()) {
+        tip += " to ";
+        tip += remote;
+    }
+    if (figure.complete) {
+        tip += "\nComplete.";
+    } else if (running) {
+        tip += "\nRunning";
+        if (rate) {
+            tip += ": " + FormatBytes(static_cast<std::int64_t>(*rate)) + "/s";
+            if (size && sent < *size && *rate >= 1) {
+                const double left = static_cast<double>(*size - sent) / *rate;
+                tip += ", about " + FormatDuration(static_cast<std::int64_t>(std::ceil(left))) + " left";
+            }
+        }
+        tip += ".";
+    } else {
+        tip += "\nNot moving: nothing sent for 2 s.";
+    }
+    if (size && sent < *size) {
+        tip +=
+            "\nA resumed download counts from the point where it resumed: the bar shows the part sent on "
+            "this connection.";
+    }
+    return tip;
+}

@@ -1,0 +1,42 @@
+// Not a test: hands the window N "FILE " texts for one of ten rows, the way a download's worker does
+// every 64 KiB, so that `valgrind --tool=callgrind --toggle-collect='CShareDlg::WindowProc*'` can count
+// the instructions one text costs the GUI thread (total / N), independent of the machine's load.
+// Usage: halvane_notice_cost [N]
+#include <QApplication>
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "app/share_app.h"
+#include "app/share_dlg.h"
+
+int main(int argc, char** argv) {
+    const long count = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 10000;
+    std::strcpy(g_szAppDir, "/nonexistent/halvane-notice-cost");
+    QApplication app(argc, argv);
+    ServerHooks hooks{[](char*, NotifyTarget*, unsigned) { return true; },
+                      [] {
+                          return ServerStatus{80, ""};
+                      }};
+    CShareDlg dlg(nullptr, hooks);
+    for (int i = 0; i < 10; ++i) {
+        const std::string path = "/home/anna/Downloads/file-" + std::to_string(i) + ".iso";
+        const int row = dlg.m_fileList.InsertItem(i, "file-" + std::to_string(i) + ".iso");
+        dlg.m_fileList.SetItemText(row, 1, "4294967296");
+        dlg.m_fileList.SetItemText(row, 3, path);
+    }
+    dlg.show();
+    QCoreApplication::processEvents();
+    char text[256];
+    for (long i = 1; i <= count; ++i) {
+        std::snprintf(text, sizeof text, "FILE %" PRId64 " -> 192.168.1.44 0 /home/anna/Downloads/file-5.iso",
+                      static_cast<std::int64_t>(i) * 65536);
+        dlg.WindowProc(WM_SERVER_NOTIFY, text);
+    }
+    std::printf("%ld texts, last Sent cell %s\n", count, dlg.m_fileList.GetItemText(5, 2).c_str());
+    dlg.CloseNotifications();
+    return 0;
+}

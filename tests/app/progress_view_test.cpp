@@ -1,0 +1,173 @@
+// The file list's "Sent" column as drawn: bars from the window's own handling of "FILE " texts that
+// arrive at known times, their colours, the tooltip, and the repaint when a download stops moving.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QImage>
+#include <QTest>
+#include <QToolTip>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "app/share_app.h"
+#include "app/share_dlg.h"
+#include "sharing/file_list.h"
+#include "sharing/progress_view.h"
+#include "test_util.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const QRgb kRunning = qRgb(0x9c, 0xc8, 0xf4);
+const QRgb kComplete = qRgb(0xa8, 0xdc, 0xa8);
+const QRgb kStopped = qRgb(0xd4, 0xd4, 0xd4);
+
+// The window's lists are kept beside the test program: gone, so that a window starts empty.
+void RemoveListFiles() {
+    std::remove((std::string(g_szAppDir) + "/file.txt").c_str());
+    std::remove((std::string(g_szAppDir) + "/user.txt").c_str());
+}
+
+ServerHooks NoServer() {
+    return {[](char*, NotifyTarget*, unsigned) { return true; }, [] { return ServerStatus{80, ""}; }};
+}
+
+class ProgressViewTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(m_dlg.m_fileList.GetItemCount(), 0);
+        m_dlg.m_progress->SetClock([this] { return m_now; });
+        m_dlg.m_fileList.setColumnWidth(FILE_COL_SENT, 200);
+    }
+    void TearDown() override { m_dlg.CloseNotifications(); }
+    // The lists a window of this test starts with: none.
+    static void SetUpTestSuite() { RemoveListFiles(); }
+
+    int AddFile(const std::string& name, const std::string& size) {
+        const int row = m_dlg.m_fileList.InsertItem(m_dlg.m_fileList.GetItemCount(), name);
+        m_dlg.m_fileList.SetItemText(row, FILE_COL_SIZE, size);
+        m_dlg.m_fileList.SetItemText(row, FILE_COL_PATH, "/srv/" + name);
+        return row;
+    }
+    void Text(const std::string& sent, const std::string& name) {
+        const std::string text = "FILE " + sent + " -> 127.0.0.2 0 /srv/" + name;
+        m_dlg.WindowProc(WM_SERVER_NOTIFY, text.c_str());
+    }
+
+    // The fill of row `row`'s bar, read from the drawn list: the colour at its left end (0 when none of
+    // the three fills is there) and how far right that colour reaches inside the bar. Runs of three
+    // pixels, so that the figure's smoothed edges, greys among them, do not count.
+    struct Fill {
+        QRgb colour = 0;
+        int width = 0;
+        int room = 0;  // the bar's inner width
+    };
+    Fill FillOf(int row) {
+        const QImage image =
+            m_dlg.m_fileList.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect cell = m_dlg.m_fileList.visualRect(m_dlg.m_fileList.model()->index(row, FILE_COL_SENT));
+        Fill fill;
+        fill.room = cell.width() - 6;
+        const int left = cell.left() + 3;
+        for (int y = cell.top() + 3; y < cell.bottom() - 3; ++y) {
+            for (const QRgb known : {kRunning, kComplete, kStopped}) {
+                if (image.pixel(left, y) == known) {
+                    fill.colour = known;
+                }
+            }
+        }
+        for (int y = cell.top() + 3; fill.colour != 0 && y < cell.bottom() - 3; ++y) {
+            for (int x = left + 2; x < left + fill.room; ++x) {
+                if (image.pixel(x, y) == fill.colour && image.pixel(x - 1, y) == fill.colour &&
+                    image.pixel(x - 2, y) == fill.colour) {
+                    fill.width = std::max(fill.width, x - left + 1);
+                }
+            }
+        }
+        return fill;
+    }
+
+    std::chrono::steady_clock::time_point m_now{std::chrono::hours(5)};
+    CShareDlg m_dlg{nullptr, NoServer()};
+};
+
+TEST_F(ProgressViewTest, BarsAndTooltipsFromTextsAtKnownTimes) {
+    const int stopped = AddFile("stopped.bin", "400000");
+    const int running = AddFile("running.bin", "4194304");
+    const int big = AddFile("big.iso", "5000000000");
+    const int empty = AddFile("empty.txt", "0");
+    const int untouched = AddFile("untouched.bin", "1000");
+
+    Text("100000", "stopped.bin");
+    m_now += 3s;
+    for (int i = 1; i <= 8; ++i) {  // 64 KiB every 100 ms
+        m_now += 100ms;
+        Text(std::to_string(i * 65536), "running.bin");
+    }
+    Text("5000000000", "big.iso");
+    Text("0", "empty.txt");
+    m_dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_dlg));
+
+    struct Expected {
+        const char* name;
+        int row;
+        QRgb colour;
+        double fraction;
+        const char* sent;
+    };
+    const Expected rows[] = {{"StoppedAtAQuarter", stopped, kStopped, 0.25, "100000"},
+                             {"RunningAtAnEighth", running, kRunning, 0.125, "524288"},
+                             {"CompletePastFourGiB", big, kComplete, 1.0, "5000000000"},
+                             {"EmptyFileComplete", empty, kComplete, 1.0, "0"},
+                             {"NoDownloadNoBar", untouched, 0, 0.0, ""}};
+    for (const Expected& e : rows) {
+        SCOPED_TRACE(e.name);
+        const Fill fill = FillOf(e.row);
+        EXPECT_EQ(fill.colour, e.colour);
+        EXPECT_NEAR(fill.width, e.fraction * fill.room, 1.5);
+        // The cell keeps its byte count.
+        EXPECT_EQ(m_dlg.m_fileList.GetItemText(e.row, FILE_COL_SENT), e.sent);
+    }
+
+    // 458752 bytes in the 700 ms since the first text: 640 KiB/s.
+    EXPECT_EQ(
+        m_dlg.m_progress->ToolTipFor(running),
+        "Sent 512.0 KiB of 4.0 MiB (12 %) to 127.0.0.2\nRunning: 640.0 KiB/s, about 6 s left.\nA resumed "
+        "download counts from the point where it resumed: the bar shows the part sent on this connection.");
+    EXPECT_EQ(m_dlg.m_progress->ToolTipFor(big), "Sent 4.7 GiB of 4.7 GiB (100 %) to 127.0.0.2\nComplete.");
+    EXPECT_EQ(m_dlg.m_progress->ToolTipFor(untouched), "");
+
+    // Hovering anywhere in a row shows its tooltip.
+    const QRect nameCell = m_dlg.m_fileList.visualRect(m_dlg.m_fileList.model()->index(big, FILE_COL_NAME));
+    QHelpEvent hover(QEvent::ToolTip, nameCell.center(),
+                     m_dlg.m_fileList.viewport()->mapToGlobal(nameCell.center()));
+    QApplication::sendEvent(m_dlg.m_fileList.viewport(), &hover);
+    EXPECT_EQ(QToolTip::text().toStdString(), m_dlg.m_progress->ToolTipFor(big));
+    QToolTip::hideText();
+}
+
+TEST_F(ProgressViewTest, ARowThatStopsMovingIsRepaintedAsStopped) {
+    const int row = AddFile("a.bin", "1000000");
+    Text("65536", "a.bin");
+    m_now += 100ms;
+    Text("131072", "a.bin");
+    m_dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_dlg));
+    m_now += 1995ms;  // 5 ms before it stops counting as running
+    m_dlg.m_fileList.viewport()->repaint();
+    EXPECT_EQ(FillOf(row).colour, kRunning);
+    // No text marks the moment: the view repaints by itself once it has passed.
+    m_now += 5ms;
+    EXPECT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return FillOf(row).colour == kStopped;
+    }));
+}
+
+}  // namespace

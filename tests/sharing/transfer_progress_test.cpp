@@ -1,0 +1,184 @@
+// The "Sent" cell's figure and bar, the counts read from the cells, the rate from texts at known times,
+// and the rows' tooltips.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "sharing/transfer_progress.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Time = std::chrono::steady_clock::time_point;
+
+struct FigureCase {
+    const char* name;
+    std::int64_t sent;
+    std::optional<std::int64_t> size;
+    double fraction;
+    bool complete;
+    const char* text;
+    const char* brief;
+};
+
+TEST(TransferProgress, FigureAndBarOfSentOverSize) {
+    const FigureCase cases[] = {
+        {"ZeroByteFile", 0, 0, 1.0, true, "0 B, 100 %", "100 %"},
+        {"NothingYet", 0, 1000, 0.0, false, "0 B, 0 %", "0 %"},
+        {"HalfOfAKibibyte", 512, 1024, 0.5, false, "512 B, 50 %", "50 %"},
+        {"Typical", 524288000, 734003200, 524288000.0 / 734003200, false, "500.0 MiB, 71 %", "71 %"},
+        {"OneByteShortSaysNinetyNine", 1048575, 1048576, 1048575.0 / 1048576, false, "1.0 MiB, 99 %", "99 %"},
+        {"Complete", 1843221, 1843221, 1.0, true, "1.8 MiB, 100 %", "100 %"},
+        {"PastFourGiB", 4294967296 + 65536, 6442450944, (4294967296.0 + 65536) / 6442450944, false,
+         "4.0 GiB, 66 %", "66 %"},
+        {"CompletePastFourGiB", 5000000000, 5000000000, 1.0, true, "4.7 GiB, 100 %", "100 %"},
+        {"HugeOneShort", 8589934591, 8589934592, 8589934591.0 / 8589934592, false, "8.0 GiB, 99 %", "99 %"},
+        // Resumed at 600000 of 1000000: the count is of this connection, the bar shows that part.
+        {"ResumedCountsFromItsOffset", 400000, 1000000, 0.4, false, "390.6 KiB, 40 %", "40 %"},
+        {"FileGrewAfterItWasListed", 2000, 1000, 1.0, false, "2.0 KiB", "2.0 KiB"},
+        {"SizeUnreadable", 1536, std::nullopt, 0.0, false, "1.5 KiB", "1.5 KiB"},
+    };
+    for (const FigureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgressFigure figure = FigureOf(c.sent, c.size);
+        EXPECT_DOUBLE_EQ(figure.fraction, c.fraction);
+        EXPECT_EQ(figure.complete, c.complete);
+        EXPECT_EQ(figure.text, c.text);
+        EXPECT_EQ(figure.brief, c.brief);
+    }
+}
+
+TEST(TransferProgress, BytesAndDurationsForPeople) {
+    const std::pair<std::int64_t, const char*> bytes[] = {{0, "0 B"},           {1023, "1023 B"},
+                                                          {1024, "1.0 KiB"},    {1048524, "1023.9 KiB"},
+                                                          {1048575, "1.0 MiB"}, {INT64_MAX, "8.0 EiB"}};
+    for (const auto& [count, text] : bytes) {
+        EXPECT_EQ(FormatBytes(count), text) << count;
+    }
+    const std::pair<std::int64_t, const char*> durations[] = {
+        {0, "0 s"}, {59, "59 s"}, {60, "1 min 0 s"}, {3599, "59 min 59 s"}, {7500, "2 h 05 min"}};
+    for (const auto& [seconds, text] : durations) {
+        EXPECT_EQ(FormatDuration(seconds), text) << seconds;
+    }
+}
+
+TEST(TransferProgress, CountsAreDigitsOnly) {
+    const std::pair<const char*, std::optional<std::int64_t>> cells[] = {
+        {"", std::nullopt},
+        {"0", 0},
+        {"734003200", 734003200},
+        {"-1", std::nullopt},
+        {"+5", std::nullopt},
+        {"12a", std::nullopt},
+        {" 1", std::nullopt},
+        {"999999999999999999", 999999999999999999},
+        {"9999999999999999999", std::nullopt}};
+    for (const auto& [cell, count] : cells) {
+        EXPECT_EQ(ParseCount(cell), count) << '"' << cell << '"';
+    }
+}
+
+// A clock the test sets.
+class RatesTest : public testing::Test {
+protected:
+    Time m_now{std::chrono::hours(1)};
+    TransferRates m_rates{[this] { return m_now; }};
+
+    // `count` texts for `row`, one every `step`, each `chunk` bytes more than the last, the first at
+    // now + step.
+    std::int64_t Send(int row, std::int64_t from, int count, std::chrono::milliseconds step,
+                      std::int64_t chunk = 65536) {
+        for (int i = 0; i < count; ++i) {
+            m_now += step;
+            from += chunk;
+            m_rates.OnSent(row, from);
+        }
+        return from;
+    }
+};
+
+TEST_F(RatesTest, RateFromTextsAtKnownTimes) {
+    m_rates.RowsInserted(0, 2);
+    EXPECT_FALSE(m_rates.IsRunning(1));
+    m_rates.OnSent(1, 65536);
+    EXPECT_TRUE(m_rates.IsRunning(1));
+    EXPECT_EQ(m_rates.Rate(1), std::nullopt);  // one text says nothing about speed
+    // 64 KiB every 100 ms: 640 KiB/s.
+    std::int64_t sent = Send(1, 65536, 10, 100ms);
+    EXPECT_DOUBLE_EQ(*m_rates.Rate(1), 655360.0);
+    // Four times faster for two seconds: the rate follows within them.
+    sent = Send(1, sent, 80, 25ms);
+    EXPECT_DOUBLE_EQ(*m_rates.Rate(1), 4 * 655360.0);
+    EXPECT_FALSE(m_rates.IsRunning(0));
+
+    // Running until 2 s after the last text, and then no rate.
+    m_now += 1999ms;
+    EXPECT_TRUE(m_rates.IsRunning(1));
+    EXPECT_EQ(m_rates.RunningUntil(1), m_now + 1ms);
+    m_now += 1ms;
+    EXPECT_FALSE(m_rates.IsRunning(1));
+    EXPECT_EQ(m_rates.Rate(1), std::nullopt);
+
+    // After the pause, a new download starts over: its first text gives no rate yet.
+    Send(1, sent, 1, 10ms);
+    EXPECT_EQ(m_rates.Rate(1), std::nullopt);
+}
+
+TEST_F(RatesTest, ACountThatGoesBackIsAnotherDownload) {
+    m_rates.RowsInserted(0, 1);
+    Send(0, 0, 20, 100ms);  // 20 texts: 1310720 bytes
+    Send(0, 0, 2, 100ms);   // another client starts the same file
+    EXPECT_DOUBLE_EQ(*m_rates.Rate(0), 655360.0);
+}
+
+TEST_F(RatesTest, RowsInsertedAndRemovedKeepTheirOwnState) {
+    m_rates.RowsInserted(0, 3);
+    Send(2, 0, 5, 100ms);
+    m_rates.RowsInserted(0, 1);  // a row above: row 2 is now row 3
+    EXPECT_FALSE(m_rates.IsRunning(2));
+    EXPECT_TRUE(m_rates.IsRunning(3));
+    m_rates.RowsRemoved(0, 2);
+    EXPECT_TRUE(m_rates.IsRunning(1));
+    m_rates.RowsRemoved(1, 1);
+    EXPECT_FALSE(m_rates.IsRunning(1));
+    m_rates.OnSent(-1, 5);  // ignored
+}
+
+struct TipCase {
+    const char* name;
+    std::int64_t sent;
+    std::optional<std::int64_t> size;
+    const char* remote;
+    bool running;
+    std::optional<double> rate;
+    const char* tip;
+};
+
+TEST(TransferProgress, TooltipSaysRateTimeLeftAndWhatTheBarCounts) {
+    const char* const resumed =
+        "\nA resumed download counts from the point where it resumed: the bar shows the part sent on this "
+        "connection.";
+    const TipCase cases[] = {
+        {"Running", 524288000, 734003200, "192.168.1.44", true, 10485760.0,
+         "Sent 500.0 MiB of 700.0 MiB (71 %) to 192.168.1.44\nRunning: 10.0 MiB/s, about 20 s left."},
+        {"RunningWithoutRateYet", 65536, 734003200, "192.168.1.44", true, std::nullopt,
+         "Sent 64.0 KiB of 700.0 MiB (0 %) to 192.168.1.44\nRunning."},
+        {"Stopped", 65536, 131072, "10.0.0.2", false, std::nullopt,
+         "Sent 64.0 KiB of 128.0 KiB (50 %) to 10.0.0.2\nNot moving: nothing sent for 2 s."},
+        {"Complete", 1843221, 1843221, "192.168.1.31", false, std::nullopt,
+         "Sent 1.8 MiB of 1.8 MiB (100 %) to 192.168.1.31\nComplete."},
+        {"CompleteEmptyFile", 0, 0, "", false, std::nullopt, "Sent 0 B of 0 B (100 %)\nComplete."},
+        {"GrewAfterListing", 2048, 1024, "10.0.0.2", true, 1024.0,
+         "Sent 2.0 KiB of 1.0 KiB to 10.0.0.2\nRunning: 1.0 KiB/s."},
+    };
+    for (const TipCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool shortOfFull = c.size && c.sent < *c.size;
+        EXPECT_EQ(ProgressTip(c.sent, c.size, c.remote, c.running, c.rate),
+                  std::string(c.tip) + (shortOfFull ? resumed : ""));
+    }
+}
+
+}  // namespace
