@@ -298,7 +298,10 @@ TEST_F(TimeoutTest, ClientThatStopsReadingIsClosed) {
     PublishAllowedAddrs({Addr("127.0.0.3")});
     Client stalled(m_port, "127.0.0.3");
     stalled.Send(Get("/big.bin"));
-    // The worker gives up once the client has taken nothing for the limit, without being read from.
+    // The first chunk's notification comes after the worker registered the connection; only from then
+    // on does an empty register mean that the worker gave the client up (before, it may not have taken
+    // the connection yet, and the reads below would then take the whole file).
+    ASSERT_TRUE(m_receiver.WaitFor(1));
     ASSERT_TRUE(WaitUntil([] { return Runtime().ConnectionCount() == 0; }));
     EXPECT_LT(stalled.ReadAll().size(), std::size_t{1} << 30);
 }
