@@ -25,14 +25,15 @@ struct ServerOptions {
 
 // What the window can show of the server's start.
 struct ServerStatus {
-    std::uint16_t port = 0;  // the port listened on; 0 when neither could be bound
-    std::string error;       // why neither port could be bound, for the operator
+    std::uint16_t port = 0;  // the port listened on; 0 when neither could be bound (the server is dead)
+    int error = 0;           // when port is 0: the errno of the last failed attempt (socket or bind)
 };
 
 // Binds port 80 (else 81) on all interfaces, writes the public URL list into `pszUrls` (the caller's
 // URL_LIST_SIZE bytes, empty on entry), and starts the accept thread. Notifications go to
-// `hNotifyWnd` with the number `nNotifyMsg`. Returns true in every case. GUI thread, once (again only
-// after StopServer).
+// `hNotifyWnd` with the number `nNotifyMsg`. When neither port can be bound nothing listens (an unbound
+// socket that listened would get a random port) and the accept thread ends at once: the dead state.
+// Returns true in every case. GUI thread, once (again only after StopServer).
 bool StartServer(char* pszUrls, NotifyTarget* hNotifyWnd, unsigned nNotifyMsg,
                  const ServerOptions& options = {});
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPixmap>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
                           return true;
                       },
                       [notListening] {
-                          return notListening ? ServerStatus{0, "Permission denied"} : ServerStatus{80, ""};
+                          return notListening ? ServerStatus{0, EACCES} : ServerStatus{80, 0};
                       }};
     CShareDlg dlg(nullptr, hooks);
     if (notListening) {

@@ -27,7 +27,6 @@
 #include "../server/server_fixture.h"
 #include "app/share_app.h"
 #include "app/share_dlg.h"
-#include "server/answer.h"
 #include "sharing/file_list.h"
 #include "sharing/input_dlg.h"
 #include "sharing/list_files.h"
@@ -149,9 +148,9 @@ TEST_F(WindowListsTest, StartLoadsBothFilesRewritesThemAndPublishes) {
               (std::vector<std::string>{"Whitelist", "Whitelist"}));
     EXPECT_EQ(Column(m_dlg->m_userList, USER_COL_INFO), (std::vector<std::string>{"alice: a b", ""}));
     EXPECT_EQ(ReadList("user.txt"), "127.0.0.2 alice: a b\r\n127.0.0.4 \r\n");
-    EXPECT_EQ(Fetch("/f99", "127.0.0.4"), FormatFileHead({200, 0, 99}, 99, "f99") + std::string(99, 'x'));
-    EXPECT_EQ(Fetch("/f100", "127.0.0.4"), kNotFoundText);
-    EXPECT_EQ(Fetch("/", "127.0.0.3"), kChallengeText);
+    EXPECT_EQ(Fetch("/f99", "127.0.0.4"), WholeFileHead(99, "filename=\"f99\"") + std::string(99, 'x'));
+    EXPECT_EQ(Fetch("/f100", "127.0.0.4"), kNotFound);
+    EXPECT_EQ(Fetch("/", "127.0.0.3"), kChallenge);
 }
 
 TEST_F(WindowListsTest, WhitelistedClientIsServedFromTheFirstConnection) {
@@ -166,7 +165,7 @@ TEST_F(WindowListsTest, WhitelistedClientIsServedFromTheFirstConnection) {
         return started;
     };
     m_dlg = std::make_unique<CShareDlg>(nullptr, hooks);
-    EXPECT_EQ(first, kListHeadText);
+    EXPECT_EQ(first, kListHead);
 }
 
 TEST_F(WindowListsTest, DropsAnywhereAddNewLocalPathsOnce) {
@@ -192,12 +191,14 @@ TEST_F(WindowListsTest, DropsAnywhereAddNewLocalPathsOnce) {
     EXPECT_EQ(Column(m_dlg->m_fileList, FILE_COL_NAME),
               (std::vector<std::string>{"a.bin", "data", "B b.bin", "\xff\xfe.bin", "A.bin"}));
     EXPECT_EQ(Column(m_dlg->m_fileList, FILE_COL_SIZE)[0], "3");
-    EXPECT_EQ(ReadList("file.txt"), FormatFileList(paths));
+    EXPECT_EQ(ReadList("file.txt"), a + "\r\n" + m_dir.string() + "/data\r\n" + b + "\r\n" + odd + "\r\n" +
+                                        m_dir.string() + "/data/A.bin\r\n");
     EXPECT_EQ(g_sharedFiles.Load()->paths, paths);
 
     PublishAllowedAddrs({::inet_addr("127.0.0.2")});
-    EXPECT_EQ(Fetch("/%FF%FE.bin", "127.0.0.2"), FormatFileHead({200, 0, 3}, 3, "\xff\xfe.bin") + "odd");
-    EXPECT_EQ(Fetch("/data", "127.0.0.2"), kNotFoundText);  // a folder is listed, never sent
+    EXPECT_EQ(Fetch("/%FF%FE.bin", "127.0.0.2"),
+              WholeFileHead(3, "filename=\"__.bin\"; filename*=UTF-8''%FF%FE.bin") + "odd");
+    EXPECT_EQ(Fetch("/data", "127.0.0.2"), kNotFound);  // a folder is listed, never sent
 }
 
 TEST_F(WindowListsTest, RemoveTakesEverySelectedRow) {
@@ -257,9 +258,7 @@ TEST_F(WindowListsTest, UserCommandsSaveAndPublishAtOnce) {
     for (const UserStep& step : steps) {
         step.act(*this, *m_dlg);
         EXPECT_EQ(ReadList("user.txt"), step.userTxt) << step.name;
-        EXPECT_EQ(Fetch("/", "127.0.0.2"),
-                  step.served ? std::string(kListHeadText) : std::string(kChallengeText))
-            << step.name;
+        EXPECT_EQ(Fetch("/", "127.0.0.2"), step.served ? kListHead : kChallenge) << step.name;
     }
     EXPECT_EQ(Column(m_dlg->m_userList, USER_COL_ADDRESS), std::vector<std::string>{"127.0.0.3"});
 }
@@ -331,17 +330,16 @@ TEST_F(WindowListsTest, NotificationsFillTheRowsWhileTheWorkerWaits) {
     WriteList("file.txt", big + "\r\n" + big + "\r\n");
     Open();
     AppendUserRow(m_dlg->m_userList, "127.0.0.2", "old", "Disabled");
-    EXPECT_EQ(Fetch("/", "127.0.0.2", "Authorization: Basic Ym9iOnB3\r\n"),
-              std::string(kWaitingPageText) + "bob:pw127.0.0.2");
+    EXPECT_EQ(Fetch("/", "127.0.0.2", "Authorization: Basic Ym9iOnB3\r\n"), kWaitingPage + "bob:pw127.0.0.2");
     EXPECT_EQ(Fetch("/", "127.0.0.3", "Authorization: Basic Y2Fyb2wgeDp5\r\n"),
-              std::string(kWaitingPageText) + "carol x:y127.0.0.3");
+              kWaitingPage + "carol x:y127.0.0.3");
     EXPECT_EQ(Column(m_dlg->m_userList, USER_COL_INFO), (std::vector<std::string>{"bob:pw", "carol x:y"}));
     EXPECT_EQ(Column(m_dlg->m_userList, USER_COL_STATUS), (std::vector<std::string>{"Disabled", ""}));
 
     Select(m_dlg->m_userList, {1});
     m_dlg->OnUserEnable();
     const std::string answer = Fetch("/big%20file.bin", "127.0.0.3", "Range: bytes=100-\r\n");
-    EXPECT_EQ(answer.size(), FormatFileHead({206, 100, 199900}, 200000, "big file.bin").size() + 199900);
+    EXPECT_EQ(answer.size(), PartialFileHead(200000, 100, "filename=\"big file.bin\"").size() + 199900);
     // The first of the two rows with that path shows the download; the count is from the offset. The
     // client's end of file does not wait for the last notification.
     EXPECT_TRUE(PumpUntil([&] { return m_dlg->m_fileList.GetItemText(0, FILE_COL_SENT) == "199900"; }));
@@ -359,7 +357,7 @@ TEST_F(WindowListsTest, UnwritableFolderStillSharesAndShowsNothing) {
     AppendUserRow(m_dlg->m_userList, "127.0.0.2", "", "");
     Select(m_dlg->m_userList, {0});
     m_dlg->OnUserWhitelist();
-    EXPECT_EQ(Fetch("/a.bin", "127.0.0.2"), FormatFileHead({200, 0, 3}, 3, "a.bin") + "aaa");
+    EXPECT_EQ(Fetch("/a.bin", "127.0.0.2"), WholeFileHead(3, "filename=\"a.bin\"") + "aaa");
     // A message box would have run its loop inside the commands above, where the watcher closes it.
     EXPECT_FALSE(box.Seen());
 }
