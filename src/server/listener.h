@@ -45,8 +45,10 @@ const ServerStatus& GetServerStatus();
 // notifications must keep answering (or return at once) while this runs.
 bool StopServer(std::chrono::milliseconds timeout);
 
-// The accept thread: hands every connection to a pooled worker, or answers the busy text when 100
-// workers are busy. Returns when accepting fails for good.
+// The accept thread: hands every connection to a pooled worker, or answers the busy text when its
+// address is not allowed and past the strangers' limits (runtime.h), or when 100 connections hold the
+// 100 workers (with fewer, it waits for a worker that only waits for the window). Returns when
+// accepting fails for good.
 void AcceptThreadProc(void* pParam);
 
 // The public URL list: "http://ADDR|" per address ("http://ADDR:PORT|" on any port but 80), whole

@@ -354,7 +354,8 @@ TEST_F(ServerTest, StrangersHoldAtMostTheirShareOfWorkers) {
     for (std::size_t i = 0; i < strangers.size(); ++i) {
         char got[64];
         const ssize_t n = ::recv(strangers[i]->Get().Get(), got, sizeof got, MSG_DONTWAIT);
-        if (n < 0 && errno == EAGAIN) {
+        // Nothing yet, or the end that the head time limit gives a kept connection without a byte.
+        if (n == 0 || (n < 0 && errno == EAGAIN)) {
             ++kept[i / 10];
         } else {
             EXPECT_EQ(std::string(got, static_cast<std::size_t>(std::max<ssize_t>(n, 0))), kBusy) << i;
