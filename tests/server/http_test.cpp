@@ -273,28 +273,34 @@ TEST_F(ServerTest, HundredBusyWorkersRefuseWithTheBusyText) {
 }
 
 // Holds every notification in the receiver until released (at the latest by its destructor), as a
-// window that does not get round to them would.
+// window that does not get round to them would. The state lives as long as a worker may still be
+// inside the hook, also after this object is gone.
 class HeldNotifications {
 public:
-    explicit HeldNotifications(RecordingReceiver& receiver) {
-        receiver.SetHook([this](const std::string&) {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            m_released.wait(lock, [this] { return m_bReleased; });
+    explicit HeldNotifications(RecordingReceiver& receiver) : m_state(std::make_shared<State>()) {
+        receiver.SetHook([state = m_state](const std::string&) {
+            std::unique_lock<std::mutex> lock(state->mutex);
+            state->released.wait(lock, [&] { return state->bReleased; });
         });
     }
     ~HeldNotifications() { Release(); }
+    HeldNotifications(const HeldNotifications&) = delete;
+    HeldNotifications& operator=(const HeldNotifications&) = delete;
     void Release() {
         {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_bReleased = true;
+            std::lock_guard<std::mutex> lock(m_state->mutex);
+            m_state->bReleased = true;
         }
-        m_released.notify_all();
+        m_state->released.notify_all();
     }
 
 private:
-    std::mutex m_mutex;
-    std::condition_variable m_released;
-    bool m_bReleased = false;
+    struct State {
+        std::mutex mutex;
+        std::condition_variable released;
+        bool bReleased = false;
+    };
+    std::shared_ptr<State> m_state;
 };
 
 TEST_F(ServerTest, WorkersWaitingForTheWindowAfterTheirAnswerRefuseNoOne) {
