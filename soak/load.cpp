@@ -2,7 +2,9 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <random>
+#include <string_view>
 #include <thread>
 
 #include "hostile.h"
@@ -72,6 +74,7 @@ private:
     void ToggledProbe(int index);
     void Bursts();
     void Burst();
+    void StrangerFlood();
 
     const Scenario& m_scenario;
     const LoadOptions& m_options;
@@ -108,6 +111,7 @@ void LoadRun::Run(std::vector<ToggledAnswer>& toggled) {
             threads.emplace_back([this, i] { ToggledProbe(i); });
         threads.emplace_back([this] { Bursts(); });
     }
+    StrangerFlood();
     toggled = std::move(m_toggled);
 }
 
@@ -241,6 +245,71 @@ void LoadRun::Burst() {
             m_tally.Sample("burst answer (" + std::to_string(answer.size()) +
                            " bytes): " + answer.substr(0, 80));
         }
+    }
+}
+
+// Ten idle connections from each unknown address, held while allowed clients download and list: the
+// strangers keep at most 8 connections an address and 50 in all, and no allowed client is refused.
+void LoadRun::StrangerFlood() {
+    constexpr int kPerAddress = 10;
+    std::vector<ClientConn> idle(
+        static_cast<std::size_t>((kStrangerLast - kStrangerFirst + 1) * kPerAddress));
+    for (std::size_t i = 0; i < idle.size(); ++i) {
+        if (!idle[i].Connect(kStrangerFirst + static_cast<int>(i) / kPerAddress, m_options.port))
+            m_tally.Add("strangers.no_connect");
+    }
+    {
+        std::vector<std::jthread> clients;
+        for (int c = 0; c < 20; ++c) {
+            clients.emplace_back([this, c] {
+                const int host = kDownloadFirst + c % (kDownloadLast - kDownloadFirst + 1);
+                for (int round = 0; round < 5; ++round) {
+                    FetchPlan plan = Plan(host, round % 2 == 0 ? "1m+17.bin" : "4k.bin");
+                    plan.deadline = SoakClock::now() + std::chrono::seconds(60);
+                    const FetchResult result = FetchFile(plan);
+                    m_tally.Add(std::string("strangers.allowed_") + OutcomeName(result.outcome));
+                    ClientConn list;
+                    std::string answer;
+                    const bool listed = list.Connect(host, m_options.port) &&
+                                        list.Send("GET / HTTP/1.0\r\n\r\n") &&
+                                        list.ReceiveAll(answer, std::chrono::seconds(15));
+                    const bool good = listed && answer.starts_with("HTTP/1.0 200 OK\r\n\r\n");
+                    m_tally.Add(good ? "strangers.allowed_listed" : "strangers.allowed_FAIL_list");
+                    if (result.outcome != Outcome::kComplete || !good) {
+                        m_tally.Add("failures");
+                        m_tally.Sample("allowed client during the stranger flood: " +
+                                       std::string(OutcomeName(result.outcome)) +
+                                       " / list: " + answer.substr(0, 60));
+                    }
+                }
+            });
+        }
+    }
+    // Every stranger's connection was decided before the allowed ones that came after it were served.
+    std::vector<int> kept(static_cast<std::size_t>(kStrangerLast - kStrangerFirst + 1), 0);
+    for (std::size_t i = 0; i < idle.size(); ++i) {
+        char got[64];
+        const ssize_t n =
+            idle[i].Fd() < 0 ? -1 : idle[i].Receive(got, sizeof got, std::chrono::milliseconds(0));
+        if (n == static_cast<ssize_t>(kBusyText.size()) &&
+            std::string_view(got, kBusyText.size()) == kBusyText) {
+            m_tally.Add("strangers.busy");
+        } else {
+            // Nothing yet, or the server's end after its head time limit: the connection was kept.
+            ++kept[i / kPerAddress];
+            m_tally.Add("strangers.kept");
+        }
+    }
+    const int most = *std::max_element(kept.begin(), kept.end());
+    m_tally.Add("strangers.most_kept_by_one_address", most);
+    if (most > 8) {
+        m_tally.Add("failures");
+        m_tally.Sample("an unknown address kept " + std::to_string(most) + " connections");
+    }
+    if (m_tally.Get("strangers.kept") > 50) {
+        m_tally.Add("failures");
+        m_tally.Sample("unknown addresses kept " + std::to_string(m_tally.Get("strangers.kept")) +
+                       " connections");
     }
 }
 

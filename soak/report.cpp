@@ -81,6 +81,16 @@ void Report::Soak(const SoakResult& r, const Tally& client, const LoadOptions& o
     Line("connections answered exactly the busy text", Sum(all, {"burst"}, "busy"));
     Line("connections answered exactly the challenge", Sum(all, {"burst"}, "answered"));
     Line("connections answered anything else", Sum(all, {"burst"}, "FAIL_other"));
+    std::printf(
+        "after the load: 10 idle connections from each of 127.0.0.150-179, while 20 allowed clients\n"
+        "download and list 5 times each:\n");
+    Line("idle connections kept (at most 50)", Sum(all, {"strangers"}, "kept"));
+    Line("  most kept by one address (at most 8)", Sum(all, {"strangers"}, "most_kept_by_one_address"));
+    Line("idle connections answered exactly the busy text", Sum(all, {"strangers"}, "busy"));
+    Line("allowed downloads completed, each checked byte for byte",
+         Sum(all, {"strangers"}, "allowed_complete"));
+    Line("allowed downloads given the busy text", Sum(all, {"strangers"}, "allowed_busy"));
+    Line("allowed link lists received", Sum(all, {"strangers"}, "allowed_listed"));
     std::printf("operator (window commands every %s):\n", "3 ms");
     for (const char* key : {"steps", "drops", "file_removals", "enable", "disable", "whitelist",
                             "user_removals", "adds", "never_allowed_rows"})
@@ -112,6 +122,9 @@ void Report::Soak(const SoakResult& r, const Tally& client, const LoadOptions& o
     Check("client-side faults (wrong answer or byte, truncation, stall, hostile case) = 0",
           all.count("failures") == 0);
     Check("file bytes to never-allowed addresses = 0", Sum(all, {"never"}, "file_bytes") == 0);
+    Check("allowed clients refused while unknown addresses flood = 0",
+          Sum(all, {"strangers"}, "allowed_complete") == 100 &&
+              Sum(all, {"strangers"}, "allowed_listed") == 100);
     Check("file answers to toggled addresses not let in = 0", r.toggledNotAllowed == 0);
     Check("connections being served after the load = 0",
           s.count("connections.after_drain") && Num(s, "connections.after_drain") == 0);

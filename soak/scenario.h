@@ -21,6 +21,9 @@ inline constexpr int kToggledLast = 59;
 // Never allowed: the operator may disable or remove their rows but never lets them in.
 inline constexpr int kNeverFirst = 100;
 inline constexpr int kNeverLast = 119;
+// Unknown to the window: after the load, idle connections from each while allowed clients download.
+inline constexpr int kStrangerFirst = 150;
+inline constexpr int kStrangerLast = 179;
 
 // "127.0.0.N".
 std::string LoopbackAddress(int host);

@@ -191,7 +191,7 @@ int RunServe(int argc, char** argv, const ServeOptions& options) {
     QApplication::setApplicationDisplayName(QStringLiteral("Halvane"));
     CShareDlg dlg(nullptr, LoopbackServer(options));
     if (GetServerStatus().port == 0) {
-        Say("error " + GetServerStatus().error);
+        Say("error " + std::string(std::strerror(GetServerStatus().error)));
         return 1;
     }
     if (options.exitQuestion)

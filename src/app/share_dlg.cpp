@@ -55,8 +55,9 @@ std::string UrlPlaceholder(const ServerStatus& status, const std::string& urls, 
         return {};
     }
     if (status.port == 0) {
-        const std::string why = "Not listening on port 80 or 81: " + status.error + ". ";
-        if (status.error == std::strerror(EADDRINUSE)) {
+        const std::string why =
+            "Not listening on port 80 or 81: " + std::string(std::strerror(status.error)) + ". ";
+        if (status.error == EADDRINUSE) {
             return why + "Another program holds both ports: stop it, then restart Halvane.";
         }
         // Ports below 1024 are for privileged programs on Linux; the capability is that one privilege.

@@ -14,15 +14,13 @@
 #include "platform/gui_notify.h"
 #include "platform/netif.h"
 #include "server/listener.h"
+#include "sharing/notify_text.h"
 
 class KnockNotifier;
 class PublicUrls;
 class QLineEdit;
 class QPushButton;
 class TransferProgressView;
-
-// The message number under which the server's workers report to the window.
-inline constexpr unsigned WM_SERVER_NOTIFY = 1126;
 
 // How the window starts the server and learns how that went; tests put a stand-in here, so that a
 // window can be built without binding port 80.

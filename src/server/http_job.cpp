@@ -7,13 +7,13 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cinttypes>
 #include <cstdio>
 
 #include "platform/netif.h"
 #include "server/answer.h"
 #include "server/job.h"
 #include "server/runtime.h"
+#include "sharing/notify_text.h"
 
 namespace {
 
@@ -90,33 +90,18 @@ private:
     int m_fd;
 };
 
-// Keeps a connection in the server's register while it is served, so a stop can cut it short.
-class ConnectionEntry {
-public:
-    explicit ConnectionEntry(int fd) : m_fd(fd), m_bAdded(Runtime().AddConnection(fd)) {}
-    ~ConnectionEntry() { Release(); }
-    ConnectionEntry(const ConnectionEntry&) = delete;
-    ConnectionEntry& operator=(const ConnectionEntry&) = delete;
-    bool IsAdded() const { return m_bAdded; }
-    void Release() {
-        if (m_bAdded)
-            Runtime().RemoveConnection(m_fd);
-        m_bAdded = false;
-    }
-
-private:
-    int m_fd;
-    bool m_bAdded;
-};
-
 }  // namespace
+
+int CHttpJob::FinishConnection() {
+    if (m_socket.IsOpen()) {
+        m_slot.Release();
+        m_nCloseResult = CloseConnection(m_socket, Runtime().Closer(), false);
+    }
+    return m_nCloseResult;
+}
 
 int CHttpJob::Run() {
     const int fd = m_socket.Get();
-    ConnectionEntry entry(fd);
-    if (!entry.IsAdded()) {
-        return m_socket.Close();
-    }
     // The decision holds for the whole request: an address enabled while the head arrives counts from
     // the next connection on.
     const bool allowed = IsAddressAllowed(*g_allowedAddrs.Load(), m_peer.sin_addr.s_addr);
@@ -132,7 +117,7 @@ int CHttpJob::Run() {
     if (!allowed) {
         for (const std::string& credentials : head.credentialReports) {
             char note[1024];
-            std::snprintf(note, sizeof note, "USER %s %s", dotted, credentials.c_str());
+            FormatUserNotice(note, sizeof note, dotted, credentials.c_str());
             SendNotify(m_hNotifyWnd, m_nNotifyMsg, note);
         }
     }
@@ -161,8 +146,7 @@ int CHttpJob::Run() {
                      buffer);
             break;
     }
-    entry.Release();
-    return CloseConnection(m_socket, Runtime().Closer(), false);
+    return FinishConnection();
 }
 
 void CHttpJob::SendFile(const std::string& path, const std::string& name, const RangeRequest& range,
@@ -193,10 +177,12 @@ void CHttpJob::SendFile(const std::string& path, const std::string& name, const 
         total += n;
         left -= n;
         if (left == 0) {
-            // The client has the whole answer: its end of file need not wait for the window.
-            ::shutdown(fd, SHUT_WR);
+            // The client has the whole answer: neither its end of file nor the worker that its next
+            // connection needs may wait for the window, so the connection ends before the last
+            // notification and no longer counts as open while this worker waits.
+            FinishConnection();
         }
-        std::snprintf(buffer, HEAD_BUFFER_SIZE, "FILE %" PRId64 " -> %s 0 %s", total, dotted, path.c_str());
+        FormatFileNotice(buffer, HEAD_BUFFER_SIZE, total, dotted, path.c_str());
         SendNotify(m_hNotifyWnd, m_nNotifyMsg, buffer);
         if (static_cast<std::size_t>(n) < want) {
             break;  // the file shrank, or the client stopped taking bytes

@@ -9,6 +9,7 @@
 #include "platform/notify.h"
 #include "platform/socket.h"
 #include "server/request.h"
+#include "server/runtime.h"
 
 // A unit of work: the worker that runs it calls Run() once and then, when IsAutoDelete(), destroys it.
 class CJob {
@@ -45,12 +46,20 @@ public:
     NotifyTarget* m_hNotifyWnd = nullptr;
     sockaddr_in m_peer{};
     Socket m_socket;
+    // Declared after m_socket, so that it is given back before the socket is closed.
+    ConnectionSlot m_slot;
     std::chrono::steady_clock::time_point m_tAccepted = std::chrono::steady_clock::now();
     ConnectionLimits m_limits;
 
 private:
+    // Ends the connection once: gives the slot back and closes the socket (after the answer has left,
+    // see CloseConnection). Returns the result of that close, again on every later call.
+    int FinishConnection();
+
     // Sends a shared file (or the not-found text when it cannot be opened as a regular file) with one
     // "FILE " notification per chunk; `buffer` is the request's head buffer, reused for the texts.
     void SendFile(const std::string& path, const std::string& name, const RangeRequest& range,
                   const char* dotted, char* buffer);
+
+    int m_nCloseResult = 0;
 };

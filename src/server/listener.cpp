@@ -13,6 +13,7 @@
 #include "server/answer.h"
 #include "server/pool.h"
 #include "server/runtime.h"
+#include "sharing/published_tables.h"
 
 int g_hListenSocket = -1;
 NotifyTarget* g_hNotifyWnd = nullptr;
@@ -62,6 +63,30 @@ void SetConnectionOptions(int fd, const ConnectionLimits& limits) {
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &idle, sizeof idle);
 }
 
+// How long a connection waits for a worker that has ended its connection and still waits for the
+// window. Past it the window is taken to be stuck, and connections are refused at once until a worker
+// is free again.
+constexpr std::chrono::seconds kParkWait{5};
+
+// A worker for an admitted connection: an idle or a new one; else, while no more connections are open
+// than the pool has workers, some worker serves no connection (it waits for the window after its
+// client has the whole answer), and the connection waits for it to park. Null: refuse the connection.
+CPoolWorker* FindWorker(CThreadPool& pool, bool& windowStuck) {
+    CPoolWorker* pWorker = pool.GetWorker();
+    const auto deadline = std::chrono::steady_clock::now() + kParkWait;
+    while (pWorker == nullptr && !windowStuck && Runtime().ConnectionCount() <= pool.GetMaxThreads()) {
+        if (!pool.WaitForIdle(deadline)) {
+            windowStuck = true;
+            break;
+        }
+        pWorker = pool.GetWorker();
+    }
+    if (pWorker != nullptr) {
+        windowStuck = false;
+    }
+    return pWorker;
+}
+
 void RefuseBusy(Socket socket) {
     SendNoSignal(socket.Get(), kBusyText.data(), kBusyText.size());
     CloseConnection(socket, Runtime().Closer(), true);
@@ -108,11 +133,13 @@ bool StartServer(char* pszUrls, NotifyTarget* hNotifyWnd, unsigned nNotifyMsg, c
     if (g_status.port != 0) {
         const std::string list = FormatUrlList(addrs, g_status.port);
         std::memcpy(pszUrls + std::strlen(pszUrls), list.c_str(), list.size() + 1);
+        SetConnectionOptions(listener.Get(), options.limits);
+        ::listen(listener.Get(), SOMAXCONN);
     } else {
-        g_status.error = std::strerror(error);
+        // Linux would bind an unbound socket that listens to a random port on every interface. Left
+        // unbound and not listening, the first accept fails (EINVAL) and the accept thread ends.
+        g_status.error = error;
     }
-    SetConnectionOptions(listener.Get(), options.limits);
-    ::listen(listener.Get(), SOMAXCONN);
     g_hListenSocket = listener.Release();
 
     Runtime().ThreadStarting();
@@ -130,6 +157,7 @@ void AcceptThreadProc(void* /*pParam*/) {
     auto* pPool = new CThreadPool;
     pPool->SetMaxThreads(100);
     pPool->SetMaxIdle(100);
+    bool windowStuck = false;
     for (;;) {
         sockaddr_in peer{};
         socklen_t length = sizeof peer;
@@ -145,13 +173,18 @@ void AcceptThreadProc(void* /*pParam*/) {
             continue;
         }
         Socket socket(fd);
-        CPoolWorker* pWorker = pPool->GetWorker();
+        // Its own snapshot: the job decides again for its request.
+        const bool allowed = IsAddressAllowed(*g_allowedAddrs.Load(), peer.sin_addr.s_addr);
+        ConnectionSlot slot = Runtime().Admit(fd, peer.sin_addr.s_addr, !allowed);
+        CPoolWorker* pWorker = slot.IsHeld() ? FindWorker(*pPool, windowStuck) : nullptr;
         if (pWorker == nullptr) {
+            slot.Release();
             RefuseBusy(std::move(socket));
             continue;
         }
         auto* pJob = new CHttpJob;
         pJob->m_socket = std::move(socket);
+        pJob->m_slot = std::move(slot);
         pJob->m_peer = peer;
         pJob->m_hNotifyWnd = g_hNotifyWnd;
         pJob->m_nNotifyMsg = g_nNotifyMsg;

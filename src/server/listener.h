@@ -25,14 +25,15 @@ struct ServerOptions {
 
 // What the window can show of the server's start.
 struct ServerStatus {
-    std::uint16_t port = 0;  // the port listened on; 0 when neither could be bound
-    std::string error;       // why neither port could be bound, for the operator
+    std::uint16_t port = 0;  // the port listened on; 0 when neither could be bound (the server is dead)
+    int error = 0;           // when port is 0: the errno of the last failed attempt (socket or bind)
 };
 
 // Binds port 80 (else 81) on all interfaces, writes the public URL list into `pszUrls` (the caller's
 // URL_LIST_SIZE bytes, empty on entry), and starts the accept thread. Notifications go to
-// `hNotifyWnd` with the number `nNotifyMsg`. Returns true in every case. GUI thread, once (again only
-// after StopServer).
+// `hNotifyWnd` with the number `nNotifyMsg`. When neither port can be bound nothing listens (an unbound
+// socket that listened would get a random port) and the accept thread ends at once: the dead state.
+// Returns true in every case. GUI thread, once (again only after StopServer).
 bool StartServer(char* pszUrls, NotifyTarget* hNotifyWnd, unsigned nNotifyMsg,
                  const ServerOptions& options = {});
 
@@ -44,8 +45,10 @@ const ServerStatus& GetServerStatus();
 // notifications must keep answering (or return at once) while this runs.
 bool StopServer(std::chrono::milliseconds timeout);
 
-// The accept thread: hands every connection to a pooled worker, or answers the busy text when 100
-// workers are busy. Returns when accepting fails for good.
+// The accept thread: hands every connection to a pooled worker, or answers the busy text when its
+// address is not allowed and past the strangers' limits (runtime.h), or when 100 connections hold the
+// 100 workers (with fewer, it waits for a worker that only waits for the window). Returns when
+// accepting fails for good.
 void AcceptThreadProc(void* pParam);
 
 // The public URL list: "http://ADDR|" per address ("http://ADDR:PORT|" on any port but 80), whole

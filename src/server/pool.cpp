@@ -170,6 +170,12 @@ int CThreadPool::GetIdleCount() const {
 void CThreadPool::PushIdle(CPoolWorker* pWorker) {
     std::lock_guard<std::recursive_mutex> lock(g_poolLock);
     m_pIdleList = new WORKER_NODE{pWorker, m_pIdleList};
+    m_idlePushed.notify_all();
+}
+
+bool CThreadPool::WaitForIdle(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock<std::recursive_mutex> lock(g_poolLock);
+    return m_idlePushed.wait_until(lock, deadline, [this] { return m_pIdleList != nullptr; });
 }
 
 void CThreadPool::AddWorker(CPoolWorker* pWorker) {

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 
 #include "platform/park.h"
 #include "server/job.h"
@@ -64,6 +66,10 @@ public:
     // Sets the keep limit when 1 <= n <= the thread limit, and stops idle workers above it.
     void SetMaxIdle(int n);
 
+    // Waits until a worker is on the idle stack, at most until `deadline`; returns whether one is.
+    // For the caller of GetWorker, when workers that have ended their connections still run.
+    bool WaitForIdle(std::chrono::steady_clock::time_point deadline);
+
     int GetThreadCount() const;
     int GetMaxIdle() const { return m_nMaxIdle; }
     int GetMaxThreads() const { return m_nMaxThreads; }
@@ -85,4 +91,5 @@ private:
     int m_nThreadCount = 0;
     WORKER_NODE* m_pIdleList = nullptr;
     WORKER_NODE* m_pAllList = nullptr;
+    std::condition_variable_any m_idlePushed;  // with g_poolLock
 };

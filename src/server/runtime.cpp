@@ -2,6 +2,8 @@
 
 #include <sys/socket.h>
 
+#include <utility>
+
 void ServerRuntime::ThreadStarting() {
     std::lock_guard<std::mutex> lock(m_mutex);
     ++m_nThreads;
@@ -24,20 +26,59 @@ int ServerRuntime::RunningThreads() const {
     return m_nThreads;
 }
 
-bool ServerRuntime::AddConnection(int fd) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_bStopping) {
-        return false;
+ConnectionSlot& ConnectionSlot::operator=(ConnectionSlot&& other) noexcept {
+    if (this != &other) {
+        Release();
+        m_pRuntime = std::exchange(other.m_pRuntime, nullptr);
+        m_fd = other.m_fd;
+        m_addr = other.m_addr;
+        m_bStranger = other.m_bStranger;
     }
-    m_connections.insert(fd);
-    return true;
+    return *this;
 }
 
-void ServerRuntime::RemoveConnection(int fd) {
+void ConnectionSlot::Release() {
+    if (m_pRuntime != nullptr) {
+        std::exchange(m_pRuntime, nullptr)->Remove(*this);
+    }
+}
+
+ConnectionSlot ServerRuntime::Admit(int fd, std::uint32_t addr, bool stranger) {
+    ConnectionSlot slot;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_bStopping) {
+        return slot;
+    }
+    if (stranger) {
+        int& count = m_strangerCounts[addr];
+        if (count >= kMaxConnectionsPerStranger || m_nStrangers >= kMaxStrangerConnections) {
+            if (count == 0) {
+                m_strangerCounts.erase(addr);
+            }
+            return slot;
+        }
+        ++count;
+        ++m_nStrangers;
+    }
+    m_connections.insert(fd);
+    slot.m_pRuntime = this;
+    slot.m_fd = fd;
+    slot.m_addr = addr;
+    slot.m_bStranger = stranger;
+    return slot;
+}
+
+void ServerRuntime::Remove(const ConnectionSlot& slot) {
     // Under the same lock as the shutdown, so a shutdown never reaches a descriptor number that has
     // been closed and handed out again.
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_connections.erase(fd);
+    m_connections.erase(slot.m_fd);
+    if (slot.m_bStranger) {
+        --m_nStrangers;
+        if (--m_strangerCounts[slot.m_addr] == 0) {
+            m_strangerCounts.erase(slot.m_addr);
+        }
+    }
 }
 
 int ServerRuntime::ConnectionCount() const {

@@ -1,5 +1,7 @@
 #include "sharing/notify_text.h"
 
+#include <cinttypes>
+#include <cstdio>
 #include <string_view>
 
 namespace {
@@ -30,6 +32,14 @@ bool TakeToken(std::string_view& rest, std::string& token) {
 }
 
 }  // namespace
+
+int FormatUserNotice(char* out, std::size_t size, const char* address, const char* credentials) {
+    return std::snprintf(out, size, "USER %s %s", address, credentials);
+}
+
+int FormatFileNotice(char* out, std::size_t size, std::int64_t sent, const char* address, const char* path) {
+    return std::snprintf(out, size, "FILE %" PRId64 " -> %s 0 %s", sent, address, path);
+}
 
 ServerNotice ParseServerNotice(const char* text) {
     std::string_view rest(text);

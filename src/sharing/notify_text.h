@@ -1,7 +1,21 @@
-// The two texts the server sends the window, read back into their parts.
+// The message by which the server reports to the window, and its two texts: written by the server's
+// workers and read by the window, side by side here so that the two cannot drift apart.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+
+// The message number of the server's texts (WM_USER + 102).
+inline constexpr unsigned WM_SERVER_NOTIFY = 1126;
+
+// Writes "USER <address> <credentials>" into `out`, `size` bytes with its NUL, cut to fit. Returns the
+// length the whole text has (as snprintf). Allocates nothing; any thread.
+int FormatUserNotice(char* out, std::size_t size, const char* address, const char* credentials);
+
+// Writes "FILE <sent> -> <address> 0 <path>" into `out` as FormatUserNotice does: `sent` is the bytes of
+// the answer's body handed to the connection so far, `path` the full path of the file sent.
+int FormatFileNotice(char* out, std::size_t size, std::int64_t sent, const char* address, const char* path);
 
 // "USER <address> <credentials>" or "FILE <sent> -> <address> 0 <path>"; the two words in any letter
 // case. The last part (credentials, path) runs to the end of the text and may hold spaces.

@@ -98,7 +98,7 @@ ServerHooks QuietServer() {
                 return true;
             },
             [] {
-                return ServerStatus{80, ""};
+                return ServerStatus{80, 0};
             }};
 }
 

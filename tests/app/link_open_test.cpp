@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/link_open.h"
+#include "test_util.h"
 
 namespace {
 
@@ -148,10 +149,7 @@ public:
     }
     // The started program runs detached; its record appears when it has run.
     std::string Recorded() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!std::filesystem::exists(m_root + "/args") && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        WaitUntil([this] { return std::filesystem::exists(m_root + "/args"); });
         std::ifstream file(m_root + "/args");
         std::stringstream text;
         text << file.rdbuf();

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ServerHooks hooks{[](char*, NotifyTarget*, unsigned) { return true; },
                       [] {
-                          return ServerStatus{80, ""};
+                          return ServerStatus{80, 0};
                       }};
     CShareDlg dlg(nullptr, hooks);
     for (int i = 0; i < 10; ++i) {

@@ -23,10 +23,11 @@
 #include "modal.h"
 #include "platform/gui_dialogs.h"
 #include "platform/gui_notify.h"
+#include "sharing/notify_text.h"
 
 namespace {
 
-constexpr unsigned kMsg = 1126;
+constexpr unsigned kMsg = WM_SERVER_NOTIFY;
 
 // What the handler saw, written on the GUI thread and read by the test on the same thread.
 struct Recorder {
@@ -107,7 +108,7 @@ TEST_P(NestedLoopTest, WorkerReturnsOnlyAfterTheGuiThreadHandledItsText) {
     EXPECT_EQ(result, 7);
     EXPECT_TRUE(handledBeforeReturn);
     ASSERT_EQ(recorder.texts.size(), 1u);
-    EXPECT_EQ(recorder.texts[0], "1126 FILE 65536 -> 127.0.0.1 0 /tmp/a b.iso");
+    EXPECT_EQ(recorder.texts[0], std::to_string(kMsg) + " FILE 65536 -> 127.0.0.1 0 /tmp/a b.iso");
     EXPECT_TRUE(recorder.nestedOpen[0]);
 }
 
@@ -180,7 +181,7 @@ TEST(Notify, ASenderOnTheGuiThreadIsHandledAtOnce) {
     Recorder recorder;
     GuiNotifyReceiver receiver(recorder.Handler(9));
     EXPECT_EQ(receiver.Deliver(kMsg, "FILE 1 -> 1.2.3.4 0 /x"), 9);
-    EXPECT_EQ(recorder.texts, std::vector<std::string>{"1126 FILE 1 -> 1.2.3.4 0 /x"});
+    EXPECT_EQ(recorder.texts, std::vector<std::string>{std::to_string(kMsg) + " FILE 1 -> 1.2.3.4 0 /x"});
 }
 
 // One download or several at once: every text is handled exactly once, each sender's in its own order, and

@@ -34,7 +34,7 @@ void RemoveListFiles() {
 }
 
 ServerHooks NoServer() {
-    return {[](char*, NotifyTarget*, unsigned) { return true; }, [] { return ServerStatus{80, ""}; }};
+    return {[](char*, NotifyTarget*, unsigned) { return true; }, [] { return ServerStatus{80, 0}; }};
 }
 
 class ProgressViewTest : public testing::Test {

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -47,7 +48,7 @@ protected:
 
 TEST_F(QrCodesTest, TheButtonShowsOneCodePerUrlThatDecodesBackToIt) {
     CShareDlg dlg(nullptr,
-                  StandIn("http://192.168.1.20|http://10.8.0.3|http://172.17.0.1:81|", ServerStatus{80, ""}));
+                  StandIn("http://192.168.1.20|http://10.8.0.3|http://172.17.0.1:81|", ServerStatus{80, 0}));
     dlg.show();
     QToolButton* button = dlg.m_publicUrls->QrButton();
     const DialogUnits du = DialogUnits::Of(dlg.font());
@@ -89,7 +90,7 @@ TEST_F(QrCodesTest, TheButtonShowsOneCodePerUrlThatDecodesBackToIt) {
 }
 
 TEST_F(QrCodesTest, TheFieldsMenuShowsTheCodesAndCopies) {
-    CShareDlg dlg(nullptr, StandIn("http://192.0.2.7|http://198.51.100.4|", ServerStatus{80, ""}));
+    CShareDlg dlg(nullptr, StandIn("http://192.0.2.7|http://198.51.100.4|", ServerStatus{80, 0}));
     dlg.show();
     // Opens the field's menu and picks the item `pick`; returns the items' texts.
     const auto menuPick = [&dlg](int pick) {
@@ -127,7 +128,7 @@ TEST_F(QrCodesTest, TheFieldsMenuShowsTheCodesAndCopies) {
 }
 
 TEST_F(QrCodesTest, WithoutAUrlTheWindowSaysWhyAsTheFieldDoes) {
-    CShareDlg dlg(nullptr, StandIn("", ServerStatus{0, "Permission denied"}));
+    CShareDlg dlg(nullptr, StandIn("", ServerStatus{0, EACCES}));
     dlg.show();
     dlg.m_publicUrls->ShowQrCodes();
     QrCodesDlg* window = dlg.m_publicUrls->QrWindow();

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QToolButton>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -85,7 +86,7 @@ int main(int argc, char** argv) {
                           return true;
                       },
                       [notListening] {
-                          return notListening ? ServerStatus{0, "Permission denied"} : ServerStatus{80, ""};
+                          return notListening ? ServerStatus{0, EACCES} : ServerStatus{80, 0};
                       }};
     CShareDlg dlg(nullptr, hooks);
     // The link as the installed package shows it, wherever this tool runs from.

@@ -36,7 +36,7 @@ namespace {
 // The server as the window sees it, without binding a port.
 struct FakeServer {
     std::string urls = "http://192.0.2.7|http://198.51.100.4|";
-    ServerStatus status{80, ""};
+    ServerStatus status{80, 0};
     NotifyTarget* target = nullptr;
     unsigned msg = 0;
     int starts = 0;
@@ -162,25 +162,25 @@ TEST_P(UrlPlaceholderTest, SaysWhyTheFieldIsEmpty) {
 INSTANTIATE_TEST_SUITE_P(
     ShareDlg, UrlPlaceholderTest,
     testing::Values(
-        PlaceholderCase{"Listening", {80, ""}, "http://10.0.0.2|", ""},
+        PlaceholderCase{"Listening", {80, 0}, "http://10.0.0.2|", ""},
         PlaceholderCase{"NotAllowed",
-                        {0, std::strerror(EACCES)},
+                        {0, EACCES},
                         "",
                         "Not listening on port 80 or 81: Permission denied. Allow them with: sudo setcap "
                         "cap_net_bind_service=+ep /opt/h/halvane, then restart Halvane."},
         PlaceholderCase{
             "BothPortsTaken",
-            {0, std::strerror(EADDRINUSE)},
+            {0, EADDRINUSE},
             "",
             "Not listening on port 80 or 81: Address already in use. Another program holds both ports: "
             "stop it, then restart Halvane."},
         PlaceholderCase{"OnlyLoopback",
-                        {80, ""},
+                        {80, 0},
                         "",
                         "Listening on port 80, but this machine has no network address besides loopback "
                         "(http://127.0.0.1/). Connect it to a network: its addresses appear here."},
         PlaceholderCase{"OnlyLoopbackOnTheOtherPort",
-                        {81, ""},
+                        {81, 0},
                         "",
                         "Listening on port 81, but this machine has no network address besides loopback "
                         "(http://127.0.0.1:81/). Connect it to a network: its addresses appear here."}),
@@ -189,11 +189,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ShareDlg, AnEmptyUrlFieldShowsWhy) {
     FakeServer server;
     server.urls = "";
-    server.status = {0, "Address already in use"};
+    server.status = {0, EADDRINUSE};
     CShareDlg dlg(nullptr, server.Hooks());
     EXPECT_EQ(dlg.m_urls->text(), "");
     EXPECT_EQ(dlg.m_urls->placeholderText().toStdString(),
-              UrlPlaceholder(server.status, "", ExecutablePath()));
+              "Not listening on port 80 or 81: Address already in use. Another program holds both ports: "
+              "stop it, then restart Halvane.");
 }
 
 struct ClosingCase {
@@ -254,7 +255,7 @@ TEST(ShareDlg, EndWithoutQuestionClosesAtOnceAndReleasesSenders) {
     dlg.EndWithoutQuestion();
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(dlg.NotifyWnd()->Deliver(1126, "USER 10.0.0.9 x:y"), 0);
+    EXPECT_EQ(dlg.NotifyWnd()->Deliver(WM_SERVER_NOTIFY, "USER 10.0.0.9 x:y"), 0);
 }
 
 // A logout while the exit question is open: the signal still ends the window at once, and the question
@@ -276,7 +277,7 @@ TEST(ShareDlg, AnEndSignalEndsTheWindowWhileTheExitQuestionIsOpen) {
     EXPECT_TRUE(question.Seen());
     EXPECT_EQ(received, std::vector<int>{SIGTERM});
     EXPECT_FALSE(dlg.isVisible());
-    EXPECT_EQ(dlg.NotifyWnd()->Deliver(1126, "FILE 1 -> 10.0.0.1 0 /a"), 0);
+    EXPECT_EQ(dlg.NotifyWnd()->Deliver(WM_SERVER_NOTIFY, "FILE 1 -> 10.0.0.1 0 /a"), 0);
 
     // exit() keeps every later event loop from starting until the application's own loop has run once.
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });

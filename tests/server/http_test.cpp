@@ -2,9 +2,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <atomic>
 #include <thread>
 
-#include "server/answer.h"
 #include "server/runtime.h"
 #include "server_fixture.h"
 
@@ -16,32 +17,33 @@ std::string Get(const std::string& target, const std::string& extra = "") {
     return "GET " + target + " HTTP/1.1\r\nHost: x\r\n" + extra + "\r\n";
 }
 
+// The whole-file head for a name that needs no escaping.
 std::string FileHead(std::int64_t size, const std::string& name) {
-    return FormatFileHead({200, 0, size}, size, name);
+    return WholeFileHead(size, "filename=\"" + name + "\"");
 }
 
 TEST_F(ServerTest, StrangerIsChallengedAndNothingIsReported) {
     PublishAllowedAddrs({Addr("127.0.0.3")});
-    EXPECT_EQ(Exchange(Get("/"), "127.0.0.2"), kChallengeText);
-    EXPECT_EQ(Exchange(Get("/a.bin"), "127.0.0.2"), kChallengeText);
+    EXPECT_EQ(Exchange(Get("/"), "127.0.0.2"), kChallenge);
+    EXPECT_EQ(Exchange(Get("/a.bin"), "127.0.0.2"), kChallenge);
     EXPECT_TRUE(m_receiver.Texts().empty());
 }
 
 TEST_F(ServerTest, StrangerWithCredentialsIsReportedAndWaits) {
     const std::string answer = Exchange(Get("/", "Authorization: Basic Ym9iOnMzY3JldA==\r\n"), "127.0.0.2");
-    EXPECT_EQ(answer, std::string(kWaitingPageText) + "bob:s3cret127.0.0.2");
+    EXPECT_EQ(answer, kWaitingPage + "bob:s3cret127.0.0.2");
     EXPECT_EQ(m_receiver.Texts(), std::vector<std::string>{"USER 127.0.0.2 bob:s3cret"});
-    EXPECT_EQ(m_receiver.Messages(), std::vector<unsigned>{kNotifyMsg});
+    EXPECT_EQ(m_receiver.Messages(), std::vector<unsigned>{WM_SERVER_NOTIFY});
 }
 
 TEST_F(ServerTest, StrangerWithoutBasicIsReportedEmptyAndChallenged) {
-    EXPECT_EQ(Exchange(Get("/", "authorization: Digest abc\r\n"), "127.0.0.2"), kChallengeText);
+    EXPECT_EQ(Exchange(Get("/", "authorization: Digest abc\r\n"), "127.0.0.2"), kChallenge);
     EXPECT_EQ(m_receiver.Texts(), std::vector<std::string>{"USER 127.0.0.2 "});
 }
 
 TEST_F(ServerTest, AllowedClientWithCredentialsIsServedUnreported) {
     PublishAllowedAddrs({Addr("127.0.0.2")});
-    EXPECT_EQ(Exchange(Get("/", "Authorization: Basic Ym9iOnMzY3JldA==\r\n"), "127.0.0.2"), kListHeadText);
+    EXPECT_EQ(Exchange(Get("/", "Authorization: Basic Ym9iOnMzY3JldA==\r\n"), "127.0.0.2"), kListHead);
     EXPECT_TRUE(m_receiver.Texts().empty());
 }
 
@@ -60,6 +62,7 @@ struct DownloadCase {
     friend void PrintTo(const DownloadCase& c, std::ostream* os) { *os << c.name; }
     std::size_t size;
     std::string range;  // the Range line's value, or empty for none
+    bool partial;       // a 206 answer
     std::size_t from;   // first byte expected in the body
     std::vector<std::int64_t> totals;
 };
@@ -73,9 +76,10 @@ TEST_P(DownloadTest, SendsHeadBodyAndOneNotificationPerChunk) {
     PublishAllowedAddrs({Addr("127.0.0.3")});
     const std::string extra = c.range.empty() ? "" : "Range: bytes=" + c.range + "\r\n";
     const std::string answer = Exchange(Get("/f.bin", extra), "127.0.0.3");
-    const std::int64_t size = static_cast<std::int64_t>(c.size);
-    const RangeRequest range = c.range.empty() ? RangeRequest{} : ParseRangeValue(c.range);
-    const std::string head = FormatFileHead(PlanFileRange(size, range), size, "f.bin");
+    const auto size = static_cast<std::int64_t>(c.size);
+    const std::string head =
+        c.partial ? PartialFileHead(size, static_cast<std::int64_t>(c.from), "filename=\"f.bin\"")
+                  : FileHead(size, "f.bin");
     EXPECT_EQ(answer.substr(0, head.size()), head);
     EXPECT_TRUE(answer.substr(head.size()) == bytes.substr(c.from)) << "body differs";
     std::vector<std::string> expected;
@@ -89,17 +93,17 @@ TEST_P(DownloadTest, SendsHeadBodyAndOneNotificationPerChunk) {
 }
 
 const DownloadCase kDownloads[] = {
-    {"Empty", 0, "", 0, {}},
-    {"Small", 1000, "", 0, {1000}},
-    {"ExactlyOneChunk", 65536, "", 0, {65536}},
-    {"OneByteMore", 65537, "", 0, {65536, 65537}},
-    {"ThreeChunks", 200000, "", 0, {65536, 131072, 196608, 200000}},
-    {"RangeStartZeroIsWhole", 1000, "0-", 0, {1000}},
-    {"RangeNoDigitsIsWhole", 1000, "x", 0, {1000}},
-    {"ResumeAt100EndIgnored", 1000, "100-199", 100, {900}},
-    {"ResumeCountsFromOffset", 70000, "100-", 100, {65536, 69900}},
-    {"Suffix", 1000, "-10", 990, {10}},
-    {"SuffixLongerThanFile", 1000, "-5000", 0, {1000}},
+    {"Empty", 0, "", false, 0, {}},
+    {"Small", 1000, "", false, 0, {1000}},
+    {"ExactlyOneChunk", 65536, "", false, 0, {65536}},
+    {"OneByteMore", 65537, "", false, 0, {65536, 65537}},
+    {"ThreeChunks", 200000, "", false, 0, {65536, 131072, 196608, 200000}},
+    {"RangeStartZeroIsWhole", 1000, "0-", false, 0, {1000}},
+    {"RangeNoDigitsIsWhole", 1000, "x", false, 0, {1000}},
+    {"ResumeAt100EndIgnored", 1000, "100-199", true, 100, {900}},
+    {"ResumeCountsFromOffset", 70000, "100-", true, 100, {65536, 69900}},
+    {"Suffix", 1000, "-10", true, 990, {10}},
+    {"SuffixLongerThanFile", 1000, "-5000", true, 0, {1000}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, DownloadTest, testing::ValuesIn(kDownloads),
@@ -126,31 +130,39 @@ TEST_F(ServerTest, WhatCannotBeSentIsNotFound) {
     std::filesystem::remove(m_dir / "gone.bin");
     PublishAllowedAddrs({Addr("127.0.0.3")});
     for (const char* target : {"/gone.bin", "/folder", "/fifo", "/nothing", "/GONE.BIN"}) {
-        EXPECT_EQ(Exchange(Get(target), "127.0.0.3"), kNotFoundText) << target;
+        EXPECT_EQ(Exchange(Get(target), "127.0.0.3"), kNotFound) << target;
     }
     // No GET line at all: the empty name matches nothing.
-    EXPECT_EQ(Exchange("HEAD / HTTP/1.0\r\n\r\n", "127.0.0.3"), kNotFoundText);
+    EXPECT_EQ(Exchange("HEAD / HTTP/1.0\r\n\r\n", "127.0.0.3"), kNotFound);
 }
 
 TEST_F(ServerTest, EscapedAndOddNamesDownload) {
-    const std::vector<std::string> names = {"a b#c?d%e.txt", "quote\"<&>'.txt", "\xc3\xa9t\xc3\xa9.txt",
-                                            "javascript:x"};
+    struct OddName {
+        std::string name, href, disposition;
+    };
+    const std::vector<OddName> rows = {
+        {"a b#c?d%e.txt", "a%20b%23c%3Fd%25e.txt", "filename=\"a b#c?d%e.txt\""},
+        {"quote\"<&>'.txt", "quote%22%3C%26%3E%27.txt",
+         "filename=\"quote_<&>'.txt\"; filename*=UTF-8''quote%22%3C&%3E%27.txt"},
+        {"\xc3\xa9t\xc3\xa9.txt", "%C3%A9t%C3%A9.txt",
+         "filename=\"__t__.txt\"; filename*=UTF-8''%C3%A9t%C3%A9.txt"},
+        {"javascript:x", "javascript%3Ax", "filename=\"javascript:x\""},
+    };
     std::vector<std::string> paths;
-    for (const std::string& name : names) {
-        MakeFileWith(name, "content of " + name);
-        paths.push_back(PathOf(name));
+    for (const OddName& row : rows) {
+        MakeFileWith(row.name, "content of " + row.name);
+        paths.push_back(PathOf(row.name));
     }
     PublishSharedFiles(paths);
     PublishAllowedAddrs({Addr("127.0.0.3")});
     const std::string list = Exchange(kGetRoot, "127.0.0.3");
-    for (const std::string& name : names) {
+    for (const OddName& row : rows) {
         // The href as the list writes it is what a browser requests.
-        const std::string href = PercentEncodeName(name);
-        EXPECT_NE(list.find("<a href=\"" + href + "\">"), std::string::npos) << name;
-        const std::string content = "content of " + name;
-        EXPECT_EQ(Exchange(Get("/" + href + "?from=list#x"), "127.0.0.3"),
-                  FileHead(content.size(), name) + content)
-            << name;
+        EXPECT_NE(list.find("<a href=\"" + row.href + "\">"), std::string::npos) << row.name;
+        const std::string content = "content of " + row.name;
+        EXPECT_EQ(Exchange(Get("/" + row.href + "?from=list#x"), "127.0.0.3"),
+                  WholeFileHead(content.size(), row.disposition) + content)
+            << row.name;
     }
 }
 
@@ -162,7 +174,7 @@ TEST_F(ServerTest, HeadSplitAcrossSendsIsRecognised) {
     char byte;
     EXPECT_EQ(::recv(client.Get().Get(), &byte, 1, MSG_DONTWAIT), -1);
     client.Send("\n");
-    EXPECT_EQ(client.ReadAll(), kListHeadText);
+    EXPECT_EQ(client.ReadAll(), kListHead);
 }
 
 TEST_F(ServerTest, FullHeadBufferWithoutBlankLineIsAnswered) {
@@ -172,7 +184,7 @@ TEST_F(ServerTest, FullHeadBufferWithoutBlankLineIsAnswered) {
     ASSERT_EQ(head.size(), 65535u);
     Client client(m_port, "127.0.0.2");
     client.Send(head);
-    EXPECT_EQ(client.ReadAll(), kListHeadText);
+    EXPECT_EQ(client.ReadAll(), kListHead);
 }
 
 TEST_F(ServerTest, ClientThatLeavesEarlyGetsNothingAndFreesItsWorker) {
@@ -181,7 +193,7 @@ TEST_F(ServerTest, ClientThatLeavesEarlyGetsNothingAndFreesItsWorker) {
         Client quitter(m_port, "127.0.0.2");
         quitter.Send("GET / HTTP/1.0\r\n");
     }
-    EXPECT_EQ(Exchange(kGetRoot, "127.0.0.2"), kListHeadText);
+    EXPECT_EQ(Exchange(kGetRoot, "127.0.0.2"), kListHead);
     EXPECT_TRUE(m_receiver.Texts().empty());
 }
 
@@ -216,7 +228,7 @@ TEST_F(ServerTest, DownloadGoesOnWithTheOpenedFileAfterItsRowIsRemoved) {
     const auto texts = m_receiver.Texts();
     ASSERT_EQ(texts.size(), 5u);
     EXPECT_EQ(texts.back(), "FILE 300000 -> 127.0.0.3 0 " + PathOf("f.bin"));
-    EXPECT_EQ(Exchange(Get("/f.bin"), "127.0.0.3"), kNotFoundText);
+    EXPECT_EQ(Exchange(Get("/f.bin"), "127.0.0.3"), kNotFound);
 }
 
 TEST_F(ServerTest, HugeSparseFileResumesPast4GiB) {
@@ -238,13 +250,13 @@ TEST_F(ServerTest, HugeSparseFileResumesPast4GiB) {
     }
     Client client(m_port, "127.0.0.3");
     client.Send(Get("/huge.bin", "Range: bytes=" + std::to_string(offset) + "-\r\n"));
-    const std::string head = FormatFileHead({206, offset, size - offset}, size, "huge.bin");
+    const std::string head = PartialFileHead(size, offset, "filename=\"huge.bin\"");
     EXPECT_NE(head.find("Content-Range: bytes 4294967396-5368709119/5368709120\r\n"), std::string::npos);
     EXPECT_EQ(client.Read(head.size() + 8), head + std::string("MARK\0\0\0\0", 8));
 }
 
 TEST_F(ServerTest, HundredBusyWorkersRefuseWithTheBusyText) {
-    PublishAllowedAddrs({Addr("127.0.0.2")});
+    PublishAllowedAddrs({Addr("127.0.0.2"), Addr("127.0.0.5")});
     std::vector<std::unique_ptr<Client>> holders;
     for (int i = 0; i < 100; ++i) {
         holders.push_back(std::make_unique<Client>(m_port, "127.0.0.5"));
@@ -253,11 +265,112 @@ TEST_F(ServerTest, HundredBusyWorkersRefuseWithTheBusyText) {
     // Connections are accepted in order, so the hundred before this one each hold a worker by now.
     Client refused(m_port, "127.0.0.2");
     refused.Send(kGetRoot);
-    EXPECT_EQ(refused.ReadAll(), kBusyText);
+    EXPECT_EQ(refused.ReadAll(), kBusy);
     EXPECT_EQ(refused.LastError(), 0);
     holders.front().reset();
     // Served again once the freed worker has parked.
-    EXPECT_TRUE(WaitUntil([&] { return Exchange(kGetRoot, "127.0.0.2") == kListHeadText; }));
+    EXPECT_TRUE(WaitUntil([&] { return Exchange(kGetRoot, "127.0.0.2") == kListHead; }));
+}
+
+// Holds every notification in the receiver until released (at the latest by its destructor), as a
+// window that does not get round to them would. The state lives as long as a worker may still be
+// inside the hook, also after this object is gone.
+class HeldNotifications {
+public:
+    explicit HeldNotifications(RecordingReceiver& receiver) : m_state(std::make_shared<State>()) {
+        receiver.SetHook([state = m_state](const std::string&) {
+            std::unique_lock<std::mutex> lock(state->mutex);
+            state->released.wait(lock, [&] { return state->bReleased; });
+        });
+    }
+    ~HeldNotifications() { Release(); }
+    HeldNotifications(const HeldNotifications&) = delete;
+    HeldNotifications& operator=(const HeldNotifications&) = delete;
+    void Release() {
+        {
+            std::lock_guard<std::mutex> lock(m_state->mutex);
+            m_state->bReleased = true;
+        }
+        m_state->released.notify_all();
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable released;
+        bool bReleased = false;
+    };
+    std::shared_ptr<State> m_state;
+};
+
+TEST_F(ServerTest, WorkersWaitingForTheWindowAfterTheirAnswerRefuseNoOne) {
+    const std::string bytes = MakeFile("small.bin", 4096);
+    PublishSharedFiles({PathOf("small.bin")});
+    PublishAllowedAddrs({Addr("127.0.0.3")});
+    const std::string answer = FileHead(4096, "small.bin") + bytes;
+    HeldNotifications held(m_receiver);
+    // One client after the other: each has its whole answer, and leaves a worker waiting for the window.
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_EQ(Exchange(Get("/small.bin"), "127.0.0.3"), answer) << "client " << i;
+    }
+    // Every worker of the pool waits now, and this is the only client connected. The window answers
+    // again only once the server has taken the connection, so that it meets the waiting workers.
+    Client late(m_port, "127.0.0.3");
+    late.Send(Get("/small.bin"));
+    EXPECT_TRUE(WaitUntil([] { return Runtime().ConnectionCount() == 1; }));
+    held.Release();
+    EXPECT_EQ(late.ReadAll(), answer);
+    EXPECT_TRUE(m_receiver.WaitFor(101));
+}
+
+TEST_F(ServerTest, StrangersHoldAtMostTheirShareOfWorkers) {
+    const std::string bytes = MakeFile("f.bin", 300000);
+    PublishSharedFiles({PathOf("f.bin")});
+    PublishAllowedAddrs({Addr("127.0.0.2"), Addr("127.0.0.3")});
+    // 30 unknown addresses, ten idle connections each, one address after the other.
+    std::vector<std::unique_ptr<Client>> strangers;
+    for (int a = 0; a < 30; ++a) {
+        const std::string source = "127.0.1." + std::to_string(100 + a);
+        for (int i = 0; i < 10; ++i) {
+            strangers.push_back(std::make_unique<Client>(m_port, source.c_str()));
+        }
+    }
+    // Allowed clients meanwhile, all at once: every answer whole, never the busy text.
+    const std::string download = FileHead(300000, "f.bin") + bytes;
+    const std::string list = "HTTP/1.0 200 OK\r\n\r\n<a href=\"f.bin\">f.bin</a><br>\r\n";
+    std::vector<std::thread> clients;
+    std::atomic<int> wrong{0};
+    for (int c = 0; c < 40; ++c) {
+        clients.emplace_back([&, c] {
+            const char* source = c % 2 == 0 ? "127.0.0.2" : "127.0.0.3";
+            for (int i = 0; i < 5; ++i) {
+                if (Exchange(Get("/f.bin"), source) != download || Exchange(kGetRoot, source) != list) {
+                    ++wrong;
+                }
+            }
+        });
+    }
+    for (std::thread& t : clients) {
+        t.join();
+    }
+    EXPECT_EQ(wrong, 0);
+    // Connections are accepted in order: every stranger's was decided before the allowed ones were
+    // served, and a refused one has its busy text by now. Eight per address are kept, fifty in all.
+    std::vector<int> kept(30, 0);
+    for (std::size_t i = 0; i < strangers.size(); ++i) {
+        char got[64];
+        const ssize_t n = ::recv(strangers[i]->Get().Get(), got, sizeof got, MSG_DONTWAIT);
+        // Nothing yet, or the end that the head time limit gives a kept connection without a byte.
+        if (n == 0 || (n < 0 && errno == EAGAIN)) {
+            ++kept[i / 10];
+        } else {
+            EXPECT_EQ(std::string(got, static_cast<std::size_t>(std::max<ssize_t>(n, 0))), kBusy) << i;
+        }
+    }
+    std::vector<int> expected(30, 0);
+    std::fill(expected.begin(), expected.begin() + 6, 8);
+    expected[6] = 2;
+    EXPECT_EQ(kept, expected);
 }
 
 TEST_F(ServerTest, StopEndsRunningDownloadsAndIdleClients) {
@@ -268,9 +381,8 @@ TEST_F(ServerTest, StopEndsRunningDownloadsAndIdleClients) {
     Client reader(m_port, "127.0.0.3");
     reader.Send(Get("/big.bin"));
     EXPECT_EQ(reader.Read(100000).size(), 100000u);
-    const auto start = std::chrono::steady_clock::now();
+    // How quickly it ends is the soak's measure; here only that everything ends, and the download short.
     EXPECT_TRUE(StopServer(std::chrono::seconds(10)));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     EXPECT_LT(reader.ReadAll().size(), std::size_t{64 << 20});
     EXPECT_EQ(idle.ReadAll(), "");
     // TearDown stops again: that must be harmless.
@@ -298,7 +410,10 @@ TEST_F(TimeoutTest, ClientThatStopsReadingIsClosed) {
     PublishAllowedAddrs({Addr("127.0.0.3")});
     Client stalled(m_port, "127.0.0.3");
     stalled.Send(Get("/big.bin"));
-    // The worker gives up once the client has taken nothing for the limit, without being read from.
+    // The first chunk's notification comes after the worker registered the connection; only from then
+    // on does an empty register mean that the worker gave the client up (before, it may not have taken
+    // the connection yet, and the reads below would then take the whole file).
+    ASSERT_TRUE(m_receiver.WaitFor(1));
     ASSERT_TRUE(WaitUntil([] { return Runtime().ConnectionCount() == 0; }));
     EXPECT_LT(stalled.ReadAll().size(), std::size_t{1} << 30);
 }

@@ -1,13 +1,36 @@
 // The listener on its real ports, in a network namespace of the test's own.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <fstream>
+#include <set>
+#include <sstream>
+
 #include "netns.h"
-#include "server/answer.h"
+#include "server/runtime.h"
 #include "server_fixture.h"
 
 namespace {
 
 bool g_inNamespace = false;
+
+// The local ports of every TCP socket listening in this network namespace, from the kernel's table.
+std::set<unsigned> ListeningPorts() {
+    std::ifstream table("/proc/self/net/tcp");
+    std::string line;
+    std::getline(table, line);  // the column names
+    std::set<unsigned> ports;
+    while (std::getline(table, line)) {
+        // "  sl  local_address rem_address   st ...": "0: 00000000:0050 00000000:0000 0A ..."
+        std::istringstream fields(line);
+        std::string slot, local, remote, state;
+        fields >> slot >> local >> remote >> state;
+        if (state == "0A") {  // TCP_LISTEN
+            ports.insert(std::stoul(local.substr(local.find(':') + 1), nullptr, 16));
+        }
+    }
+    return ports;
+}
 
 // Holds a port as another program would: bound and listening.
 Socket HoldPort(std::uint16_t port) {
@@ -32,7 +55,7 @@ protected:
     }
     std::string Start() {
         char urls[URL_LIST_SIZE] = {};
-        StartServer(urls, &m_receiver, kNotifyMsg);
+        StartServer(urls, &m_receiver, WM_SERVER_NOTIFY);
         return urls;
     }
     RecordingReceiver m_receiver;
@@ -44,7 +67,7 @@ TEST_F(ListenerTest, ListensOnPort80) {
     EXPECT_EQ(GetServerStatus().port, 80);
     Client client(80, "127.0.0.2");
     client.Send("GET / HTTP/1.0\r\n\r\n");
-    EXPECT_EQ(client.ReadAll(), kChallengeText);
+    EXPECT_EQ(client.ReadAll(), kChallenge);
 }
 
 TEST_F(ListenerTest, RestartBindsPort80AgainAtOnce) {
@@ -52,7 +75,7 @@ TEST_F(ListenerTest, RestartBindsPort80AgainAtOnce) {
     {
         Client client(80, "127.0.0.2");
         client.Send("GET / HTTP/1.0\r\n\r\n");
-        EXPECT_EQ(client.ReadAll(), kChallengeText);
+        EXPECT_EQ(client.ReadAll(), kChallenge);
     }
     // The server closed first, so its side of that connection waits in TIME_WAIT.
     ASSERT_TRUE(StopServer(std::chrono::seconds(10)));
@@ -66,7 +89,7 @@ TEST_F(ListenerTest, FallsBackTo81WhenAnotherProgramHolds80) {
     EXPECT_EQ(GetServerStatus().port, 81);
     Client client(81, "127.0.0.2");
     client.Send("GET / HTTP/1.0\r\n\r\n");
-    EXPECT_EQ(client.ReadAll(), kChallengeText);
+    EXPECT_EQ(client.ReadAll(), kChallenge);
 }
 
 TEST_F(ListenerTest, BothPortsHeldLeavesTheServerDeadWithAReason) {
@@ -74,7 +97,11 @@ TEST_F(ListenerTest, BothPortsHeldLeavesTheServerDeadWithAReason) {
     Socket holder81 = HoldPort(81);
     EXPECT_EQ(Start(), "");
     EXPECT_EQ(GetServerStatus().port, 0);
-    EXPECT_EQ(GetServerStatus().error, "Address already in use");
+    EXPECT_EQ(GetServerStatus().error, EADDRINUSE);
+    // The namespace is the test's own: the holders are all that may listen in it.
+    EXPECT_EQ(ListeningPorts(), (std::set<unsigned>{80, 81}));
+    // The accept thread has ended, and with it the pool's worker.
+    EXPECT_TRUE(Runtime().WaitForThreads(std::chrono::seconds(10)));
 }
 
 }  // namespace

@@ -20,10 +20,37 @@
 #include "platform/notify.h"
 #include "platform/socket.h"
 #include "server/listener.h"
+#include "sharing/notify_text.h"
 #include "sharing/published_tables.h"
 #include "test_util.h"
 
-inline constexpr unsigned kNotifyMsg = 1126;
+// The answers as a client must receive them, written out byte for byte here rather than taken from the
+// server's code, so that a changed byte anywhere in them fails.
+inline const std::string kChallenge =
+    "HTTP/1.0 401 Unauthorized\r\nServer: WWW\r\nWWW-Authenticate: Basic realm=\"Please input your "
+    "authentication information and press enter.\"\r\nCache-control: no-cache\r\n\r\n";
+inline const std::string kWaitingPage =
+    "HTTP/1.0 200 OK\r\n\r\nYour authentication information has been sent out, please wait for a while "
+    "and refresh this page or click <a href=/ >here</a>. <hr><b>";
+inline const std::string kListHead = "HTTP/1.0 200 OK\r\n\r\n";
+inline const std::string kNotFound = "HTTP/1.0 404 Resource not found\r\n\r\n";
+inline const std::string kBusy = "too many connections, please try later.";
+
+// The head of a whole-file answer, with `disposition` the parameters of its Content-Disposition line.
+inline std::string WholeFileHead(std::int64_t size, const std::string& disposition) {
+    return "HTTP/1.0 200 OK\r\nAccept-Ranges: bytes\r\nContent-Length: " + std::to_string(size) +
+           "\r\nContent-Type: application/octet-stream\r\nContent-Disposition: attachment; " + disposition +
+           "\r\n\r\n";
+}
+
+// The head of an answer from byte `from` to the end of a file of `size` bytes.
+inline std::string PartialFileHead(std::int64_t size, std::int64_t from, const std::string& disposition) {
+    return "HTTP/1.0 206 Partial Content\r\nAccept-Ranges: bytes\r\nContent-Length: " +
+           std::to_string(size - from) + "\r\nContent-Range: bytes " + std::to_string(from) + "-" +
+           std::to_string(size - 1) + "/" + std::to_string(size) +
+           "\r\nContent-Type: application/octet-stream\r\nContent-Disposition: attachment; " + disposition +
+           "\r\n\r\n";
+}
 
 // Records every text; a test may hold workers inside Deliver through `hook`.
 class RecordingReceiver : public NotifyTarget {
@@ -128,7 +155,7 @@ protected:
         options.fallbackPort = 0;
         options.limits = Limits();
         char urls[URL_LIST_SIZE] = {};
-        StartServer(urls, &m_receiver, kNotifyMsg, options);
+        StartServer(urls, &m_receiver, WM_SERVER_NOTIFY, options);
         m_port = GetServerStatus().port;
         ASSERT_NE(m_port, 0);
     }

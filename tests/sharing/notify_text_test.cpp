@@ -46,4 +46,18 @@ const NoticeCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, ParseServerNoticeTest, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The texts as the window must receive them, byte for byte; a short buffer holds what fits and a NUL.
+TEST(FormatNotice, WritesTheTextsTheWindowReads) {
+    char out[64];
+    EXPECT_EQ(FormatUserNotice(out, sizeof out, "10.0.0.2", "bob smith:p w"), 27);
+    EXPECT_STREQ(out, "USER 10.0.0.2 bob smith:p w");
+    EXPECT_EQ(FormatUserNotice(out, sizeof out, "10.0.0.2", ""), 14);
+    EXPECT_STREQ(out, "USER 10.0.0.2 ");
+    EXPECT_EQ(FormatFileNotice(out, sizeof out, 5368709120, "1.2.3.4", "/srv/my file.bin"), 45);
+    EXPECT_STREQ(out, "FILE 5368709120 -> 1.2.3.4 0 /srv/my file.bin");
+    char small[12];
+    EXPECT_EQ(FormatFileNotice(small, sizeof small, 65536, "1.2.3.4", "/a"), 26);
+    EXPECT_STREQ(small, "FILE 65536 ");
+}
+
 }  // namespace

@@ -29,7 +29,6 @@
 #include "app/share_dlg.h"
 #include "dbus_session.h"
 #include "fake_notifications.h"
-#include "server/answer.h"
 #include "sharing/file_list.h"
 #include "sharing/input_dlg.h"
 #include "sharing/knock_notifier.h"
@@ -152,9 +151,9 @@ TEST_F(WindowListsTest, StartLoadsBothFilesRewritesThemAndPublishes) {
               (std::vector<std::string>{"Whitelist", "Whitelist"}));
     EXPECT_EQ(Column(m_dlg->m_userList, USER_COL_INFO), (std::vector<std::string>{"alice: a b", ""}));
     EXPECT_EQ(ReadList("user.txt"), "127.0.0.2 alice: a b\r\n127.0.0.4 \r\n");
-    EXPECT_EQ(Fetch("/f99", "127.0.0.4"), FormatFileHead({200, 0, 99}, 99, "f99") + std::string(99, 'x'));
-    EXPECT_EQ(Fetch("/f100", "127.0.0.4"), kNotFoundText);
-    EXPECT_EQ(Fetch("/", "127.0.0.3"), kChallengeText);
+    EXPECT_EQ(Fetch("/f99", "127.0.0.4"), WholeFileHead(99, "filename=\"f99\"") + std::string(99, 'x'));
+    EXPECT_EQ(Fetch("/f100", "127.0.0.4"), kNotFound);
+    EXPECT_EQ(Fetch("/", "127.0.0.3"), kChallenge);
 }
 
 TEST_F(WindowListsTest, WhitelistedClientIsServedFromTheFirstConnection) {
@@ -169,7 +168,7 @@ TEST_F(WindowListsTest, WhitelistedClientIsServedFromTheFirstConnection) {
         return started;
     };
     m_dlg = std::make_unique<CShareDlg>(nullptr, hooks);
-    EXPECT_EQ(first, kListHeadText);
+    EXPECT_EQ(first, kListHead);
 }
 
 TEST_F(WindowListsTest, DropsAnywhereAddNewLocalPathsOnce) {
@@ -195,12 +194,14 @@ TEST_F(WindowListsTest, DropsAnywhereAddNewLocalPathsOnce) {
     EXPECT_EQ(Column(m_dlg->m_fileList, FILE_COL_NAME),
               (std::vector<std::string>{"a.bin", "data", "B b.bin", "\xff\xfe.bin", "A.bin"}));
     EXPECT_EQ(Column(m_dlg->m_fileList, FILE_COL_SIZE)[0], "3");
-    EXPECT_EQ(ReadList("file.txt"), FormatFileList(paths));
+    EXPECT_EQ(ReadList("file.txt"), a + "\r\n" + m_dir.string() + "/data\r\n" + b + "\r\n" + odd + "\r\n" +
+                                        m_dir.string() + "/data/A.bin\r\n");
     EXPECT_EQ(g_sharedFiles.Load()->paths, paths);
 
     PublishAllowedAddrs({::inet_addr("127.0.0.2")});
-    EXPECT_EQ(Fetch("/%FF%FE.bin", "127.0.0.2"), FormatFileHead({200, 0, 3}, 3, "\xff\xfe.bin") + "odd");
-    EXPECT_EQ(Fetch("/data", "127.0.0.2"), kNotFoundText);  // a folder is listed, never sent
+    EXPECT_EQ(Fetch("/%FF%FE.bin", "127.0.0.2"),
+              WholeFileHead(3, "filename=\"__.bin\"; filename*=UTF-8''%FF%FE.bin") + "odd");
+    EXPECT_EQ(Fetch("/data", "127.0.0.2"), kNotFound);  // a folder is listed, never sent
 }
 
 TEST_F(WindowListsTest, RemoveTakesEverySelectedRow) {
@@ -260,9 +261,7 @@ TEST_F(WindowListsTest, UserCommandsSaveAndPublishAtOnce) {
     for (const UserStep& step : steps) {
         step.act(*this, *m_dlg);
         EXPECT_EQ(ReadList("user.txt"), step.userTxt) << step.name;
-        EXPECT_EQ(Fetch("/", "127.0.0.2"),
-                  step.served ? std::string(kListHeadText) : std::string(kChallengeText))
-            << step.name;
+        EXPECT_EQ(Fetch("/", "127.0.0.2"), step.served ? kListHead : kChallenge) << step.name;
     }
     EXPECT_EQ(Column(m_dlg->m_userList, USER_COL_ADDRESS), std::vector<std::string>{"127.0.0.3"});
 }
@@ -334,17 +333,16 @@ TEST_F(WindowListsTest, NotificationsFillTheRowsWhileTheWorkerWaits) {
     WriteList("file.txt", big + "\r\n" + big + "\r\n");
     Open();
     AppendUserRow(m_dlg->m_userList, "127.0.0.2", "old", "Disabled");
-    EXPECT_EQ(Fetch("/", "127.0.0.2", "Authorization: Basic Ym9iOnB3\r\n"),
-              std::string(kWaitingPageText) + "bob:pw127.0.0.2");
+    EXPECT_EQ(Fetch("/", "127.0.0.2", "Authorization: Basic Ym9iOnB3\r\n"), kWaitingPage + "bob:pw127.0.0.2");
     EXPECT_EQ(Fetch("/", "127.0.0.3", "Authorization: Basic Y2Fyb2wgeDp5\r\n"),
-              std::string(kWaitingPageText) + "carol x:y127.0.0.3");
+              kWaitingPage + "carol x:y127.0.0.3");
     EXPECT_EQ(Column(m_dlg->m_userList, USER_COL_INFO), (std::vector<std::string>{"bob:pw", "carol x:y"}));
     EXPECT_EQ(Column(m_dlg->m_userList, USER_COL_STATUS), (std::vector<std::string>{"Disabled", ""}));
 
     Select(m_dlg->m_userList, {1});
     m_dlg->OnUserEnable();
     const std::string answer = Fetch("/big%20file.bin", "127.0.0.3", "Range: bytes=100-\r\n");
-    EXPECT_EQ(answer.size(), FormatFileHead({206, 100, 199900}, 200000, "big file.bin").size() + 199900);
+    EXPECT_EQ(answer.size(), PartialFileHead(200000, 100, "filename=\"big file.bin\"").size() + 199900);
     // The first of the two rows with that path shows the download; the count is from the offset. The
     // client's end of file does not wait for the last notification.
     EXPECT_TRUE(PumpUntil([&] { return m_dlg->m_fileList.GetItemText(0, FILE_COL_SENT) == "199900"; }));
@@ -362,7 +360,7 @@ TEST_F(WindowListsTest, UnwritableFolderStillSharesAndShowsNothing) {
     AppendUserRow(m_dlg->m_userList, "127.0.0.2", "", "");
     Select(m_dlg->m_userList, {0});
     m_dlg->OnUserWhitelist();
-    EXPECT_EQ(Fetch("/a.bin", "127.0.0.2"), FormatFileHead({200, 0, 3}, 3, "a.bin") + "aaa");
+    EXPECT_EQ(Fetch("/a.bin", "127.0.0.2"), WholeFileHead(3, "filename=\"a.bin\"") + "aaa");
     // A message box would have run its loop inside the commands above, where the watcher closes it.
     EXPECT_FALSE(box.Seen());
 }
@@ -438,7 +436,7 @@ TEST_F(WindowListsTest, AnActionSetsTheFirstRowOfItsAddressAndNeverMakesOneAgain
     EXPECT_EQ(Column(m_dlg->m_userList, USER_COL_ADDRESS),
               (std::vector<std::string>{"127.0.0.4", "127.0.0.4", "127.0.0.6"}));
     EXPECT_EQ(ReadList("user.txt"), saved);
-    EXPECT_EQ(Fetch("/", "127.0.0.5"), std::string(kChallengeText));
+    EXPECT_EQ(Fetch("/", "127.0.0.5"), kChallenge);
 }
 
 TEST_F(WindowListsTest, TheActiveWindowIsNotNotified) {
@@ -467,7 +465,7 @@ TEST_F(WindowListsTest, WithoutANotificationServiceAKnockChangesOnlyTheRow) {
     EXPECT_EQ(Column(m_dlg->m_userList, USER_COL_INFO), std::vector<std::string>{"ivy:pw"});
     EXPECT_EQ(Column(m_dlg->m_userList, USER_COL_STATUS), std::vector<std::string>{""});
     EXPECT_EQ(ReadList("user.txt"), saved);
-    EXPECT_EQ(Fetch("/", "127.0.0.9"), std::string(kChallengeText));
+    EXPECT_EQ(Fetch("/", "127.0.0.9"), kChallenge);
 
     // A service that comes later hears only of later knocks.
     FakeNotifications desktop;
@@ -492,7 +490,7 @@ TEST_F(WindowListsTest, ADownloadRunsToItsEndWhileTheServiceDoesNotAnswer) {
     // Asked again while the first call has no answer: the second waits for the first's id.
     Knock(*this, "127.0.0.11", "kim:again");
     const std::string answer = Fetch("/big.bin", "127.0.0.2");
-    EXPECT_EQ(answer.size(), FormatFileHead({200, 0, 8 << 20}, 8 << 20, "big.bin").size() + (8 << 20));
+    EXPECT_EQ(answer, WholeFileHead(8 << 20, "filename=\"big.bin\"") + std::string(8 << 20, 'b'));
     EXPECT_TRUE(PumpUntil([&] { return m_dlg->m_fileList.GetItemText(0, FILE_COL_SENT) == "8388608"; }));
     EXPECT_EQ(m_dlg->m_userList.GetItemText(0, USER_COL_INFO), "downloader");
     EXPECT_EQ(m_dlg->m_userList.GetItemText(1, USER_COL_INFO), "kim:again");
