@@ -2,8 +2,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCursor>
-#include <QMenu>
 #include <QMessageBox>
 
 BoxAnswer ShowMessageBox(QWidget* parent, const std::string& text, BoxButtons buttons, BoxIcon icon) {
@@ -28,8 +26,4 @@ BoxAnswer ShowMessageBox(QWidget* parent, const std::string& text, BoxButtons bu
         default:
             return BoxAnswer::None;
     }
-}
-
-QAction* PopupMenuAtCursor(QMenu& menu) {
-    return menu.exec(QCursor::pos());
 }

@@ -1,10 +1,8 @@
-// Message boxes and popup menus on Qt, as the window shows them. GUI thread only.
+// Message boxes on Qt, as the window shows them. GUI thread only.
 #pragma once
 
 #include <string>
 
-class QAction;
-class QMenu;
 class QWidget;
 
 enum class BoxButtons { Ok, YesNo };
@@ -16,7 +14,3 @@ enum class BoxAnswer { Ok, Yes, No, None };
 // was closed in another way (its event loop ended by the program's end, for instance). Runs a nested
 // event loop, in which notifications are still handled.
 BoxAnswer ShowMessageBox(QWidget* parent, const std::string& text, BoxButtons buttons, BoxIcon icon);
-
-// Shows `menu` at the mouse pointer (TrackPopupMenu) and returns the action chosen, or null. Runs a
-// nested event loop.
-QAction* PopupMenuAtCursor(QMenu& menu);

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Notify, NestedLoopTest,
                                                         [] {
                                                             QMenu menu;
                                                             menu.addAction(QStringLiteral("Remove"));
-                                                            PopupMenuAtCursor(menu);
+                                                            menu.exec(QCursor::pos());
                                                         }}),
                          [](const testing::TestParamInfo<NestedLoopCase>& info) {
                              return std::string(info.param.name);
