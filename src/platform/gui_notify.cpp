@@ -1,12 +1,22 @@
 #include "platform/gui_notify.h"
 
-#include <QCoreApplication>
-#include <QEvent>
+#include <QSocketNotifier>
 #include <QThread>
 
+#include <fcntl.h>
 #include <linux/futex.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+
+#include <cerrno>
+
+// Why pipes. A download's worker hands the window a text every 64 KiB and sleeps until the window's
+// thread has handled it: the two threads take turns and never need to run at the same time. A pipe
+// write wakes its reader as a synchronous wake-up (the waker is about to sleep), so the scheduler tends
+// to run the woken thread on the waker's CPU instead of interrupting another one, which on a virtual
+// machine costs an exit to the hypervisor per wake-up. A futex or eventfd wake-up carries no such hint.
+// Both directions use pipes: the sender wakes the window's thread through the receiver's pipe, and the
+// window's thread wakes the sender through the sender's own.
 
 namespace {
 
@@ -23,15 +33,69 @@ void WaitWord(std::atomic<std::uint32_t>* word) {
     }
 }
 
-const QEvent::Type kNotifyEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+void WriteByte(int fd) {
+    const char byte = 0;
+    while (::write(fd, &byte, 1) < 0 && errno == EINTR) {
+    }
+}
+
+// A sending thread's own pipe. Each wait takes exactly the one byte that its release writes, so the
+// sender does not return before the write, and its pipe is never written after the thread has closed
+// it. Threads that cannot get one (out of descriptors) wait on the futex word instead.
+class SenderPipe {
+public:
+    SenderPipe() {
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC) == 0) {
+            m_read = fds[0];
+            m_write = fds[1];
+        }
+    }
+    ~SenderPipe() {
+        if (m_read >= 0) {
+            ::close(m_read);
+            ::close(m_write);
+        }
+    }
+    SenderPipe(const SenderPipe&) = delete;
+    SenderPipe& operator=(const SenderPipe&) = delete;
+
+    int WriteEnd() const { return m_write; }
+    void Wait() const {
+        char byte;
+        while (::read(m_read, &byte, 1) < 0 && errno == EINTR) {
+        }
+    }
+
+private:
+    int m_read = -1;
+    int m_write = -1;
+};
 
 }  // namespace
 
 GuiNotifyReceiver::GuiNotifyReceiver(Handler handler, QObject* parent)
-    : QObject(parent), m_handler(std::move(handler)) {}
+    : QObject(parent), m_handler(std::move(handler)) {
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) == 0) {
+        m_wakeRead = fds[0];
+        m_wakeWrite = fds[1];
+        m_wakeNotifier = new QSocketNotifier(m_wakeRead, QSocketNotifier::Read, this);
+        connect(m_wakeNotifier, &QSocketNotifier::activated, this, [this] { HandleQueued(); });
+    }
+}
 
 GuiNotifyReceiver::~GuiNotifyReceiver() {
     Close();
+    // A sender that queued its text before the close may still be writing its wake-up byte.
+    while (m_nWakers.load(std::memory_order_acquire) != 0) {
+        QThread::yieldCurrentThread();
+    }
+    delete m_wakeNotifier;
+    if (m_wakeRead >= 0) {
+        ::close(m_wakeRead);
+        ::close(m_wakeWrite);
+    }
 }
 
 long GuiNotifyReceiver::Deliver(unsigned msg, const char* text) {
@@ -45,33 +109,55 @@ long GuiNotifyReceiver::Deliver(unsigned msg, const char* text) {
         }
         return m_handler(msg, text);
     }
+    thread_local const SenderPipe wake;
     Pending pending;
     pending.msg = msg;
     pending.text = text;
-    std::unique_lock lock(m_lock);
-    if (m_bClosed) {
-        return 0;
+    pending.wakeFd = wake.WriteEnd();
+    bool first;
+    {
+        std::lock_guard lock(m_lock);
+        if (m_bClosed || m_wakeWrite < 0) {
+            return 0;
+        }
+        m_queue.push_back(&pending);
+        first = m_queue.size() == 1;
+        if (first) {
+            m_nWakers.fetch_add(1, std::memory_order_relaxed);
+        }
     }
-    m_queue.push_back(&pending);
-    // One event wakes the owning thread for the whole batch that gathers until it runs.
-    if (m_queue.size() == 1) {
-        QCoreApplication::postEvent(this, new QEvent(kNotifyEvent));
+    // One byte wakes the owning thread for the whole batch that gathers until it runs. Written after the
+    // lock is released: the woken thread, which may run at once on this CPU, takes the lock first thing.
+    if (first) {
+        WriteByte(m_wakeWrite);
+        m_nWakers.fetch_sub(1, std::memory_order_release);
     }
-    lock.unlock();
-    // Released by the owning thread once the text is handled, or by Close while it is still queued; an
-    // entry already taken is read to the end even when the channel closes meanwhile.
-    WaitWord(&pending.done);
+    if (pending.wakeFd >= 0) {
+        wake.Wait();
+    } else {
+        WaitWord(&pending.done);
+    }
     return pending.result;
+}
+
+void GuiNotifyReceiver::Release(Pending* pending) {
+    const int fd = pending->wakeFd;
+    pending->done.store(1, std::memory_order_release);
+    // From here the sender may return as soon as it runs: only the copies taken above are used.
+    if (fd >= 0) {
+        WriteByte(fd);
+    } else {
+        WakeWord(&pending->done);
+    }
 }
 
 void GuiNotifyReceiver::Close() {
     std::lock_guard lock(m_lock);
     m_bClosed = true;
     // Only entries not yet taken are released here; a taken one is released by HandleQueued once its
-    // text has been read. A released sender may return at once (see WakeWord).
+    // text has been read.
     for (Pending* pending : m_queue) {
-        pending->done.store(1, std::memory_order_release);
-        WakeWord(&pending->done);
+        Release(pending);
     }
     m_queue.clear();
 }
@@ -81,22 +167,17 @@ std::size_t GuiNotifyReceiver::PendingCount() const {
     return m_queue.size();
 }
 
-bool GuiNotifyReceiver::event(QEvent* e) {
-    if (e->type() != kNotifyEvent) {
-        return QObject::event(e);
-    }
-    HandleQueued();
-    return true;
-}
-
 void GuiNotifyReceiver::HandleQueued() {
     std::vector<Pending*> batch;
     {
         std::lock_guard lock(m_lock);
+        char sink[64];
+        while (::read(m_wakeRead, sink, sizeof sink) > 0) {
+        }
         batch.swap(m_queue);
     }
     // Senders are released one by one, so a handler that opens a nested event loop keeps the later
-    // ones waiting, as SendMessage would; texts that arrive meanwhile post a new event of their own.
+    // ones waiting, as SendMessage would; texts that arrive meanwhile wake this thread again.
     for (Pending* pending : batch) {
         bool closed;
         {
@@ -104,8 +185,6 @@ void GuiNotifyReceiver::HandleQueued() {
             closed = m_bClosed;
         }
         pending->result = closed ? 0 : m_handler(pending->msg, pending->text);
-        // Not under the lock: the sender does not wake into a lock that this thread still holds.
-        pending->done.store(1, std::memory_order_release);
-        WakeWord(&pending->done);
+        Release(pending);
     }
 }

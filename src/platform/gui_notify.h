@@ -15,8 +15,10 @@
 // Hands every delivered text to a handler on the thread that owns this object (the GUI thread) and
 // makes the sender wait until the handler has returned, the counterpart of SendMessage to a window.
 // Texts are handled while nested event loops run as well (modal dialogs, message boxes, popup menus),
-// since those process posted events. Close() ends the channel for good: waiting senders and every
+// since those watch the same descriptors. Close() ends the channel for good: waiting senders and every
 // later one return 0 at once, so the server can be stopped from the GUI thread without a deadlock.
+class QSocketNotifier;
+
 class GuiNotifyReceiver final : public QObject, public NotifyTarget {
 public:
     // Runs on the owning thread with the sender's message number and text; its result is what Deliver
@@ -39,22 +41,29 @@ public:
     // Texts queued and not yet taken by the owning thread (for tests that need a sender to be waiting).
     std::size_t PendingCount() const;
 
-protected:
-    bool event(QEvent* e) override;
-
 private:
-    // Lives on the sender's stack until `done` (or until the channel closes while it is not taken).
+    // Lives on the sender's stack until it is released (handled, or the channel closed while it was
+    // still queued); released exactly once.
     struct Pending {
         unsigned msg = 0;
         const char* text = nullptr;
         long result = 0;
-        std::atomic<std::uint32_t> done{0};  // 1 once handled or released; its sender alone waits on it
+        std::atomic<std::uint32_t> done{0};  // 1 once released
+        int wakeFd = -1;                     // the sender's wake pipe; -1: it waits on `done` instead
     };
 
+    static void Release(Pending* pending);
     void HandleQueued();
 
     Handler m_handler;
     mutable std::mutex m_lock;
     std::vector<Pending*> m_queue;  // guarded by m_lock
     bool m_bClosed = false;         // guarded by m_lock
+    // The owning thread's wake-up: a byte per batch, read by the owning thread's event loop.
+    // m_nWakers counts senders between queuing and writing it, so the destructor closes the pipe only
+    // once none can write to it.
+    std::atomic<int> m_nWakers{0};
+    int m_wakeRead = -1;
+    int m_wakeWrite = -1;
+    QSocketNotifier* m_wakeNotifier = nullptr;
 };
