@@ -171,8 +171,9 @@ void GuiNotifyReceiver::HandleQueued() {
     std::vector<Pending*> batch;
     {
         std::lock_guard lock(m_lock);
+        // A byte per batch: one read empties the pipe unless it comes back full.
         char sink[64];
-        while (::read(m_wakeRead, sink, sizeof sink) > 0) {
+        while (::read(m_wakeRead, sink, sizeof sink) == static_cast<ssize_t>(sizeof sink)) {
         }
         batch.swap(m_queue);
     }

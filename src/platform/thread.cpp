@@ -1,6 +1,7 @@
 #include "platform/thread.h"
 
 #include <pthread.h>
+#include <sched.h>
 
 #include <csignal>
 #include <system_error>
@@ -20,4 +21,9 @@ bool StartDetachedThread(std::function<void()> body) {
     }
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     return started;
+}
+
+bool SetBatchScheduling() {
+    const sched_param param{};
+    return ::sched_setscheduler(0, SCHED_BATCH, &param) == 0;
 }

@@ -28,6 +28,12 @@ void CPoolWorker::Stop() {
 }
 
 int CPoolWorker::WorkerThreadProc(CPoolWorker* pWorker) {
+    // A worker streams a file and, every 64 KiB, wakes the window's thread and is woken by it. Woken as
+    // an ordinary thread it would preempt the window's thread at once, which then leaves the other
+    // waiting workers unreleased until it runs again: with 50 downloads that cost an eighth of the
+    // throughput, with 50 clients of small files a fifth of the requests. As batch work it waits for its
+    // turn, and the desktop's interactive threads keep theirs.
+    SetBatchScheduling();
     pWorker->m_nState.store(1);
     if (pWorker->m_bHandedOut) {
         // The caller of GetWorker assigns the job right after; this worker is on no idle stack.

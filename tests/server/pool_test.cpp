@@ -1,6 +1,7 @@
 #include "server/pool.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -201,6 +202,29 @@ TEST_F(PoolTest, NoWakeUpIsLostUnderChurn) {
     }
     ASSERT_TRUE(WaitUntil([&] { return m_destroyed == kJobs; }));
     EXPECT_EQ(m_runs, kJobs);
+}
+
+// Workers are bulk work for the scheduler, so a woken one does not preempt the window's thread; the
+// thread that made the pool stays as it was.
+TEST_F(PoolTest, JobsRunAsBatchWorkAndTheCallerKeepsItsPolicy) {
+    class PolicyJob : public CJob {
+    public:
+        explicit PolicyJob(std::atomic<int>& policy) : m_policy(policy) {}
+        int Run() override {
+            m_policy = ::sched_getscheduler(0);
+            return 0;
+        }
+
+    private:
+        std::atomic<int>& m_policy;
+    };
+    std::atomic<int> policy{-2};
+    CPoolWorker* worker = m_pool->GetWorker();
+    ASSERT_NE(worker, nullptr);
+    worker->AssignJob(new PolicyJob(policy));
+    ASSERT_TRUE(WaitUntil([&] { return policy != -2; }));
+    EXPECT_EQ(policy, SCHED_BATCH);
+    EXPECT_EQ(::sched_getscheduler(0), SCHED_OTHER);
 }
 
 }  // namespace
