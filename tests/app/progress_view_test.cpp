@@ -15,6 +15,7 @@
 
 #include "app/share_app.h"
 #include "app/share_dlg.h"
+#include "offline_window.h"
 #include "sharing/file_list.h"
 #include "sharing/progress_view.h"
 #include "test_util.h"
@@ -26,16 +27,6 @@ using namespace std::chrono_literals;
 const QRgb kRunning = qRgb(0x9c, 0xc8, 0xf4);
 const QRgb kComplete = qRgb(0xa8, 0xdc, 0xa8);
 const QRgb kStopped = qRgb(0xd4, 0xd4, 0xd4);
-
-// The window's lists are kept beside the test program: gone, so that a window starts empty.
-void RemoveListFiles() {
-    std::remove((std::string(g_szAppDir) + "/file.txt").c_str());
-    std::remove((std::string(g_szAppDir) + "/user.txt").c_str());
-}
-
-ServerHooks NoServer() {
-    return {[](char*, NotifyTarget*, unsigned) { return true; }, [] { return ServerStatus{80, 0}; }};
-}
 
 class ProgressViewTest : public testing::Test {
 protected:

@@ -20,22 +20,12 @@
 #include "app/share_app.h"
 #include "app/share_dlg.h"
 #include "modal.h"
+#include "offline_window.h"
 #include "sharing/file_list.h"
 #include "sharing/input_dlg.h"
 #include "sharing/user_list.h"
 
 namespace {
-
-// A window whose server start does nothing.
-// The window's lists are kept beside the test program: gone, so that a window starts empty.
-void RemoveListFiles() {
-    std::remove((std::string(g_szAppDir) + "/file.txt").c_str());
-    std::remove((std::string(g_szAppDir) + "/user.txt").c_str());
-}
-
-ServerHooks NoServer() {
-    return {[](char*, NotifyTarget*, unsigned) { return true; }, [] { return ServerStatus{80, 0}; }};
-}
 
 class WindowKeysTest : public testing::Test {
 protected:
