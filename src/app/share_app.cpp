@@ -6,7 +6,9 @@
 #include <QIcon>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "app/app_folders.h"
 #include "app/share_dlg.h"
@@ -14,6 +16,7 @@
 #include "halvane_version.h"
 #include "platform/gui_dialogs.h"
 #include "platform/gui_signals.h"
+#include "platform/privileges.h"
 #include "server/listener.h"
 
 char g_szAppDir[APP_DIR_SIZE];
@@ -27,20 +30,21 @@ class NullNotifyTarget final : public NotifyTarget {
 public:
     long Deliver(unsigned /*msg*/, const char* /*text*/) override { return 0; }
 };
+#endif
 
-ServerHooks WindowServerHooks() {
-    static NullNotifyTarget target;
+// The server's start as the window asks for it, on the port bound before the privileges went.
+ServerHooks WindowServerHooks(BoundPort bound) {
+    auto port = std::make_shared<BoundPort>(std::move(bound));
     ServerHooks hooks = ServerHooks::Real();
-    hooks.start = [](char* pszUrls, NotifyTarget* /*hNotifyWnd*/, unsigned nNotifyMsg) {
-        return StartServer(pszUrls, &target, nNotifyMsg);
+    hooks.start = [port](char* pszUrls, NotifyTarget* hNotifyWnd, unsigned nNotifyMsg) {
+#ifdef HALVANE_BENCH_NULL_NOTIFY
+        static NullNotifyTarget target;
+        hNotifyWnd = &target;
+#endif
+        return StartServer(pszUrls, hNotifyWnd, nNotifyMsg, std::move(*port));
     };
     return hooks;
 }
-#else
-ServerHooks WindowServerHooks() {
-    return ServerHooks::Real();
-}
-#endif
 
 // What is left of the 2 s in which a signal must end the program, once the window is gone.
 constexpr std::chrono::milliseconds kServerStopBound{1500};
@@ -64,29 +68,50 @@ std::string ExecutablePath() {
 int CShareApp::InitInstance(int argc, char** argv) {
     // Before Qt and the server start their threads, so that all of them inherit the mask.
     BlockEndSignals();
+    // Port 80 needs a privilege (the installed program's file capability). It is used here and given up
+    // before Qt reads anything from the environment: Qt loads plugins from folders that QT_PLUGIN_PATH
+    // and its kin name, even in a program started with capabilities. Capabilities are per thread: no
+    // thread exists yet.
+    BoundPort bound = BindServerPort();
+    if (const std::string why = DropPrivileges(); !why.empty()) {
+        std::fprintf(stderr, "halvane: cannot give up its privileges (%s)\n", why.c_str());
+        return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral(HALVANE_DISPLAY_NAME));
     QApplication::setApplicationVersion(QStringLiteral(HALVANE_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/halvane.png")));
     // Lets the desktop match the window with the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(HALVANE_APP_ID));
+
+    // A logout, kill or Ctrl+C ends the program at once, without the exit question, from the first
+    // message box on; exit() also ends the loops of a message box or menu that is open.
+    CShareDlg* pDlg = nullptr;
+    bool bEnded = false;
+    EndSignalWatcher watcher([&pDlg, &bEnded](int) {
+        bEnded = true;
+        if (pDlg != nullptr) {
+            pDlg->EndWithoutQuestion();
+        }
+        QCoreApplication::exit(0);
+    });
+
     const std::string folderError = InitAppDir(CurrentAppPlace());
     if (!folderError.empty()) {
         // Lists kept where nobody may write would be lost at the next start without a word.
-        ShowMessageBox(nullptr,
-                       "The folder for file.txt and user.txt cannot be made (" + folderError +
-                           "): the lists will not be kept.",
-                       BoxButtons::Ok, BoxIcon::Exclamation);
+        const std::string text = "The folder for file.txt and user.txt cannot be made (" + folderError +
+                                 "): the lists will not be kept.";
+        std::fprintf(stderr, "halvane: %s\n", text.c_str());
+        ShowMessageBox(nullptr, text, BoxButtons::Ok, BoxIcon::Exclamation);
+        if (bEnded) {
+            return 0;
+        }
     }
 
-    CShareDlg dlg(nullptr, WindowServerHooks());
-    // A logout, kill or Ctrl+C ends the program at once, without the exit question; exit() also ends
-    // the loops of a message box or menu that is open.
-    EndSignalWatcher watcher([&dlg](int) {
-        dlg.EndWithoutQuestion();
-        QCoreApplication::exit(0);
-    });
+    CShareDlg dlg(nullptr, WindowServerHooks(std::move(bound)));
+    pDlg = &dlg;
     dlg.exec();
+    pDlg = nullptr;
 
     // Workers blocked in a notification would keep StopServer waiting on this very thread.
     dlg.CloseNotifications();

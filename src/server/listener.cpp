@@ -112,34 +112,43 @@ std::string FormatUrlList(const std::vector<std::uint32_t>& addrs, std::uint16_t
     return list;
 }
 
+BoundPort BindServerPort(const ServerOptions& options) {
+    BoundPort bound;
+    bound.socket = CreateTcpSocket();
+    int error = bound.socket.IsOpen() ? BindAnyPort(bound.socket.Get(), options.port) : errno;
+    if (error != 0 && bound.socket.IsOpen()) {
+        error = BindAnyPort(bound.socket.Get(), options.fallbackPort);
+    }
+    if (error == 0) {
+        bound.status.port = LocalPort(bound.socket.Get());
+    } else {
+        bound.status.error = error;
+    }
+    return bound;
+}
+
 bool StartServer(char* pszUrls, NotifyTarget* hNotifyWnd, unsigned nNotifyMsg, const ServerOptions& options) {
+    return StartServer(pszUrls, hNotifyWnd, nNotifyMsg, BindServerPort(options), options);
+}
+
+bool StartServer(char* pszUrls, NotifyTarget* hNotifyWnd, unsigned nNotifyMsg, BoundPort bound,
+                 const ServerOptions& options) {
     g_hNotifyWnd = hNotifyWnd;
     g_nNotifyMsg = nNotifyMsg;
     g_options = options;
-    g_status = {};
+    g_status = bound.status;
     Runtime().Restart();
     const std::vector<std::uint32_t> addrs = LocalIPv4Addresses();
 
-    Socket listener = CreateTcpSocket();
-    int error = listener.IsOpen() ? BindAnyPort(listener.Get(), options.port) : errno;
-    if (error == 0) {
-        g_status.port = LocalPort(listener.Get());
-    } else if (listener.IsOpen()) {
-        error = BindAnyPort(listener.Get(), options.fallbackPort);
-        if (error == 0) {
-            g_status.port = LocalPort(listener.Get());
-        }
-    }
+    Socket listener = std::move(bound.socket);
     if (g_status.port != 0) {
         const std::string list = FormatUrlList(addrs, g_status.port);
         std::memcpy(pszUrls + std::strlen(pszUrls), list.c_str(), list.size() + 1);
         SetConnectionOptions(listener.Get(), options.limits);
         ::listen(listener.Get(), SOMAXCONN);
-    } else {
-        // Linux would bind an unbound socket that listens to a random port on every interface. Left
-        // unbound and not listening, the first accept fails (EINVAL) and the accept thread ends.
-        g_status.error = error;
     }
+    // Linux would bind an unbound socket that listens to a random port on every interface. Left unbound
+    // and not listening, the first accept fails (EINVAL) and the accept thread ends.
     g_hListenSocket = listener.Release();
 
     Runtime().ThreadStarting();
@@ -196,17 +205,18 @@ void AcceptThreadProc(void* /*pParam*/) {
 }
 
 bool StopServer(std::chrono::milliseconds timeout) {
-    if (g_hListenSocket < 0) {
-        return Runtime().WaitForThreads(timeout);
+    if (g_hListenSocket >= 0) {
+        // Ends the accept loop (accept fails with EINVAL), then every open connection.
+        ::shutdown(g_hListenSocket, SHUT_RDWR);
+        Runtime().ShutdownConnections();
+        Runtime().Closer().CloseAll();
     }
-    // Ends the accept loop (accept fails with EINVAL), then every open connection.
-    ::shutdown(g_hListenSocket, SHUT_RDWR);
-    Runtime().ShutdownConnections();
-    Runtime().Closer().CloseAll();
     const bool ended = Runtime().WaitForThreads(timeout);
     if (ended) {
         Socket(g_hListenSocket).Close();
         g_hListenSocket = -1;
+        // No thread is left that could send to the window: it may go.
+        g_hNotifyWnd = nullptr;
     }
     return ended;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/notify.h"
+#include "platform/socket.h"
 #include "server/job.h"
 
 // Size of the caller's buffer for the public URL list: 255 characters and a NUL.
@@ -29,11 +30,25 @@ struct ServerStatus {
     int error = 0;           // when port is 0: the errno of the last failed attempt (socket or bind)
 };
 
-// Binds port 80 (else 81) on all interfaces, writes the public URL list into `pszUrls` (the caller's
-// URL_LIST_SIZE bytes, empty on entry), and starts the accept thread. Notifications go to
-// `hNotifyWnd` with the number `nNotifyMsg`. When neither port can be bound nothing listens (an unbound
-// socket that listened would get a random port) and the accept thread ends at once: the dead state.
-// Returns true in every case. GUI thread, once (again only after StopServer).
+// A socket bound to the server's port and not listening yet, with the status of the bind.
+struct BoundPort {
+    Socket socket;        // not open when neither port could be bound
+    ServerStatus status;  // the port bound, or 0 and the errno of the last attempt
+};
+
+// Binds `options.port` (else `options.fallbackPort`) on all interfaces. Taking ports below 1024 needs
+// a privilege, which the program gives up right after this, before it loads any library code that the
+// environment may choose (Qt's plugins). Any thread.
+BoundPort BindServerPort(const ServerOptions& options = {});
+
+// Starts the server on `bound` (as BindServerPort made it): listens, writes the public URL list into
+// `pszUrls` (the caller's URL_LIST_SIZE bytes, empty on entry), and starts the accept thread.
+// Notifications go to `hNotifyWnd` with the number `nNotifyMsg`. When neither port was bound nothing
+// listens (an unbound socket that listened would get a random port) and the accept thread ends at once:
+// the dead state. Returns true in every case. GUI thread, once (again only after StopServer).
+bool StartServer(char* pszUrls, NotifyTarget* hNotifyWnd, unsigned nNotifyMsg, BoundPort bound,
+                 const ServerOptions& options = {});
+// The same, binding the port first.
 bool StartServer(char* pszUrls, NotifyTarget* hNotifyWnd, unsigned nNotifyMsg,
                  const ServerOptions& options = {});
 
