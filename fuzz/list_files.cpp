@@ -17,11 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const UserListSave save = GatherUserList(rows);
     if (save.addrs.size() > 100) std::abort();
-    // What is saved loads back as the same paths: file.txt round-trips whole lines.
+    // What is saved loads back as the same paths: file.txt round-trips whole lines, and leaves out a
+    // path with a CR (one a hand-edited file may hold), which does not fit one line.
     std::vector<std::string> paths;
     for (const std::string& line : lines) {
-        if (line.back() != '\r') paths.push_back(line);
+        if (FitsOneLine(line)) paths.push_back(line);
     }
-    if (SplitListLines(FormatFileList(paths)) != paths) std::abort();
+    if (SplitListLines(FormatFileList(lines)) != paths) std::abort();
     return 0;
 }

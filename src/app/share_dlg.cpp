@@ -15,7 +15,11 @@
 #include <QShortcut>
 #include <QUrl>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "app/about_dlg.h"
@@ -28,11 +32,16 @@
 #include "sharing/file_list.h"
 #include "sharing/input_dlg.h"
 #include "sharing/knock_notifier.h"
+#include "sharing/list_files.h"
 #include "sharing/notifications.h"
 #include "sharing/progress_view.h"
 #include "sharing/user_list.h"
 
 namespace {
+
+// How long the window waits for the server's threads to end when it goes (a signal must end the
+// program within 2 s).
+constexpr std::chrono::milliseconds kServerStopBound{1500};
 
 QLabel* AddLabel(QWidget* parent, const char* text, const QRect& geometry) {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
@@ -61,7 +70,7 @@ std::string UrlPlaceholder(const ServerStatus& status, const std::string& urls, 
             return why + "Another program holds both ports: stop it, then restart Halvane.";
         }
         // Ports below 1024 are for privileged programs on Linux; the capability is that one privilege.
-        return why + "Allow them with: sudo setcap cap_net_bind_service=+ep " + exePath +
+        return why + "Allow them with: sudo setcap cap_net_bind_service=+ep " + ShellQuoted(exePath) +
                ", then restart Halvane.";
     }
     const std::string local =
@@ -69,6 +78,20 @@ std::string UrlPlaceholder(const ServerStatus& status, const std::string& urls, 
     return "Listening on port " + std::to_string(status.port) +
            ", but this machine has no network address besides loopback (" + local +
            "). Connect it to a network: its addresses appear here.";
+}
+
+std::string ShellQuoted(const std::string& text) {
+    const bool plain = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || std::strchr("/._-+,:@%=", c) != nullptr;
+    });
+    if (plain) {
+        return text;
+    }
+    std::string quoted = "'";
+    for (const char c : text) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
 }
 
 std::string HelpPageAddress(const std::string& folder) {
@@ -114,6 +137,10 @@ CShareDlg::CShareDlg(QWidget* parent, ServerHooks hooks)
 
 CShareDlg::~CShareDlg() {
     CloseNotifications();
+    if (g_hNotifyWnd == &m_notify && !StopServer(kServerStopBound)) {
+        std::fprintf(stderr, "halvane: a server thread outlives the window it reports to\n");
+        std::abort();
+    }
 }
 
 void CShareDlg::PlaceControls() {
@@ -220,12 +247,22 @@ void CShareDlg::LoadFileList() {
 }
 
 bool CShareDlg::SaveFileList() {
-    return ::SaveFileList(m_fileList, g_szAppDir);
+    const bool saved = ::SaveFileList(m_fileList, g_szAppDir);
+    TellSaveResult("file.txt", saved, errno);
+    return saved;
 }
 
 void CShareDlg::OnDropFiles(const std::vector<std::string>& paths) {
-    AddDroppedFiles(m_fileList, paths);
+    const DropResult result = AddDroppedFiles(m_fileList, paths);
     SaveFileList();
+    if (!result.refused.empty()) {
+        std::string text =
+            "These files were not added: their names hold a line break, which file.txt cannot keep.\n";
+        for (const std::string& path : result.refused) {
+            text += "\n" + ReplaceControlBytes(path);
+        }
+        ShowNoticeBox(this, text);
+    }
 }
 
 void CShareDlg::OnRclickFileList(const QPoint& at) {
@@ -244,7 +281,22 @@ void CShareDlg::LoadUserList() {
 }
 
 bool CShareDlg::SaveUserList() {
-    return ::SaveUserList(m_userList, g_szAppDir);
+    const bool saved = ::SaveUserList(m_userList, g_szAppDir);
+    TellSaveResult("user.txt", saved, errno);
+    return saved;
+}
+
+void CShareDlg::TellSaveResult(const char* list, bool saved, int error) {
+    bool& failed = std::strcmp(list, "file.txt") == 0 ? m_bFileSaveFailed : m_bUserSaveFailed;
+    const bool told = m_bFileSaveFailed || m_bUserSaveFailed;
+    failed = !saved;
+    if (saved || told) {
+        return;
+    }
+    ShowNoticeBox(this,
+                  std::string(list) + " cannot be saved in " + g_szAppDir + ": " + std::strerror(error) +
+                      ".\n\nThe lists stay as this window shows them and are saved again with your next "
+                      "change. Until a save succeeds, what changed is lost when Halvane ends.");
 }
 
 void CShareDlg::OnRclickUserList(const QPoint& at) {

@@ -43,6 +43,10 @@ struct ServerHooks {
 // The grey text the empty URL field shows, saying why it is empty; empty when `urls` is not.
 std::string UrlPlaceholder(const ServerStatus& status, const std::string& urls, const std::string& exePath);
 
+// `text` as one word of a shell command line: as it is when it holds only characters no shell reads
+// specially, else in single quotes.
+std::string ShellQuoted(const std::string& text);
+
 // The address of the help page in `folder` (HelpPageFolder).
 std::string HelpPageAddress(const std::string& folder);
 
@@ -50,6 +54,8 @@ class CShareDlg : public QDialog {
 public:
     // Builds the window and runs OnInitDialog, which starts the server. GUI thread.
     explicit CShareDlg(QWidget* parent = nullptr, ServerHooks hooks = ServerHooks::Real());
+    // Stops the server first when it reports to this window: its workers hold the receiver, which goes
+    // with the window. Aborts when they do not end, rather than let one use a freed receiver.
     ~CShareDlg() override;
 
     // Every message for the window passes here; WM_SERVER_NOTIFY carries a server text. GUI thread.
@@ -118,8 +124,13 @@ private:
     // Sets the status of row `row` (nothing when -1) and saves and publishes the list.
     void SetUserStatusAt(int row, const char* status);
     void PlaceKeys();
+    // After a save of `list` (file.txt or user.txt): tells the owner of a failure, once until that list
+    // is saved again; the rows stay as they are, to be saved with the next change. `error` is errno.
+    void TellSaveResult(const char* list, bool saved, int error);
 
     ServerHooks m_hooks;
     GuiNotifyReceiver m_notify;
     bool m_bEnding = false;
+    bool m_bFileSaveFailed = false;
+    bool m_bUserSaveFailed = false;
 };

@@ -8,6 +8,8 @@ BoxAnswer ShowMessageBox(QWidget* parent, const std::string& text, BoxButtons bu
     QMessageBox box(icon == BoxIcon::Information ? QMessageBox::Information : QMessageBox::Warning,
                     QGuiApplication::applicationDisplayName(), QString::fromUtf8(text.c_str()),
                     QMessageBox::NoButton, parent != nullptr ? parent : QApplication::activeWindow());
+    // Messages name files and folders, whose names anyone may choose: never read as markup.
+    box.setTextFormat(Qt::PlainText);
     if (buttons == BoxButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
@@ -26,4 +28,14 @@ BoxAnswer ShowMessageBox(QWidget* parent, const std::string& text, BoxButtons bu
         default:
             return BoxAnswer::None;
     }
+}
+
+QWidget* ShowNoticeBox(QWidget* parent, const std::string& text) {
+    auto* box = new QMessageBox(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
+                                QString::fromUtf8(text.c_str()), QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+    return box;
 }

@@ -14,3 +14,8 @@ enum class BoxAnswer { Ok, Yes, No, None };
 // was closed in another way (its event loop ended by the program's end, for instance). Runs a nested
 // event loop, in which notifications are still handled.
 BoxAnswer ShowMessageBox(QWidget* parent, const std::string& text, BoxButtons buttons, BoxIcon icon);
+
+// Shows `text` in a message box with an OK button, titled as above, over `parent`, and returns at once:
+// for what the owner should know without being stopped in what they do. The box deletes itself when
+// closed.
+QWidget* ShowNoticeBox(QWidget* parent, const std::string& text);

@@ -5,6 +5,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include <algorithm>
@@ -211,7 +212,9 @@ bool ListView::viewportEvent(QEvent* e) {
         const int needed = fontMetrics().horizontalAdvance(text) +
                            2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 2;
         if (needed > cell.width()) {
-            QToolTip::showText(help->globalPos(), text, viewport(), cell);
+            // A cell holds what a client typed: shown as the text it is, never as markup.
+            QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal),
+                               viewport(), cell);
             return true;
         }
     }

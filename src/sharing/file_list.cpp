@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include <QMimeData>
 #include <QUrl>
 
@@ -42,20 +44,24 @@ bool SaveFileList(const ListView& list, const std::string& appDir) {
     for (int row = 0; row < list.GetItemCount() && row < MAX_SHARED_FILES; ++row) {
         paths.push_back(list.GetItemText(row, FILE_COL_PATH));
     }
-    SaveListFile(FileListPath(appDir), FormatFileList(paths));
+    const bool saved = SaveListFile(FileListPath(appDir), FormatFileList(paths));
+    const int error = errno;
     PublishSharedFiles(paths);
-    return true;
+    errno = error;
+    return saved;
 }
 
-int AddDroppedFiles(ListView& list, const std::vector<std::string>& paths) {
-    int added = 0;
+DropResult AddDroppedFiles(ListView& list, const std::vector<std::string>& paths) {
+    DropResult result;
     for (const std::string& path : paths) {
-        if (!path.empty() && list.FindItem(FILE_COL_PATH, path) < 0) {
+        if (!FitsOneLine(path)) {
+            result.refused.push_back(path);
+        } else if (!path.empty() && list.FindItem(FILE_COL_PATH, path) < 0) {
             AppendFileRow(list, path);
-            ++added;
+            ++result.added;
         }
     }
-    return added;
+    return result;
 }
 
 std::vector<std::string> LocalPathsOf(const QMimeData& data) {

@@ -24,12 +24,20 @@ std::string GetFileSizeText(const std::string& path);
 void LoadFileList(ListView& list, const std::string& appDir);
 
 // Writes the first MAX_SHARED_FILES rows' paths to `appDir`/file.txt and publishes them to the server;
-// publishes also when the file cannot be written (the old file then stays as it was). Returns true.
+// publishes also when the file cannot be written (the old file then stays as it was). Returns whether
+// the file was written, with errno saying why not.
 bool SaveFileList(const ListView& list, const std::string& appDir);
 
+// What a drop did: the rows it added, and the paths it refused.
+struct DropResult {
+    int added = 0;
+    std::vector<std::string> refused;
+};
+
 // Appends a row for each path that no row holds yet (exact bytes), in order; a path that the drop
-// carries twice gives one row. Returns the number of rows added.
-int AddDroppedFiles(ListView& list, const std::vector<std::string>& paths);
+// carries twice gives one row. A path with a CR or LF is refused: file.txt keeps one path per line, and
+// such a name would load back as two paths, the second one relative to wherever the program started.
+DropResult AddDroppedFiles(ListView& list, const std::vector<std::string>& paths);
 
 // The local paths a drop carries (text/uri-list), as the bytes the file system holds; URLs that are not
 // local files are left out.

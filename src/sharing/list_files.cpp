@@ -89,17 +89,27 @@ std::vector<std::string> ReadListFile(const std::string& path) {
 }
 
 bool SaveListFile(const std::string& path, std::string_view content) {
-    // A name of its own per save; O_EXCL never takes over a file that is there. Mode 0666 less the
-    // umask, as for any file the user writes.
+    // A name of its own per save; O_EXCL never takes over a file that is there. The new file replaces
+    // the old one mode and all, so a list that an earlier version left readable by others turns private.
     static std::atomic<unsigned> s_counter{0};
     const std::string temp = path + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(++s_counter);
-    Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (fd.Get() < 0) {
         return false;
     }
-    const bool written = WriteAll(fd.Get(), content) && ::fsync(fd.Get()) == 0;
-    if (fd.Close() != 0 || !written || ::rename(temp.c_str(), path.c_str()) != 0) {
+    bool written = WriteAll(fd.Get(), content) && ::fsync(fd.Get()) == 0;
+    int error = written ? 0 : errno;
+    if (fd.Close() != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written && ::rename(temp.c_str(), path.c_str()) != 0) {
+        written = false;
+        error = errno;
+    }
+    if (!written) {
         ::unlink(temp.c_str());
+        errno = error;
         return false;
     }
     // The rename itself is on disk only once the folder is.
@@ -108,6 +118,38 @@ bool SaveListFile(const std::string& path, std::string_view content) {
         ::fsync(dir.Get());
     return true;
 }
+
+std::string ReplaceControlBytes(std::string_view text) {
+    std::string shown(text);
+    for (char& c : shown) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+            c = '?';
+        }
+    }
+    return shown;
+}
+
+bool FitsOneLine(std::string_view text) {
+    return text.find_first_of("\r\n") == std::string_view::npos;
+}
+
+namespace {
+
+// A cell as one line of user.txt: a line break in it would start a line, and so an address, of its own.
+std::string AsOneLine(const std::string& cell) {
+    if (FitsOneLine(cell)) {
+        return cell;
+    }
+    std::string line(cell);
+    for (char& c : line) {
+        if (c == '\r' || c == '\n') {
+            c = '?';
+        }
+    }
+    return line;
+}
+
+}  // namespace
 
 UserLine SplitUserLine(std::string_view line) {
     const auto space = line.find(' ');
@@ -134,7 +176,7 @@ UserListSave GatherUserList(const std::vector<UserRow>& rows) {
             save.addrs.push_back(addr);
         }
         if (whitelist) {
-            save.fileText += row.address + " " + row.info + "\r\n";
+            save.fileText += AsOneLine(row.address) + " " + AsOneLine(row.info) + "\r\n";
         }
     }
     return save;
@@ -143,7 +185,9 @@ UserListSave GatherUserList(const std::vector<UserRow>& rows) {
 std::string FormatFileList(const std::vector<std::string>& paths) {
     std::string text;
     for (const std::string& path : paths) {
-        text += path + "\r\n";
+        if (FitsOneLine(path)) {
+            text += path + "\r\n";
+        }
     }
     return text;
 }

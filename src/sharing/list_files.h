@@ -17,8 +17,17 @@ std::vector<std::string> SplitListLines(std::string_view bytes);
 
 // Writes `content` as the whole new file at `path`: into a new file beside it, flushed to disk, then
 // renamed over the old one, so that a crash, a kill or a full disk leaves either the old file or the
-// new one, never a part. Returns false (the old file untouched) when any step fails.
+// new one, never a part. The file is the user's alone (mode 0600): user.txt holds what clients typed as
+// passwords. Returns false, with errno saying why, when any step fails; the old file is then untouched.
 bool SaveListFile(const std::string& path, std::string_view content);
+
+// `text` with every control byte (below 0x20, and 0x7F) replaced by '?': one byte for one, so nothing
+// shifts; visible, so the owner sees that something unprintable was sent; and neither a line break nor
+// the space that ends the address of a user.txt line.
+std::string ReplaceControlBytes(std::string_view text);
+
+// Whether `text` can stand as one line of a list file: it holds no CR and no LF.
+bool FitsOneLine(std::string_view text);
 
 // A user.txt line: the address before the first space, the user information after it.
 struct UserLine {
@@ -36,13 +45,14 @@ struct UserRow {
 
 // What a save of the user list gives: the addresses to publish (the "Enabled" and "Whitelist" rows,
 // in row order, as inet_addr converts them, 0 left out) and the text of user.txt (the "Whitelist"
-// rows). The walk ends once MAX_ALLOWED_ADDRS addresses are gathered: later rows are neither
-// published nor written.
+// rows, a CR or LF in their cells written as '?', so that every row is one line). The walk ends once
+// MAX_ALLOWED_ADDRS addresses are gathered: later rows are neither published nor written.
 struct UserListSave {
     std::vector<std::uint32_t> addrs;
     std::string fileText;
 };
 UserListSave GatherUserList(const std::vector<UserRow>& rows);
 
-// The text of file.txt for the given paths (the first MAX_SHARED_FILES of the list).
+// The text of file.txt for the given paths (the first MAX_SHARED_FILES of the list); a path that does
+// not fit one line is left out, since it would load back as other paths.
 std::string FormatFileList(const std::vector<std::string>& paths);

@@ -10,11 +10,12 @@ NoticeEffect HandleServerNotice(ListView& userList, ListView& fileList, const ch
     const ServerNotice notice = ParseServerNotice(text);
     NoticeEffect effect;
     if (notice.kind == ServerNotice::kUser) {
-        int row = userList.FindItem(USER_COL_ADDRESS, notice.address);
+        const UserCells cells = UserCellsOf(notice);
+        int row = userList.FindItem(USER_COL_ADDRESS, cells.address);
         if (row < 0) {
-            row = userList.InsertItem(userList.GetItemCount(), notice.address);
+            row = userList.InsertItem(userList.GetItemCount(), cells.address);
         }
-        userList.SetItemText(row, USER_COL_INFO, notice.credentials);
+        userList.SetItemText(row, USER_COL_INFO, cells.info);
         effect.userRow = row;
     } else if (notice.kind == ServerNotice::kFile) {
         const int row = fileList.FindItem(FILE_COL_PATH, notice.path);

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "sharing/list_files.h"
+
 namespace {
 
 constexpr std::size_t kMaxToken = 99;
@@ -63,4 +65,8 @@ ServerNotice ParseServerNotice(const char* text) {
         return {};
     }
     return notice;
+}
+
+UserCells UserCellsOf(const ServerNotice& notice) {
+    return {ReplaceControlBytes(notice.address), ReplaceControlBytes(notice.credentials)};
 }

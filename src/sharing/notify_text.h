@@ -28,6 +28,16 @@ struct ServerNotice {
     std::string path;         // kFile
 };
 
+// The cells a "USER " text gives its row: the address and the credentials, each control byte replaced
+// (ReplaceControlBytes). A client may type anything, a line break too, and its row is shown in the
+// window and on the desktop and written to user.txt, where a line break would add an address of its
+// own that the owner never saw.
+struct UserCells {
+    std::string address;
+    std::string info;
+};
+UserCells UserCellsOf(const ServerNotice& notice);
+
 // Reads a text; kNone for any other text, and for one whose parts are missing or whose tokens before
 // the last reach 100 characters (the server never sends such a text).
 ServerNotice ParseServerNotice(const char* text);

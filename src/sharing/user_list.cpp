@@ -1,5 +1,6 @@
 #include "sharing/user_list.h"
 
+#include <cerrno>
 #include <vector>
 
 #include "platform/gui_list_view.h"
@@ -28,9 +29,11 @@ bool SaveUserList(const ListView& list, const std::string& appDir) {
                         list.GetItemText(row, USER_COL_STATUS)});
     }
     const UserListSave save = GatherUserList(rows);
-    SaveListFile(UserListPath(appDir), save.fileText);
+    const bool saved = SaveListFile(UserListPath(appDir), save.fileText);
+    const int error = errno;
     PublishAllowedAddrs(save.addrs);
-    return true;
+    errno = error;
+    return saved;
 }
 
 void AppendUserRow(ListView& list, const std::string& address, const std::string& info,

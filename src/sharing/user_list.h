@@ -17,7 +17,7 @@ void LoadUserList(ListView& list, const std::string& appDir);
 
 // Writes the "Whitelist" rows to `appDir`/user.txt and publishes the "Enabled" and "Whitelist"
 // addresses, up to MAX_ALLOWED_ADDRS of them; publishes also when the file cannot be written.
-// Returns true.
+// Returns whether the file was written, with errno saying why not.
 bool SaveUserList(const ListView& list, const std::string& appDir);
 
 // Appends a row.

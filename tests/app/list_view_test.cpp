@@ -2,7 +2,11 @@
 // selection is read in row order.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include <string>
 #include <vector>
@@ -78,6 +82,25 @@ TEST(ListView, SelectedRowsAreFoundInRowOrder) {
     EXPECT_EQ(list.selectionMode(), QAbstractItemView::ExtendedSelection);
     EXPECT_EQ(list.selectionBehavior(), QAbstractItemView::SelectRows);
     EXPECT_TRUE(list.header()->sectionsMovable());
+}
+
+// A cell cut short shows its whole text as a tooltip: a client's text, shown as the text it is.
+TEST(ListView, ACutCellShowsItsTextAsPlainText) {
+    ListView list;
+    list.InsertColumn(0, "User Information", 60);
+    list.SetExtendedStyle(true, true, true);
+    const std::string typed = "<b>bold</b><img src=\"file:///etc/hostname\"> & a long tail of text";
+    list.InsertItem(0, typed);
+    list.resize(200, 100);
+    list.show();
+    const QRect cell = list.visualRect(list.model()->index(0, 0));
+    QHelpEvent hover(QEvent::ToolTip, cell.center(), list.viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(list.viewport(), &hover);
+    const QString shown = QToolTip::text();
+    QToolTip::hideText();
+    QTextDocument rendered;
+    rendered.setHtml(shown);
+    EXPECT_EQ(rendered.toPlainText().toStdString(), typed);
 }
 
 }  // namespace

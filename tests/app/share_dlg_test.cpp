@@ -186,6 +186,25 @@ INSTANTIATE_TEST_SUITE_P(
                         "(http://127.0.0.1:81/). Connect it to a network: its addresses appear here."}),
     [](const testing::TestParamInfo<PlaceholderCase>& info) { return std::string(info.param.name); });
 
+// The setcap hint is a command to paste into a shell: a path with a space or a quote stays one word.
+TEST(ShareDlg, TheSetcapHintQuotesThePath) {
+    const struct {
+        std::string path, word;
+    } cases[] = {
+        {"/opt/h/halvane", "/opt/h/halvane"},
+        {"/home/ann/My Builds/halvane", "'/home/ann/My Builds/halvane'"},
+        {"/tmp/it's/halvane", "'/tmp/it'\\''s/halvane'"},
+        {"/tmp/$(reboot)/halvane", "'/tmp/$(reboot)/halvane'"},
+        {"", "''"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ShellQuoted(c.path), c.word);
+    }
+    EXPECT_EQ(UrlPlaceholder({0, EACCES}, "", "/a b/halvane"),
+              "Not listening on port 80 or 81: Permission denied. Allow them with: sudo setcap "
+              "cap_net_bind_service=+ep '/a b/halvane', then restart Halvane.");
+}
+
 TEST(ShareDlg, AnEmptyUrlFieldShowsWhy) {
     FakeServer server;
     server.urls = "";

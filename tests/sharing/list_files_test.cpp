@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -50,17 +51,34 @@ TEST_F(ListFileTest, SaveReplacesTheWholeFileAndLeavesNothingBeside) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir), {}), 1);
 }
 
+TEST_F(ListFileTest, SavedFilesAreTheUsersAlone) {
+    // user.txt holds what clients typed as passwords: private whatever the umask and the old file's mode.
+    Write("user.txt", "old\r\n");
+    std::filesystem::permissions(Path("user.txt"), std::filesystem::perms(0644));
+    const mode_t umask = ::umask(0);
+    const bool saved = SaveListFile(Path("user.txt"), "1.2.3.4 ann:pw\r\n");
+    ::umask(umask);
+    ASSERT_TRUE(saved);
+    struct stat info {};
+    ASSERT_EQ(::stat(Path("user.txt").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+}
+
 TEST_F(ListFileTest, FailedSaveKeepsTheOldFile) {
     if (::geteuid() == 0) {
         // Root writes into read-only folders; a path below a regular file fails for everyone.
         Write("plain", "x");
+        errno = 0;
         EXPECT_FALSE(SaveListFile(Path("plain") + "/file.txt", "/new\r\n"));
+        EXPECT_EQ(errno, ENOTDIR);
         return;
     }
     Write("file.txt", "/old\r\n");
     std::filesystem::permissions(m_dir,
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    errno = 0;
     EXPECT_FALSE(SaveListFile(Path("file.txt"), "/new\r\n"));
+    EXPECT_EQ(errno, EACCES);
     EXPECT_EQ(Read("file.txt"), "/old\r\n");
 }
 
@@ -104,9 +122,41 @@ TEST(GatherUserList, StopsAtTheHundredthAddress) {
     EXPECT_EQ(save.fileText.find("10.0.1.100"), std::string::npos);
 }
 
-TEST(FormatFileList, OneLinePerPath) {
+TEST(GatherUserList, EveryWhitelistedRowIsOneLine) {
+    // Cells that the Add dialog or an old version may hold: a line break must not start a line, and so
+    // an address, of its own.
+    const std::vector<UserRow> rows = {
+        {"10.0.0.1", "ann:pw\r\n127.0.0.2 evil:x", "Whitelist"},
+        {"10.0.0.3\n127.0.0.4", "lf", "Whitelist"},
+        {"10.0.0.5", "cr\ronly", "Whitelist"},
+    };
+    const UserListSave save = GatherUserList(rows);
+    EXPECT_EQ(save.fileText,
+              "10.0.0.1 ann:pw??127.0.0.2 evil:x\r\n10.0.0.3?127.0.0.4 lf\r\n10.0.0.5 cr?only\r\n");
+    EXPECT_EQ(SplitListLines(save.fileText).size(), 3u);
+}
+
+TEST(FormatFileList, OneLinePerPathAndNoneThatWouldBeTwo) {
     EXPECT_EQ(FormatFileList({}), "");
     EXPECT_EQ(FormatFileList({"/a b/c", "/d"}), "/a b/c\r\n/d\r\n");
+    EXPECT_EQ(FormatFileList({"/x/evil\nrel.txt", "/d", "/cr\r", "/e"}), "/d\r\n/e\r\n");
+}
+
+TEST(ReplaceControlBytes, LeavesPrintableBytesAndReplacesEachControlByte) {
+    struct Case {
+        std::string in, out;
+    } const cases[] = {
+        {"", ""},
+        {"ann:pw with spaces", "ann:pw with spaces"},
+        {"a\r\nb", "a??b"},
+        {std::string("nul\0tab\tesc\x1b del\x7f", 17), "nul?tab?esc? del?"},
+        // Bytes of other scripts (UTF-8 or not) are the client's text, not controls.
+        {"\xc3\xa9t\xc3\xa9 \xff\x80", "\xc3\xa9t\xc3\xa9 \xff\x80"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReplaceControlBytes(c.in), c.out) << testing::PrintToString(c.in);
+        EXPECT_EQ(FitsOneLine(c.in), c.in.find_first_of("\r\n") == std::string::npos);
+    }
 }
 
 }  // namespace

@@ -46,6 +46,20 @@ const NoticeCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, ParseServerNoticeTest, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// What a client typed reaches its row without a byte that could break a line or end the address.
+TEST(UserCellsOf, ReplacesControlBytesInBothCells) {
+    const ServerNotice notice = ParseServerNotice("USER 127.0.0.1 ann:pw\r\n127.0.0.2 evil:x\t\x7f");
+    ASSERT_EQ(notice.kind, ServerNotice::kUser);
+    EXPECT_EQ(notice.credentials, "ann:pw\r\n127.0.0.2 evil:x\t\x7f");
+    const UserCells cells = UserCellsOf(notice);
+    EXPECT_EQ(cells.address, "127.0.0.1");
+    EXPECT_EQ(cells.info, "ann:pw??127.0.0.2 evil:x??");
+    ServerNotice forged;
+    forged.kind = ServerNotice::kUser;
+    forged.address = "1.2.3.4\n5.6.7.8";
+    EXPECT_EQ(UserCellsOf(forged).address, "1.2.3.4?5.6.7.8");
+}
+
 // The texts as the window must receive them, byte for byte; a short buffer holds what fits and a NUL.
 TEST(FormatNotice, WritesTheTextsTheWindowReads) {
     char out[64];

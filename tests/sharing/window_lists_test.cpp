@@ -12,6 +12,7 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
@@ -350,19 +351,48 @@ TEST_F(WindowListsTest, NotificationsFillTheRowsWhileTheWorkerWaits) {
     EXPECT_EQ(Column(m_dlg->m_fileList, FILE_COL_REMOTE), (std::vector<std::string>{"127.0.0.3", ""}));
 }
 
-TEST_F(WindowListsTest, UnwritableFolderStillSharesAndShowsNothing) {
+// The notices the window shows beside itself (they block nothing): their texts, oldest first.
+std::vector<std::string> Notices(const CShareDlg& dlg) {
+    std::vector<std::string> texts;
+    for (const QMessageBox* box : dlg.findChildren<QMessageBox*>()) {
+        texts.push_back(box->text().toStdString());
+    }
+    return texts;
+}
+
+TEST_F(WindowListsTest, UnwritableFolderStillSharesAndTellsOnce) {
     const std::string a = Data("a.bin", "aaa");
     // A folder below a regular file cannot be written, not even by root.
-    SetAppDir((m_dir / "data" / "a.bin").string());
+    const std::string folder = (m_dir / "data" / "a.bin").string();
+    SetAppDir(folder);
     Open();
-    ModalWatcher box([](QWidget* w) { w->close(); }, m_dlg.get(), std::chrono::milliseconds(200));
     Drop(m_dlg.get(), {QUrl::fromLocalFile(QString::fromStdString(a))});
     AppendUserRow(m_dlg->m_userList, "127.0.0.2", "", "");
     Select(m_dlg->m_userList, {0});
     m_dlg->OnUserWhitelist();
     EXPECT_EQ(Fetch("/a.bin", "127.0.0.2"), WholeFileHead(3, "filename=\"a.bin\"") + "aaa");
-    // A message box would have run its loop inside the commands above, where the watcher closes it.
-    EXPECT_FALSE(box.Seen());
+    // Four saves failed (two at the start, the drop, White List): the owner is told once, without a
+    // box that stops the window, and the rows stay.
+    const std::vector<std::string> notices = Notices(*m_dlg);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0], "file.txt cannot be saved in " + folder +
+                              ": Not a directory.\n\nThe lists stay as this window shows them and are saved "
+                              "again with your next change. Until a save succeeds, what changed is lost when "
+                              "Halvane ends.");
+    EXPECT_EQ(Column(m_dlg->m_fileList, FILE_COL_PATH), std::vector<std::string>{a});
+    EXPECT_EQ(Column(m_dlg->m_userList, USER_COL_STATUS), std::vector<std::string>{"Whitelist"});
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // Once the folder can be written, the next change saves everything the window shows; a failure
+    // after that is told again.
+    SetAppDir(m_dir.string());
+    m_dlg->OnUserWhitelist();
+    EXPECT_EQ(ReadList("user.txt"), "127.0.0.2 \r\n");
+    m_dlg->OnDropFiles({});
+    EXPECT_EQ(ReadList("file.txt"), a + "\r\n");
+    SetAppDir(folder);
+    m_dlg->OnUserDisable();
+    EXPECT_EQ(Notices(*m_dlg).size(), 2u);
 }
 
 // A knock: a request with Basic credentials from `source`, answered with the waiting page.
@@ -495,6 +525,63 @@ TEST_F(WindowListsTest, ADownloadRunsToItsEndWhileTheServiceDoesNotAnswer) {
     EXPECT_EQ(m_dlg->m_userList.GetItemText(0, USER_COL_INFO), "downloader");
     EXPECT_EQ(m_dlg->m_userList.GetItemText(1, USER_COL_INFO), "kim:again");
     EXPECT_EQ(desktop.Calls().size(), 1u);
+}
+
+// What a client types is shown and kept as its row's information, never as another address: the
+// credentials below end in a line of their own naming 127.0.0.2, which must not come back as a user.txt
+// line after White List and a restart.
+TEST_F(WindowListsTest, ALineBreakTypedByAClientNeverBecomesAnAllowedAddress) {
+    const std::string a = Data("a.bin", "aaa");
+    WriteList("file.txt", a + "\r\n");
+    Open();
+    const std::string page = Knock(*this, "127.0.0.1", "ann:pw\r\n127.0.0.2 evil:x");
+    EXPECT_EQ(page.rfind(kWaiting, 0), 0u) << page;
+    EXPECT_EQ(Column(m_dlg->m_userList, USER_COL_INFO), std::vector<std::string>{"ann:pw??127.0.0.2 evil:x"});
+    Select(m_dlg->m_userList, {0});
+    m_dlg->OnUserWhitelist();
+    EXPECT_EQ(ReadList("user.txt"), "127.0.0.1 ann:pw??127.0.0.2 evil:x\r\n");
+
+    m_dlg->CloseNotifications();
+    ASSERT_TRUE(StopServer(std::chrono::seconds(10)));
+    m_dlg.reset();
+    PublishAllowedAddrs({});
+    Open();
+    EXPECT_EQ(Column(m_dlg->m_userList, USER_COL_ADDRESS), std::vector<std::string>{"127.0.0.1"});
+    EXPECT_EQ(Fetch("/a.bin", "127.0.0.2"), kChallenge);
+    EXPECT_EQ(Fetch("/a.bin", "127.0.0.1"), WholeFileHead(3, "filename=\"a.bin\"") + "aaa");
+}
+
+TEST_F(WindowListsTest, ADroppedNameWithALineBreakIsRefusedAndNeverWritten) {
+    Open();
+    const std::string good = Data("good.bin", "g");
+    const std::string evil = Data("evil\nrel.txt", "e");
+    Drop(m_dlg.get(), {QUrl::fromLocalFile(QString::fromStdString(evil)),
+                       QUrl::fromLocalFile(QString::fromStdString(good))});
+    EXPECT_EQ(Column(m_dlg->m_fileList, FILE_COL_PATH), std::vector<std::string>{good});
+    EXPECT_EQ(ReadList("file.txt"), good + "\r\n");
+    EXPECT_EQ(g_sharedFiles.Load()->paths, std::vector<std::string>{good});
+    EXPECT_EQ(Notices(*m_dlg), std::vector<std::string>{"These files were not added: their names hold a line "
+                                                        "break, which file.txt cannot keep.\n\n" +
+                                                        (m_dir / "data").string() + "/evil?rel.txt"});
+}
+
+// The workers hold the window's receiver: a window that goes while a download waits for it takes the
+// server down first, so that no worker reaches a receiver that is gone.
+TEST_F(WindowListsTest, AWindowThatGoesStopsTheServerReportingToIt) {
+    const std::string big = Data("big.bin");
+    std::filesystem::resize_file(big, 64 << 20);
+    WriteList("file.txt", big + "\r\n");
+    WriteList("user.txt", "127.0.0.2 x\r\n");
+    Open();
+    Client client(m_port, "127.0.0.2");
+    client.Send("GET /big.bin HTTP/1.0\r\n\r\n");
+    auto* receiver = static_cast<GuiNotifyReceiver*>(m_dlg->NotifyWnd());
+    ASSERT_TRUE(WaitUntil([&] { return receiver->PendingCount() > 0; })) << "no chunk was reported";
+    m_dlg.reset();
+    EXPECT_EQ(g_hNotifyWnd, nullptr);
+    EXPECT_TRUE(StopServer(std::chrono::milliseconds(0))) << "a server thread outlived the window";
+    const std::string received = client.ReadAll();
+    EXPECT_LT(received.size(), std::size_t(64) << 20);
 }
 
 TEST(KnockNotifier, WithoutASessionBusShowsNothing) {
