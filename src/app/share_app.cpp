@@ -5,12 +5,23 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/app_folders.h"
+#include "app/command_line.h"
+#include "app/hand_over_receiver.h"
+#include "app/handover.h"
+#include "app/instance.h"
 #include "app/share_dlg.h"
 #include "halvane_install.h"
 #include "halvane_version.h"
@@ -49,6 +60,40 @@ ServerHooks WindowServerHooks(BoundPort bound) {
 // What is left of the 2 s in which a signal must end the program, once the window is gone.
 constexpr std::chrono::milliseconds kServerStopBound{1500};
 
+// How long a later start waits for the running program to take its files (the running one may still be
+// starting, or busy in a modal box of its own).
+constexpr std::chrono::milliseconds kHandOverLimit{10000};
+
+// The command line's files as absolute paths against the working folder; a file that is not there is
+// reported and left out. With the desktop's activation token and startup id, for the running program.
+HandOver HandOverOf(const std::vector<std::string>& files) {
+    HandOver handOver;
+    std::error_code error;
+    const std::string cwd = std::filesystem::current_path(error).native();
+    const bool haveCwd = !error && !cwd.empty();
+    for (const std::string& file : files) {
+        if (file.empty() || (file.front() != '/' && !haveCwd)) {
+            std::fprintf(stderr, "halvane: %s: cannot tell where it is\n", file.c_str());
+            continue;
+        }
+        const std::string path = AbsolutePath(file, cwd);
+        if (::access(path.c_str(), F_OK) != 0) {
+            std::fprintf(stderr, "halvane: %s: %s\n", file.c_str(), std::strerror(errno));
+            continue;
+        }
+        handOver.files.push_back(path);
+    }
+    for (auto [name, value] : {std::pair{"XDG_ACTIVATION_TOKEN", &handOver.activationToken},
+                               std::pair{"DESKTOP_STARTUP_ID", &handOver.startupId}}) {
+        const char* text = std::getenv(name);
+        if (text != nullptr && std::string_view(text).size() <= 4096 &&
+            std::all_of(text, text + std::strlen(text), [](char c) { return c >= 0x20 && c <= 0x7E; })) {
+            *value = text;
+        }
+    }
+    return handOver;
+}
+
 }  // namespace
 
 std::string AppDirOf(std::string_view exePath) {
@@ -68,6 +113,49 @@ std::string ExecutablePath() {
 int CShareApp::InitInstance(int argc, char** argv) {
     // Before Qt and the server start their threads, so that all of them inherit the mask.
     BlockEndSignals();
+    const CommandLine line = ReadCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+    switch (line.action) {
+        case CommandLine::kError:
+            std::fprintf(stderr, "halvane: %s\nTry 'halvane --help' for more information.\n",
+                         line.error.c_str());
+            return 2;
+        case CommandLine::kHelp: {
+            // The parser names the program after the application object; no display is opened.
+            const QCoreApplication core(argc, argv);
+            std::fputs(CommandLineHelp().c_str(), stdout);
+            return 0;
+        }
+        case CommandLine::kVersion:
+            std::printf("halvane %s\n", HALVANE_VERSION);
+            return 0;
+        case CommandLine::kRun:
+            break;
+    }
+    const HandOver handOver = HandOverOf(line.files);
+
+    // One program per personal lists folder: a later start hands its files to the one that runs, before
+    // it binds a port (it would take 81) or reads the lists (it would save over the other's).
+    InstanceClaim claim;
+    if (const AppFolders folders = ChooseAppFolders(CurrentAppPlace()); folders.personal) {
+        InstanceStart start = InstanceStart::ClaimOrHandOver(
+            InstancePathsFor(folders.lists, std::getenv("XDG_RUNTIME_DIR")), handOver, kHandOverLimit);
+        switch (start.outcome) {
+            case InstanceStart::kHandedOver:
+                return 0;
+            case InstanceStart::kNoAnswer:
+                std::fprintf(stderr, "halvane: Halvane runs with the lists in %s, but %s.\n",
+                             folders.lists.c_str(), start.why.c_str());
+                return 1;
+            case InstanceStart::kAlone:
+                std::fprintf(stderr, "halvane: cannot tell whether Halvane already runs (%s)\n",
+                             start.why.c_str());
+                break;
+            case InstanceStart::kFirst:
+                claim = std::move(start.claim);
+                break;
+        }
+    }
+
     // Port 80 needs a privilege (the installed program's file capability). It is used here and given up
     // before Qt reads anything from the environment: Qt loads plugins from folders that QT_PLUGIN_PATH
     // and its kin name, even in a program started with capabilities. Capabilities are per thread: no
@@ -110,6 +198,12 @@ int CShareApp::InitInstance(int argc, char** argv) {
 
     CShareDlg dlg(nullptr, WindowServerHooks(std::move(bound)));
     pDlg = &dlg;
+    const HandOverReceiver receiver(claim.ListenFd(), [&dlg](const HandOver& message) {
+        dlg.OnOpenFiles(message.files, message.activationToken);
+    });
+    if (!handOver.files.empty()) {
+        dlg.OnDropFiles(handOver.files);
+    }
     dlg.exec();
     pDlg = nullptr;
 

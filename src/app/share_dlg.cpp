@@ -265,6 +265,21 @@ void CShareDlg::OnDropFiles(const std::vector<std::string>& paths) {
     }
 }
 
+void CShareDlg::OnOpenFiles(const std::vector<std::string>& paths, const std::string& activationToken) {
+    if (!paths.empty()) {
+        OnDropFiles(paths);
+    }
+    if (!activationToken.empty()) {
+        // Qt's Wayland support activates with the token it finds here, once.
+        qputenv("XDG_ACTIVATION_TOKEN", QByteArray::fromStdString(activationToken));
+    }
+    if (isMinimized()) {
+        showNormal();
+    }
+    raise();
+    activateWindow();
+}
+
 void CShareDlg::OnRclickFileList(const QPoint& at) {
     QMenu menu(this);
     menu.addAction(QStringLiteral("&Remove"), this, &CShareDlg::OnFileRemove);

@@ -94,6 +94,10 @@ public:
     void LoadFileList();
     bool SaveFileList();
     void OnDropFiles(const std::vector<std::string>& paths);
+    // Files named on a command line (this program's, or a later start's over the same lists): added as
+    // a drop of them adds them; then the window comes to the front, with the desktop's activation token
+    // of the start that named them (Wayland) when there is one.
+    void OnOpenFiles(const std::vector<std::string>& paths, const std::string& activationToken = {});
     // The list's menu at `at` (global): where the right click fell, or at the selected row for the menu
     // key and Shift+F10.
     void OnRclickFileList(const QPoint& at = QCursor::pos());

@@ -1,0 +1,20 @@
+// The program's command line: halvane [FILE...], -h/--help, -v/--version.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What the command line asks for.
+struct CommandLine {
+    enum Action { kRun, kHelp, kVersion, kError };
+    Action action = kRun;
+    std::vector<std::string> files;  // the FILE arguments as given, their bytes kept
+    std::string error;               // kError: what is wrong, for standard error
+};
+
+// Reads the arguments after the program's name with Qt's parser; "--" ends the options, any option but
+// the two is an error. Needs no QCoreApplication. Any thread.
+CommandLine ReadCommandLine(const std::vector<std::string>& args);
+
+// The text --help prints. Needs a QCoreApplication (the parser names the program after it).
+std::string CommandLineHelp();

@@ -1,0 +1,32 @@
+// The message by which a second start of the program hands its command line's files to the copy that
+// already runs over the same lists. Pure functions over bytes.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct HandOver {
+    std::vector<std::string> files;  // absolute paths, as the file system holds them
+    std::string activationToken;     // $XDG_ACTIVATION_TOKEN of the second start (Wayland); may be empty
+    std::string startupId;           // $DESKTOP_STARTUP_ID of the second start (X11); may be empty
+};
+
+// A message longer than this is refused unread: 100 shared files of the longest Linux paths fit twice.
+inline constexpr std::size_t kMaxHandOverSize = 1 << 20;
+
+// The message: "halvane-hand-over/1", then a record per file ("F" and the path), the activation token
+// ("A") and the startup id ("S") when not empty, and "E" last; every part ends with a NUL byte, which
+// no path and no environment value can hold.
+std::string FormatHandOver(const HandOver& message);
+
+// The message in `bytes`, whole: its header, records of the kinds above (a file's path absolute; a token
+// or id of printable ASCII, at most 4096 bytes, each at most once), its "E" record and nothing after it.
+// nullopt for anything else, and for more than kMaxHandOverSize bytes.
+std::optional<HandOver> ParseHandOver(std::string_view bytes);
+
+// `path` made absolute against `cwd` (an absolute folder), with "." segments and repeated slashes taken
+// out; ".." and symbolic links stay as they are, so the file keeps the name it was given.
+std::string AbsolutePath(std::string_view path, std::string_view cwd);

@@ -1,0 +1,215 @@
+#include "app/instance.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <thread>
+#include <utility>
+
+#include "app/app_folders.h"
+#include "platform/socket.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// FNV-1a, 64 bits: stable across builds and versions, so two versions over one folder find each other.
+std::string FolderHash(const std::string& folder) {
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const char c : folder) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+bool IsPrivateFolder(const std::string& dir) {
+    struct stat info {};
+    return ::stat(dir.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() &&
+           (info.st_mode & 077) == 0;
+}
+
+sockaddr_un AddressOf(const std::string& path) {
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+    return addr;
+}
+
+// Waits until `fd` is ready for `events`, at most until `deadline`.
+bool WaitReady(int fd, short events, Clock::time_point deadline) {
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) {
+            return false;
+        }
+        pollfd p{fd, events, 0};
+        const int n = ::poll(&p, 1, static_cast<int>(left.count()));
+        if (n > 0) {
+            return true;
+        }
+        if (n < 0 && errno != EINTR) {
+            return false;
+        }
+    }
+}
+
+enum class Delivery { kTaken, kNoListener, kNoAnswer };
+
+// Sends the message to the program listening at `path` and waits for its one-byte answer, which it
+// gives once the files are in its list.
+Delivery Deliver(const std::string& path, const std::string& message, Clock::time_point deadline) {
+    Socket socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    const sockaddr_un addr = AddressOf(path);
+    if (!socket.IsOpen() ||
+        ::connect(socket.Get(), reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) {
+        // A local socket connects at once or not at all (EAGAIN: its backlog is full, as good as absent).
+        return Delivery::kNoListener;
+    }
+    std::string_view rest(message);
+    while (!rest.empty()) {
+        if (!WaitReady(socket.Get(), POLLOUT, deadline)) {
+            return Delivery::kNoAnswer;
+        }
+        const ssize_t n = SendNoSignal(socket.Get(), rest.data(), rest.size());
+        if (n < 0 && errno != EAGAIN) {
+            return Delivery::kNoAnswer;
+        }
+        rest.remove_prefix(n > 0 ? static_cast<std::size_t>(n) : 0);
+    }
+    ::shutdown(socket.Get(), SHUT_WR);
+    char answer = 0;
+    while (WaitReady(socket.Get(), POLLIN, deadline)) {
+        const ssize_t n = ::recv(socket.Get(), &answer, 1, 0);
+        if (n == 1) {
+            return answer == '1' ? Delivery::kTaken : Delivery::kNoAnswer;
+        }
+        if (n == 0 || errno != EAGAIN) {
+            break;
+        }
+    }
+    return Delivery::kNoAnswer;
+}
+
+// The listening socket at `path`, made while the lock is held: whatever a crashed holder left there is
+// removed first. The umask makes the socket the user's alone from the moment it exists.
+int Listen(const std::string& path) {
+    ::unlink(path.c_str());
+    Socket socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    const sockaddr_un addr = AddressOf(path);
+    const mode_t umask = ::umask(077);
+    const bool bound =
+        socket.IsOpen() && ::bind(socket.Get(), reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0;
+    ::umask(umask);
+    if (!bound || ::chmod(path.c_str(), 0600) != 0 || ::listen(socket.Get(), 16) != 0) {
+        return -1;
+    }
+    return socket.Release();
+}
+
+}  // namespace
+
+InstancePaths InstancePathsFor(const std::string& listsFolder, const char* runtimeDir) {
+    std::string dir = listsFolder;
+    if (runtimeDir != nullptr && runtimeDir[0] == '/' && IsPrivateFolder(runtimeDir)) {
+        dir = std::string(runtimeDir) + "/halvane";
+    }
+    const std::string base = dir + "/instance-" + FolderHash(listsFolder);
+    InstancePaths paths{base + ".lock", base + ".socket"};
+    if (paths.socket.size() >= sizeof(sockaddr_un::sun_path)) {
+        return {};
+    }
+    return paths;
+}
+
+InstanceClaim::~InstanceClaim() {
+    if (m_listen >= 0) {
+        ::close(m_listen);
+        // Only the holder of the lock removes the socket; the lock goes last, with the descriptor.
+        ::unlink(m_socketPath.c_str());
+    }
+    if (m_lock >= 0) {
+        ::close(m_lock);
+    }
+}
+
+InstanceClaim::InstanceClaim(InstanceClaim&& other) noexcept
+    : m_lock(std::exchange(other.m_lock, -1)),
+      m_listen(std::exchange(other.m_listen, -1)),
+      m_socketPath(std::move(other.m_socketPath)) {}
+
+InstanceClaim& InstanceClaim::operator=(InstanceClaim&& other) noexcept {
+    if (this != &other) {
+        InstanceClaim gone(std::move(*this));
+        m_lock = std::exchange(other.m_lock, -1);
+        m_listen = std::exchange(other.m_listen, -1);
+        m_socketPath = std::move(other.m_socketPath);
+    }
+    return *this;
+}
+
+InstanceStart InstanceStart::ClaimOrHandOver(const InstancePaths& paths, const HandOver& message,
+                                             std::chrono::milliseconds limit) {
+    InstanceStart start;
+    if (paths.lock.empty()) {
+        start.why = "the path of its local socket would be too long";
+        return start;
+    }
+    if (const std::string why = MakePrivateFolder(paths.lock.substr(0, paths.lock.rfind('/')));
+        !why.empty()) {
+        start.why = why;
+        return start;
+    }
+    const int lock = ::open(paths.lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (lock < 0) {
+        start.why = paths.lock + ": " + std::strerror(errno);
+        return start;
+    }
+    start.claim.m_lock = lock;
+    const std::string bytes = FormatHandOver(message);
+    const auto deadline = Clock::now() + limit;
+    for (;;) {
+        if (::flock(lock, LOCK_EX | LOCK_NB) == 0) {
+            start.claim.m_listen = Listen(paths.socket);
+            if (start.claim.m_listen < 0) {
+                start.why = paths.socket + ": " + std::strerror(errno);
+                start.claim = {};
+                return start;
+            }
+            start.claim.m_socketPath = paths.socket;
+            start.outcome = kFirst;
+            return start;
+        }
+        switch (Deliver(paths.socket, bytes, deadline)) {
+            case Delivery::kTaken:
+                start.claim = {};
+                start.outcome = kHandedOver;
+                return start;
+            case Delivery::kNoAnswer:
+                start.claim = {};
+                start.outcome = kNoAnswer;
+                start.why = "the running Halvane did not take the files";
+                return start;
+            case Delivery::kNoListener:
+                // The holder is between its lock and its socket, or ending: try both again shortly.
+                break;
+        }
+        if (Clock::now() >= deadline) {
+            start.claim = {};
+            start.outcome = kNoAnswer;
+            start.why = "the running Halvane does not answer";
+            return start;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}

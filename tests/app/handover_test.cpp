@@ -1,0 +1,220 @@
+// The hand-over message between two starts, the command line, and the running program's end of the
+// local socket against peers that send garbage, too much, or nothing.
+#include "app/handover.h"
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/hand_over_receiver.h"
+#include "platform/socket.h"
+#include "test_util.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+TEST(HandOver, WhatIsFormattedReadsBack) {
+    const HandOver messages[] = {
+        {},
+        {{"/a b/c.txt", "/\xff\xfe/\xe9t\xe9", "/x\ny"}, "token-123_ABC", "host;1234 TIME567"},
+        {{"/only"}, "", "startup"},
+    };
+    for (const HandOver& m : messages) {
+        const std::optional<HandOver> read = ParseHandOver(FormatHandOver(m));
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->files, m.files);
+        EXPECT_EQ(read->activationToken, m.activationToken);
+        EXPECT_EQ(read->startupId, m.startupId);
+    }
+    EXPECT_EQ(FormatHandOver({{"/f"}, "t", ""}), "halvane-hand-over/1\0F/f\0At\0E\0"s);
+}
+
+TEST(HandOver, AnythingButAWholeMessageIsRefused) {
+    const std::string header = "halvane-hand-over/1\0"s;
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"header alone", header},
+        {"other header", "halvane-hand-over/2\0E\0"s},
+        {"no end", header + "F/a\0"s},
+        {"end without its NUL", header + "E"},
+        {"bytes after the end", header + "E\0F/a\0"s},
+        {"a value after E", header + "Ex\0"s},
+        {"relative path", header + "Fa.txt\0E\0"s},
+        {"empty path", header + "F\0E\0"s},
+        {"empty record", header + "\0E\0"s},
+        {"unknown record", header + "X1\0E\0"s},
+        {"two tokens", header + "Aa\0Ab\0E\0"s},
+        {"control byte in a token", header + "Aa\nb\0E\0"s},
+        {"token too long", header + "A" + std::string(4097, 't') + "\0E\0"s},
+        {"too long", header + "F/" + std::string(kMaxHandOverSize, 'x') + "\0E\0"s},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(ParseHandOver(c.bytes)) << c.name;
+    }
+    EXPECT_TRUE(ParseHandOver(header + "A" + std::string(4096, 't') + "\0E\0"s));
+}
+
+TEST(HandOver, PathsAreMadeAbsoluteKeepingTheirNames) {
+    const struct {
+        const char* path;
+        const char* cwd;
+        const char* absolute;
+    } cases[] = {
+        {"rel.txt", "/home/ann", "/home/ann/rel.txt"},
+        {"./sub//a b.txt", "/home/ann/", "/home/ann/sub/a b.txt"},
+        {"/abs/./x", "/home/ann", "/abs/x"},
+        {"../up", "/home/ann", "/home/ann/../up"},
+        {"x", "/", "/x"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AbsolutePath(c.path, c.cwd), c.absolute) << c.path;
+    }
+}
+
+TEST(CommandLine, ReadsFilesAndTheTwoOptions) {
+    const struct {
+        std::vector<std::string> args;
+        CommandLine::Action action;
+        std::vector<std::string> files;
+    } cases[] = {
+        {{}, CommandLine::kRun, {}},
+        {{"a.txt", "/b c.bin", "\xff.bin"}, CommandLine::kRun, {"a.txt", "/b c.bin", "\xff.bin"}},
+        {{"--version"}, CommandLine::kVersion, {}},
+        {{"-v", "a"}, CommandLine::kVersion, {"a"}},
+        {{"-h"}, CommandLine::kHelp, {}},
+        {{"--help", "--version"}, CommandLine::kHelp, {}},
+        {{"--", "-v", "--odd"}, CommandLine::kRun, {"-v", "--odd"}},
+        {{"-"}, CommandLine::kRun, {"-"}},
+        {{"--frobnicate"}, CommandLine::kError, {}},
+        {{"a", "-x"}, CommandLine::kError, {}},
+    };
+    for (const auto& c : cases) {
+        const CommandLine line = ReadCommandLine(c.args);
+        EXPECT_EQ(line.action, c.action) << testing::PrintToString(c.args);
+        if (c.action != CommandLine::kError) {
+            EXPECT_EQ(line.files, c.files) << testing::PrintToString(c.args);
+        } else {
+            EXPECT_NE(line.error.find("Unknown option"), std::string::npos) << line.error;
+        }
+    }
+}
+
+// The running program's socket against what other processes of the user may send.
+class ReceiverTest : public testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = MakeTestDir("halvane-handover");
+        m_path = (m_dir / "s").string();
+        m_listen = Socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+        const sockaddr_un addr = Address();
+        ASSERT_EQ(::bind(m_listen.Get(), reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+        ASSERT_EQ(::listen(m_listen.Get(), 16), 0);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+    sockaddr_un Address() const {
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::strcpy(addr.sun_path, m_path.c_str());
+        return addr;
+    }
+    Socket Connect() {
+        Socket socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        const sockaddr_un addr = Address();
+        EXPECT_EQ(::connect(socket.Get(), reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+        const timeval limit{20, 0};  // a receiver that never answers fails the test instead of hanging it
+        ::setsockopt(socket.Get(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        return socket;
+    }
+    // Sends `bytes` and the end; returns what the receiver answered before closing ("" for nothing),
+    // while this (the receiver's) thread runs its events.
+    std::string Exchange(Socket& socket, const std::string& bytes) {
+        SendAll(socket.Get(), bytes.data(), bytes.size());
+        ::shutdown(socket.Get(), SHUT_WR);
+        return Answer(socket);
+    }
+    std::string Answer(Socket& socket) {
+        std::string answer;
+        bool closed = false;
+        EXPECT_TRUE(WaitUntil(
+            [&] {
+                QCoreApplication::processEvents();
+                char byte;
+                const ssize_t n = ::recv(socket.Get(), &byte, 1, MSG_DONTWAIT);
+                if (n == 1)
+                    answer += byte;
+                closed = n == 0 || (n < 0 && errno != EAGAIN);
+                return closed;
+            },
+            std::chrono::seconds(20)))
+            << "the receiver neither answered nor closed";
+        return answer;
+    }
+
+    std::filesystem::path m_dir;
+    std::string m_path;
+    Socket m_listen;
+    std::vector<HandOver> m_taken;
+};
+
+TEST_F(ReceiverTest, AWholeMessageIsTakenAndAnswered) {
+    HandOverReceiver receiver(m_listen.Get(), [this](const HandOver& m) { m_taken.push_back(m); });
+    Socket peer = Connect();
+    EXPECT_EQ(Exchange(peer, FormatHandOver({{"/a", "/b c"}, "tok", ""})), "1");
+    ASSERT_EQ(m_taken.size(), 1u);
+    EXPECT_EQ(m_taken[0].files, (std::vector<std::string>{"/a", "/b c"}));
+    EXPECT_EQ(m_taken[0].activationToken, "tok");
+}
+
+TEST_F(ReceiverTest, GarbageAndTooMuchAreCutOffUnanswered) {
+    HandOverReceiver receiver(m_listen.Get(), [this](const HandOver& m) { m_taken.push_back(m); });
+    Socket garbage = Connect();
+    EXPECT_EQ(Exchange(garbage, "GET / HTTP/1.0\r\n\r\n"), "");
+    Socket flood = Connect();
+    // More than the limit, without an end: cut off once the limit is passed, not at the end.
+    const std::string chunk(65536, 'x');
+    std::size_t sent = 0;
+    EXPECT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        const ssize_t n = ::send(flood.Get(), chunk.data(), chunk.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (n > 0)
+            sent += static_cast<std::size_t>(n);
+        return sent > kMaxHandOverSize || (n < 0 && errno != EAGAIN);
+    })) << "the receiver stopped reading after "
+        << sent << " bytes";
+    EXPECT_EQ(Answer(flood), "");
+    EXPECT_TRUE(m_taken.empty());
+}
+
+TEST_F(ReceiverTest, StalledPeersNeitherBlockOthersNorStayForEver) {
+    HandOverReceiver receiver(
+        m_listen.Get(), [this](const HandOver& m) { m_taken.push_back(m); }, nullptr, 300);
+    std::vector<Socket> stalled;
+    for (std::size_t i = 0; i < HandOverReceiver::kMaxPeers + 2; ++i) {
+        stalled.push_back(Connect());
+        SendAll(stalled.back().Get(), "halvane-hand-over/1", 19);
+    }
+    // Past the limit of peers at once, a peer is closed at once; the others when their time is up.
+    for (Socket& peer : stalled) {
+        EXPECT_EQ(Answer(peer), "");
+    }
+    Socket good = Connect();
+    EXPECT_EQ(Exchange(good, FormatHandOver({{"/late"}, "", ""})), "1");
+    ASSERT_EQ(m_taken.size(), 1u);
+    EXPECT_EQ(m_taken[0].files, std::vector<std::string>{"/late"});
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# One running program per personal lists folder, and the command line, with the real program run from
+# the install's bin folder (bound there in a mount namespace of the test's own, so it keeps its lists in
+# the test's XDG folder) in a network namespace of the test's own:
+# - a second start from another folder hands over its files (one relative, one with a space, one missing)
+#   and ends with 0; one process remains, nothing listens on 81, file.txt lists both files, and an
+#   allowed client downloads both byte-exact;
+# - a start after kill -9 of the first listens on 80; two starts at once leave one;
+# - a copy that keeps its lists beside itself still starts a second copy, on 81;
+# - --version, --help and an unknown option answer without a display, a port or the lists.
+# Usage: single_instance_test.sh PROGRAM PREFIX
+set -uo pipefail
+program=$1 prefix=$2
+
+if [ "${HALVANE_IN_NS:-}" != 1 ]; then
+    [ -d "$prefix/bin" ] || { echo "SKIP: $prefix/bin does not exist"; exit 77; }
+    export HALVANE_IN_NS=1
+    for flags in -mn -rmn; do
+        if unshare $flags true 2>/dev/null; then
+            exec unshare $flags "$0" "$@"
+        fi
+    done
+    echo "SKIP: no mount and network namespace can be made here"
+    exit 77
+fi
+
+ip link set lo up || { echo "FAIL: loopback cannot be brought up"; exit 1; }
+work=$(mktemp -d)
+mkdir -p "$work/bin" "$work/home" "$work/config/halvane" "$work/run" "$work/data" "$work/elsewhere" "$work/own"
+cp "$program" "$work/bin/halvane"
+mount --bind "$work/bin" "$prefix/bin" || { echo "FAIL: cannot bind over $prefix/bin"; exit 1; }
+trap 'umount "$prefix/bin" 2>/dev/null; rm -rf "$work"' EXIT
+chmod 700 "$work/config/halvane" "$work/run"
+installed=$prefix/bin/halvane
+lists=$work/config/halvane
+printf '127.0.0.2 tester\r\n' >"$lists/user.txt"
+printf 'relative file\n' >"$work/elsewhere/rel.txt"
+head -c 300000 /dev/urandom >"$work/data/with space.bin"
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run QT_QPA_PLATFORM=offscreen
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/halvane-test-bus
+unset XDG_ACTIVATION_TOKEN DESKTOP_STARTUP_ID
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+# Polls until `cond` holds, at most 20 s: a deadline that fails, never a figure that is asserted.
+wait_for() {
+    local deadline=$(( $(now_ms) + 20000 ))
+    until eval "$1"; do
+        [ "$(now_ms)" -lt $deadline ] || return 1
+        sleep 0.02
+    done
+}
+listening() { [ -n "$(ss -Hltn "sport = :$1")" ]; }
+# The running programs made from this test's copies.
+programs() {
+    local p
+    for p in /proc/[0-9]*; do
+        case $(readlink "$p/exe" 2>/dev/null) in "$installed" | "$work"/*/halvane) echo "${p#/proc/}" ;; esac
+    done
+}
+stop_all() {
+    local p
+    for p in $(programs); do kill -TERM "$p"; done
+    wait_for '[ -z "$(programs)" ]' || { fail "programs left running: $(programs)"; for p in $(programs); do kill -KILL "$p"; done; }
+    wait 2>/dev/null
+}
+
+# A start, then a second start with files from another folder.
+"$installed" >"$work/first.out" 2>&1 &
+first=$!
+wait_for 'listening 80' || fail "the first start does not listen on 80: $(cat "$work/first.out")"
+(cd "$work/elsewhere" && exec "$installed" rel.txt "$work/data/with space.bin" missing.txt) >"$work/second.out" 2>&1 &
+second=$!
+wait_for '! kill -0 $second 2>/dev/null' || { fail "the second start did not end"; kill -KILL $second; }
+wait $second
+status=$?
+[ $status = 0 ] || fail "the second start ended with $status: $(cat "$work/second.out")"
+grep -q "missing.txt: No such file or directory" "$work/second.out" ||
+    fail "a missing file is not reported: $(cat "$work/second.out")"
+[ "$(programs)" = "$first" ] || fail "running programs: $(programs), not the first ($first) alone"
+listening 81 && fail "something listens on 81"
+expected=$(printf '%s\r\n' "$work/elsewhere/rel.txt" "$work/data/with space.bin")
+[ "$(cat "$lists/file.txt")" = "$expected" ] || fail "file.txt: $(od -c "$lists/file.txt" | head -5)"
+got=$(curl -s --max-time 20 --interface 127.0.0.2 http://127.0.0.1/rel.txt)
+[ "$got" = "relative file" ] || fail "rel.txt downloaded as '$got'"
+curl -s --max-time 20 --interface 127.0.0.2 -o "$work/got.bin" 'http://127.0.0.1/with%20space.bin'
+cmp -s "$work/got.bin" "$work/data/with space.bin" || fail "'with space.bin' differs"
+echo "hand-over: the second start ended with $status; file.txt lists both files; both downloaded"
+
+# A program killed leaves its lock and socket behind: the next start is not kept out by them.
+kill -KILL $first
+wait $first 2>/dev/null
+"$installed" >"$work/third.out" 2>&1 &
+third=$!
+wait_for 'listening 80' || fail "a start after kill -9 does not listen on 80: $(cat "$work/third.out")"
+stop_all
+echo "after kill -9: the next start listens on 80"
+
+# Two starts at the same moment: one runs, the other hands over and ends with 0.
+"$installed" >"$work/a.out" 2>&1 &
+a=$!
+"$installed" >"$work/b.out" 2>&1 &
+b=$!
+wait_for '! kill -0 $a 2>/dev/null || ! kill -0 $b 2>/dev/null' || fail "both starts still run"
+if kill -0 $a 2>/dev/null; then ended=$b; else ended=$a; fi
+wait $ended
+status=$?
+[ $status = 0 ] || fail "the start that ended did so with $status"
+wait_for 'listening 80' || fail "the start that runs does not listen on 80"
+[ "$(programs | wc -l)" = 1 ] || fail "two starts at once left $(programs | wc -l) programs"
+listening 81 && fail "something listens on 81 after two starts at once"
+stop_all
+echo "two starts at once: one runs, the other ended with $status"
+
+# A copy with its lists beside itself keeps the behaviour of old: a second copy starts, on 81.
+cp "$program" "$work/own/halvane"
+"$work/own/halvane" >"$work/own1.out" 2>&1 &
+wait_for 'listening 80' || fail "the own-folder copy does not listen on 80"
+"$work/own/halvane" >"$work/own2.out" 2>&1 &
+wait_for 'listening 81' || fail "a second own-folder copy does not listen on 81: $(cat "$work/own2.out")"
+[ "$(programs | wc -l)" = 2 ] || fail "own-folder copies running: $(programs | wc -l)"
+stop_all
+echo "own-folder copies: two run, on 80 and 81"
+
+# The command line alone: no display, no port, no lists.
+before=$(ls "$lists")
+out=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$installed" --version 2>&1)
+[ $? = 0 ] && [ "$out" = "halvane 1.0.0.1" ] || fail "--version: '$out'"
+out=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$installed" --help 2>&1)
+[ $? = 0 ] && grep -q -- '-v, --version' <<<"$out" && grep -q 'FILE' <<<"$out" || fail "--help: '$out'"
+out=$("$installed" --frobnicate 2>&1 >/dev/null)
+status=$?
+[ $status = 2 ] && grep -q "Unknown option 'frobnicate'" <<<"$out" || fail "unknown option: $status '$out'"
+listening 80 && fail "an answer to the command line left a port bound"
+[ "$(ls "$lists")" = "$before" ] || fail "the command line alone changed the lists folder"
+echo "command line: --version, --help, an unknown option (status 2)"
+
+[ $failures -eq 0 ] && echo PASS
+exit $(( failures > 0 ))
