@@ -29,8 +29,26 @@ if [ "${HALVANE_IN_NS:-}" != 1 ]; then
     metainfo=$dest$prefix/share/metainfo/$id.metainfo.xml
     desktop-file-validate "$desktop" || fail "desktop-file-validate"
     appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate --no-net"
-    for line in "Name=Halvane" "Exec=halvane" "Icon=$id" "Categories=Network;FileTransfer;"; do
+    for line in "Name=Halvane" "Exec=halvane %F" "Icon=$id" "Categories=Network;FileTransfer;"; do
         grep -qx "$line" "$desktop" || fail "desktop entry has no line $line"
+    done
+    grep -q '^MimeType=application/octet-stream;' "$desktop" || fail "desktop entry is offered for no files"
+
+    # The file managers' "Share with Halvane": Dolphin's service menu is a desktop entry of KDE's own type
+    # Service, whose MimeType and Actions keys desktop-file-validate knows only for applications; any
+    # other complaint fails. Nemo's action file has no validator: its keys are checked here.
+    menu=$dest$prefix/share/kio/servicemenus/$id.share.desktop
+    complaints=$(desktop-file-validate "$menu" 2>&1 | grep -v -e 'key "MimeType" is present in group "Desktop Entry", but the type is "Service"' \
+        -e 'key "Actions" is present in group "Desktop Entry", but the type is "Service"')
+    [ -f "$menu" ] && [ -z "$complaints" ] || fail "Dolphin's service menu: ${complaints:-missing}"
+    for line in "Type=Service" "Actions=shareWithHalvane;" "[Desktop Action shareWithHalvane]" \
+                "Name=Share with Halvane" "Exec=halvane %F" "Icon=$id"; do
+        grep -qxF "$line" "$menu" 2>/dev/null || fail "Dolphin's service menu has no line $line"
+    done
+    action=$dest$prefix/share/nemo/actions/halvane-share.nemo_action
+    for line in "[Nemo Action]" "Name=Share with Halvane" "Exec=halvane %F" "Icon-Name=$id" \
+                "Selection=notnone" "Extensions=nodirs;" "Quote=double"; do
+        grep -qxF "$line" "$action" 2>/dev/null || fail "Nemo's action has no line $line"
     done
     grep -q "<id>$id</id>" "$metainfo" || fail "metainfo id is not $id"
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
