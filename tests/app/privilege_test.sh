@@ -11,17 +11,8 @@
 set -uo pipefail
 program=$1
 mode=$2
-failures=0
-fail() { echo "FAIL [$mode]: $*"; failures=$((failures + 1)); }
-now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
-# Polls until `cond` holds, at most 20 s; a deadline only, no figure is asserted.
-wait_for() {
-    local deadline=$(( $(now_ms) + 20000 ))
-    until eval "$1"; do
-        [ "$(now_ms)" -lt $deadline ] || return 1
-        sleep 0.02
-    done
-}
+test_name=$mode
+. "$(dirname "$0")/program_lib.sh"
 cap_line() { awk -v k="$1:" '$1 == k {print $2}' "/proc/$2/status"; }
 user=nobody
 group=$(id -gn nobody 2>/dev/null || echo nogroup)

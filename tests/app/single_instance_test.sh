@@ -39,17 +39,7 @@ head -c 300000 /dev/urandom >"$work/data/with space.bin"
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run QT_QPA_PLATFORM=offscreen
 export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/halvane-test-bus
 unset XDG_ACTIVATION_TOKEN DESKTOP_STARTUP_ID
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
-# Polls until `cond` holds, at most 20 s: a deadline that fails, never a figure that is asserted.
-wait_for() {
-    local deadline=$(( $(now_ms) + 20000 ))
-    until eval "$1"; do
-        [ "$(now_ms)" -lt $deadline ] || return 1
-        sleep 0.02
-    done
-}
+. "$(dirname "$0")/program_lib.sh"
 listening() { [ -n "$(ss -Hltn "sport = :$1")" ]; }
 # The running programs made from this test's copies.
 programs() {
