@@ -56,38 +56,28 @@ std::optional<HandOver> ParseHandOver(std::string_view bytes) {
     if (!TakePart(bytes, part) || part != kHeader) {
         return std::nullopt;
     }
+    // The records stand in the order they are written: files, the token, the id, the end. A message
+    // is read one way only, and the fuzz target can check that it formats back to the bytes it came from.
+    enum Stage { kFiles, kToken, kId } stage = kFiles;
     HandOver message;
-    bool token = false, id = false;
     while (TakePart(bytes, part)) {
         if (part.empty()) {
             return std::nullopt;
         }
         const char kind = part.front();
         const std::string_view value = part.substr(1);
-        switch (kind) {
-            case 'F':
-                if (value.empty() || value.front() != '/') {
-                    return std::nullopt;
-                }
-                message.files.emplace_back(value);
-                break;
-            case 'A':
-            case 'S': {
-                bool& seen = kind == 'A' ? token : id;
-                if (seen || value.empty() || !IsPrintable(value)) {
-                    return std::nullopt;
-                }
-                seen = true;
-                (kind == 'A' ? message.activationToken : message.startupId).assign(value);
-                break;
-            }
-            case 'E':
-                if (!value.empty() || !bytes.empty()) {
-                    return std::nullopt;
-                }
-                return message;
-            default:
-                return std::nullopt;
+        if (kind == 'F' && stage == kFiles && !value.empty() && value.front() == '/') {
+            message.files.emplace_back(value);
+        } else if (kind == 'A' && stage == kFiles && !value.empty() && IsPrintable(value)) {
+            message.activationToken.assign(value);
+            stage = kToken;
+        } else if (kind == 'S' && stage != kId && !value.empty() && IsPrintable(value)) {
+            message.startupId.assign(value);
+            stage = kId;
+        } else if (kind == 'E' && value.empty() && bytes.empty()) {
+            return message;
+        } else {
+            return std::nullopt;
         }
     }
     return std::nullopt;

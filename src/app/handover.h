@@ -22,9 +22,9 @@ inline constexpr std::size_t kMaxHandOverSize = 1 << 20;
 // no path and no environment value can hold.
 std::string FormatHandOver(const HandOver& message);
 
-// The message in `bytes`, whole: its header, records of the kinds above (a file's path absolute; a token
-// or id of printable ASCII, at most 4096 bytes, each at most once), its "E" record and nothing after it.
-// nullopt for anything else, and for more than kMaxHandOverSize bytes.
+// The message in `bytes`, whole: its header, then records in the order FormatHandOver writes them (a
+// file's path absolute; a token or id of printable ASCII, at most 4096 bytes, each at most once), its "E"
+// record and nothing after it. nullopt for anything else, and for more than kMaxHandOverSize bytes.
 std::optional<HandOver> ParseHandOver(std::string_view bytes);
 
 // `path` made absolute against `cwd` (an absolute folder), with "." segments and repeated slashes taken

@@ -58,6 +58,8 @@ TEST(HandOver, AnythingButAWholeMessageIsRefused) {
         {"empty record", header + "\0E\0"s},
         {"unknown record", header + "X1\0E\0"s},
         {"two tokens", header + "Aa\0Ab\0E\0"s},
+        {"a file after the token", header + "Aa\0F/b\0E\0"s},
+        {"the id before the token", header + "Sa\0Ab\0E\0"s},
         {"control byte in a token", header + "Aa\nb\0E\0"s},
         {"token too long", header + "A" + std::string(4097, 't') + "\0E\0"s},
         {"too long", header + "F/" + std::string(kMaxHandOverSize, 'x') + "\0E\0"s},
