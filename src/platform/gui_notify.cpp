@@ -150,9 +150,10 @@ long GuiNotifyReceiver::Deliver(unsigned msg, const char* text) {
     }
     if (pending.wakeFd >= 0) {
         wake.Wait();
-    } else {
-        WaitWord(&pending.done);
     }
+    // The pipe orders nothing in C++'s memory model: `result` is ours to read only once `done`, stored
+    // with release after it, is seen with acquire. After the byte it is 1 already: this does not sleep.
+    WaitWord(&pending.done);
     return pending.result;
 }
 
