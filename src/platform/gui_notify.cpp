@@ -2,6 +2,7 @@
 
 #include <QSocketNotifier>
 #include <QThread>
+#include <QtGlobal>
 
 #include <fcntl.h>
 #include <linux/futex.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <exception>
 
 // Why pipes. A download's worker hands the window a text every 64 KiB and sleeps until the window's
 // thread has handled it: the two threads take turns and never need to run at the same time. A pipe
@@ -72,6 +74,20 @@ private:
     int m_write = -1;
 };
 
+// Runs the handler; an exception from it is reported and counts as 0. It must not reach Qt's event
+// loop, which does not support that, nor skip the releases of the senders after it. The text is left
+// out of the report: it may hold what a client typed as its password.
+long CallHandler(const GuiNotifyReceiver::Handler& handler, unsigned msg, const char* text) noexcept {
+    try {
+        return handler(msg, text);
+    } catch (const std::exception& e) {
+        qWarning("notification handler failed on message %u: %s", msg, e.what());
+    } catch (...) {
+        qWarning("notification handler failed on message %u", msg);
+    }
+    return 0;
+}
+
 }  // namespace
 
 GuiNotifyReceiver::GuiNotifyReceiver(Handler handler, QObject* parent)
@@ -107,7 +123,7 @@ long GuiNotifyReceiver::Deliver(unsigned msg, const char* text) {
                 return 0;
             }
         }
-        return m_handler(msg, text);
+        return CallHandler(m_handler, msg, text);
     }
     thread_local const SenderPipe wake;
     Pending pending;
@@ -134,9 +150,10 @@ long GuiNotifyReceiver::Deliver(unsigned msg, const char* text) {
     }
     if (pending.wakeFd >= 0) {
         wake.Wait();
-    } else {
-        WaitWord(&pending.done);
     }
+    // The pipe orders nothing in C++'s memory model: `result` is ours to read only once `done`, stored
+    // with release after it, is seen with acquire. After the byte it is 1 already: this does not sleep.
+    WaitWord(&pending.done);
     return pending.result;
 }
 
@@ -185,7 +202,7 @@ void GuiNotifyReceiver::HandleQueued() {
             std::lock_guard lock(m_lock);
             closed = m_bClosed;
         }
-        pending->result = closed ? 0 : m_handler(pending->msg, pending->text);
+        pending->result = closed ? 0 : CallHandler(m_handler, pending->msg, pending->text);
         Release(pending);
     }
 }

@@ -22,7 +22,8 @@ class QSocketNotifier;
 class GuiNotifyReceiver final : public QObject, public NotifyTarget {
 public:
     // Runs on the owning thread with the sender's message number and text; its result is what Deliver
-    // returns. The text is valid only during the call.
+    // returns. The text is valid only during the call. An exception from it is reported as a warning
+    // and Deliver returns 0; the texts after it are handled as usual.
     using Handler = std::function<long(unsigned msg, const char* text)>;
 
     // Create on the thread that is to run `handler`.

@@ -13,11 +13,11 @@ public:
         m_wake.wait(lock, [this] { return m_pending; });
         m_pending = false;
     }
+    // The woken thread may destroy the Parker as soon as its Park() returns. It cannot return before
+    // it has taken the lock, so Wake() notifies under the lock and touches nothing after releasing it.
     void Wake() {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_pending = true;
-        }
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_pending = true;
         m_wake.notify_one();
     }
 

@@ -34,7 +34,10 @@ int CPoolWorker::WorkerThreadProc(CPoolWorker* pWorker) {
     // throughput, with 50 clients of small files a fifth of the requests. As batch work it waits for its
     // turn, and the desktop's interactive threads keep theirs.
     SetBatchScheduling();
-    pWorker->m_nState.store(1);
+    // Running, unless a Stop() came first (the pool's destructor stops workers whose threads have not
+    // got here yet): the stop must stay.
+    int nStarting = 0;
+    pWorker->m_nState.compare_exchange_strong(nStarting, 1);
     if (pWorker->m_bHandedOut) {
         // The caller of GetWorker assigns the job right after; this worker is on no idle stack.
         pWorker->m_parker.Park();

@@ -35,7 +35,7 @@ private:
     // The park-or-end decision after each job; returns false when the worker is to end.
     bool ParkOrEnd();
 
-    std::atomic<int> m_nState{0};  // -1: stop requested
+    std::atomic<int> m_nState{0};  // 0: thread starting, 1: running, -1: stop requested (final)
     CThreadPool* m_pPool;          // guarded by g_poolLock; null once the pool is gone
     std::atomic<CJob*> m_pJob{nullptr};
     bool m_bStarted = false;

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <functional>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -238,5 +239,96 @@ INSTANTIATE_TEST_SUITE_P(Notify, ConcurrentSendersTest, testing::Values(1, 4, 16
                          [](const testing::TestParamInfo<int>& info) {
                              return std::to_string(info.param) + "Senders";
                          });
+
+// Warnings written while it exists, from any thread; the previous message handler comes back after.
+class WarningLog {
+public:
+    WarningLog() { s_previous = qInstallMessageHandler(&Keep); }
+    ~WarningLog() { qInstallMessageHandler(s_previous); }
+    WarningLog(const WarningLog&) = delete;
+    WarningLog& operator=(const WarningLog&) = delete;
+    bool Contains(const std::string& part) const {
+        std::lock_guard lock(s_mutex);
+        for (const std::string& line : s_lines) {
+            if (line.find(part) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    static void Keep(QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtWarningMsg) {
+            std::lock_guard lock(s_mutex);
+            s_lines.push_back(message.toStdString());
+        }
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline std::mutex s_mutex;
+    static inline std::vector<std::string> s_lines;
+};
+
+// A handler that throws on one text of a batch: the exception stays out of the event loop and is
+// reported, its sender gets 0, and the texts after it are still handled and their senders released.
+TEST(Notify, AHandlerThatThrowsLeavesNoSenderWaiting) {
+    const std::vector<std::string> texts{"A", "B", "C", "D"};
+    std::vector<std::string> seen;
+    GuiNotifyReceiver receiver([&](unsigned, const char* text) -> long {
+        seen.emplace_back(text);
+        if (std::strcmp(text, "B") == 0) {
+            throw std::runtime_error("cannot show text B");
+        }
+        return text[0];
+    });
+    WarningLog warnings;
+    std::vector<std::atomic<long>> results(texts.size());
+    std::atomic<int> returned{0};
+    std::vector<std::thread> senders;
+    bool queued = true;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        results[i] = -1;
+        senders.emplace_back([&, i] {
+            results[i] = receiver.Deliver(kMsg, texts[i].c_str());
+            ++returned;
+        });
+        // One at a time, so the batch holds the texts in this order.
+        queued = queued && PollUntil([&] { return receiver.PendingCount() == i + 1; });
+    }
+    EXPECT_TRUE(queued) << "the senders did not all queue their texts";
+
+    bool escaped = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (returned != int(texts.size()) && std::chrono::steady_clock::now() < deadline) {
+        try {
+            QCoreApplication::processEvents();
+        } catch (...) {
+            escaped = true;
+        }
+        std::this_thread::yield();
+    }
+    EXPECT_FALSE(escaped) << "the handler's exception reached the event loop";
+    if (returned != int(texts.size())) {
+        ADD_FAILURE() << "after the handler threw, " << texts.size() - returned
+                      << " senders were still waiting after 10 s";
+        // Nothing can release them any more: leave them blocked rather than hang the run on a join.
+        for (std::thread& sender : senders) {
+            sender.detach();
+        }
+        return;
+    }
+    for (std::thread& sender : senders) {
+        sender.join();
+    }
+    EXPECT_EQ(seen, texts);
+    EXPECT_EQ(results[0], 'A');
+    EXPECT_EQ(results[1], 0);
+    EXPECT_EQ(results[2], 'C');
+    EXPECT_EQ(results[3], 'D');
+    EXPECT_TRUE(warnings.Contains("cannot show text B"));
+    // The window's own thread calls the handler directly, with the same outcome.
+    EXPECT_EQ(receiver.Deliver(kMsg, "B"), 0);
+    EXPECT_EQ(receiver.Deliver(kMsg, "C"), 'C');
+}
 
 }  // namespace
