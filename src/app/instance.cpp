@@ -120,11 +120,12 @@ int Listen(const std::string& path) {
 }  // namespace
 
 InstancePaths InstancePathsFor(const std::string& listsFolder, const char* runtimeDir) {
-    std::string dir = listsFolder;
+    // Beside the lists the two are hidden: the owner looks into that folder, not into the runtime one.
+    std::string base = listsFolder + "/.instance-";
     if (runtimeDir != nullptr && runtimeDir[0] == '/' && IsPrivateFolder(runtimeDir)) {
-        dir = std::string(runtimeDir) + "/halvane";
+        base = std::string(runtimeDir) + "/halvane/instance-";
     }
-    const std::string base = dir + "/instance-" + FolderHash(listsFolder);
+    base += FolderHash(listsFolder);
     InstancePaths paths{base + ".lock", base + ".socket"};
     if (paths.socket.size() >= sizeof(sockaddr_un::sun_path)) {
         return {};

@@ -17,6 +17,7 @@
 
 #include "app/command_line.h"
 #include "app/hand_over_receiver.h"
+#include "app/instance.h"
 #include "platform/socket.h"
 #include "test_util.h"
 
@@ -113,6 +114,32 @@ TEST(CommandLine, ReadsFilesAndTheTwoOptions) {
             EXPECT_NE(line.error.find("Unknown option"), std::string::npos) << line.error;
         }
     }
+}
+
+// Where two starts over one lists folder meet. The name's hash is fixed: another version of the
+// program over the same folder must find the same socket.
+TEST(InstancePaths, InThePrivateRuntimeFolderElseHiddenBesideTheLists) {
+    // Short: the socket's whole path must fit a local socket's 107 bytes.
+    char name[] = "/tmp/hv-XXXXXX";
+    ASSERT_NE(::mkdtemp(name), nullptr);
+    const std::filesystem::path dir = name;
+    const std::string run = (dir / "run").string(), open = (dir / "open").string();
+    std::filesystem::create_directories(run);
+    std::filesystem::create_directories(open);
+    std::filesystem::permissions(run, std::filesystem::perms::owner_all);
+    std::filesystem::permissions(open, std::filesystem::perms(0755));
+    const std::string lists = "/home/ann/.config/halvane";
+    const std::string hash = "054384d019a1a608";
+    EXPECT_EQ(InstancePathsFor(lists, run.c_str()).socket, run + "/halvane/instance-" + hash + ".socket");
+    EXPECT_EQ(InstancePathsFor(lists, run.c_str()).lock, run + "/halvane/instance-" + hash + ".lock");
+    for (const char* runtime : {static_cast<const char*>(nullptr), "", "relative/run", open.c_str()}) {
+        EXPECT_EQ(InstancePathsFor(lists, runtime).socket, lists + "/.instance-" + hash + ".socket")
+            << (runtime ? runtime : "unset");
+    }
+    EXPECT_NE(InstancePathsFor(lists + "2", nullptr).socket, InstancePathsFor(lists, nullptr).socket);
+    // A local socket's path holds at most 107 bytes: a longer one means no single program here.
+    EXPECT_EQ(InstancePathsFor("/" + std::string(100, 'x'), nullptr).socket, "");
+    std::filesystem::remove_all(dir);
 }
 
 // The running program's socket against what other processes of the user may send.
