@@ -9,10 +9,10 @@ enum class BoxButtons { Ok, YesNo };
 enum class BoxIcon { Information, Exclamation };
 enum class BoxAnswer { Ok, Yes, No, None };
 
-// Shows `text` in a modal message box titled with the application's display name (AfxMessageBox),
-// over `parent` (or the active window when null), and returns the button chosen; None when the box
-// was closed in another way (its event loop ended by the program's end, for instance). Runs a nested
-// event loop, in which notifications are still handled.
+// Shows `text` in a modal message box titled with the application's display name, over `parent` (or
+// the active window when null), and returns the button chosen; None when the box was closed in another
+// way (its event loop ended by the program's end, for instance). Runs a nested event loop, in which
+// notifications are still handled.
 BoxAnswer ShowMessageBox(QWidget* parent, const std::string& text, BoxButtons buttons, BoxIcon icon);
 
 // Shows `text` in a message box with an OK button, titled as above, over `parent`, and returns at once:

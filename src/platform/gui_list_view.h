@@ -1,5 +1,5 @@
-// The list-view control in report view, on Qt: a thin layer over QTreeWidget with the calls the window
-// and its two lists make. Rows and columns are counted from 0; GUI thread only.
+// A list of rows and text columns with a header, over QTreeWidget, with the calls the window and its two
+// lists make. Rows and columns are counted from 0; GUI thread only.
 #pragma once
 
 #include <QTimer>
@@ -46,9 +46,9 @@ public:
     void SetExtendedStyle(bool fullRowSelect, bool headerDragDrop, bool infoTip);
 
 signals:
-    // The right mouse button was released over the list (NM_RCLICK): `row` is the row under the
-    // pointer or -1, `globalPos` where a popup menu belongs. The menu key and Shift+F10 (WM_CONTEXTMENU
-    // from the keyboard) give the selected row instead, with `globalPos` on it.
+    // The right mouse button was released over the list: `row` is the row under the pointer or -1,
+    // `globalPos` where a popup menu belongs. The menu key and Shift+F10 give the selected row instead,
+    // with `globalPos` on it.
     void rightClicked(int row, const QPoint& globalPos);
 
 protected:

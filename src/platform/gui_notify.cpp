@@ -116,7 +116,7 @@ GuiNotifyReceiver::~GuiNotifyReceiver() {
 
 long GuiNotifyReceiver::Deliver(unsigned msg, const char* text) {
     if (QThread::currentThread() == thread()) {
-        // SendMessage from the window's own thread is a plain call; queuing it would wait on itself.
+        // A text from the owning thread itself is handled at once: queued, it would wait on itself.
         {
             std::lock_guard lock(m_lock);
             if (m_bClosed) {
@@ -195,7 +195,7 @@ void GuiNotifyReceiver::HandleQueued() {
         batch.swap(m_queue);
     }
     // Senders are released one by one, so a handler that opens a nested event loop keeps the later
-    // ones waiting, as SendMessage would; texts that arrive meanwhile wake this thread again.
+    // ones waiting, each until its own text is handled; texts that arrive meanwhile wake this thread again.
     for (Pending* pending : batch) {
         bool closed;
         {

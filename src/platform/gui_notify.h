@@ -13,7 +13,7 @@
 #include "platform/notify.h"
 
 // Hands every delivered text to a handler on the thread that owns this object (the GUI thread) and
-// makes the sender wait until the handler has returned, the counterpart of SendMessage to a window.
+// makes the sender wait until the handler has returned: a synchronous call into the owning thread.
 // Texts are handled while nested event loops run as well (modal dialogs, message boxes, popup menus),
 // since those watch the same descriptors. Close() ends the channel for good: waiting senders and every
 // later one return 0 at once, so the server can be stopped from the GUI thread without a deadlock.

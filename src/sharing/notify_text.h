@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-// The message number of the server's texts (WM_USER + 102).
+// The message number under which the server's texts reach the window.
 inline constexpr unsigned WM_SERVER_NOTIFY = 1126;
 
 // Writes "USER <address> <credentials>" into `out`, `size` bytes with its NUL, cut to fit. Returns the
