@@ -134,26 +134,23 @@ InstancePaths InstancePathsFor(const std::string& listsFolder, const char* runti
 }
 
 InstanceClaim::~InstanceClaim() {
-    if (m_listen >= 0) {
-        ::close(m_listen);
-        // Only the holder of the lock removes the socket; the lock goes last, with the descriptor.
+    if (m_listen.IsOpen()) {
+        m_listen.Close();
+        // Only the holder of the lock removes the socket; the lock goes last, with its member.
         ::unlink(m_socketPath.c_str());
-    }
-    if (m_lock >= 0) {
-        ::close(m_lock);
     }
 }
 
 InstanceClaim::InstanceClaim(InstanceClaim&& other) noexcept
-    : m_lock(std::exchange(other.m_lock, -1)),
-      m_listen(std::exchange(other.m_listen, -1)),
+    : m_lock(std::move(other.m_lock)),
+      m_listen(std::move(other.m_listen)),
       m_socketPath(std::move(other.m_socketPath)) {}
 
 InstanceClaim& InstanceClaim::operator=(InstanceClaim&& other) noexcept {
     if (this != &other) {
         InstanceClaim gone(std::move(*this));
-        m_lock = std::exchange(other.m_lock, -1);
-        m_listen = std::exchange(other.m_listen, -1);
+        m_lock = std::move(other.m_lock);
+        m_listen = std::move(other.m_listen);
         m_socketPath = std::move(other.m_socketPath);
     }
     return *this;
@@ -171,18 +168,19 @@ InstanceStart InstanceStart::ClaimOrHandOver(const InstancePaths& paths, const H
         start.why = why;
         return start;
     }
-    const int lock = ::open(paths.lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    start.claim.m_lock =
+        UniqueFd(::open(paths.lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+    const int lock = start.claim.m_lock.Get();
     if (lock < 0) {
         start.why = paths.lock + ": " + std::strerror(errno);
         return start;
     }
-    start.claim.m_lock = lock;
     const std::string bytes = FormatHandOver(message);
     const auto deadline = Clock::now() + limit;
     for (;;) {
         if (::flock(lock, LOCK_EX | LOCK_NB) == 0) {
-            start.claim.m_listen = Listen(paths.socket);
-            if (start.claim.m_listen < 0) {
+            start.claim.m_listen = UniqueFd(Listen(paths.socket));
+            if (!start.claim.m_listen.IsOpen()) {
                 start.why = paths.socket + ": " + std::strerror(errno);
                 start.claim = {};
                 return start;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/handover.h"
+#include "platform/unique_fd.h"
 
 // Where the lock and the socket of a lists folder live: $XDG_RUNTIME_DIR/halvane when the runtime
 // folder is set, absolute and this user's alone (as the XDG rules make it), else the lists folder itself,
@@ -30,12 +31,12 @@ public:
     InstanceClaim& operator=(const InstanceClaim&) = delete;
 
     // The listening socket, for the window to accept hand-overs on; -1 when none.
-    int ListenFd() const { return m_listen; }
+    int ListenFd() const { return m_listen.Get(); }
 
 private:
     friend struct InstanceStart;
-    int m_lock = -1;
-    int m_listen = -1;
+    UniqueFd m_lock;
+    UniqueFd m_listen;
     std::string m_socketPath;
 };
 

@@ -46,32 +46,18 @@ void WriteByte(int fd) {
 // it. Threads that cannot get one (out of descriptors) wait on the futex word instead.
 class SenderPipe {
 public:
-    SenderPipe() {
-        int fds[2];
-        if (::pipe2(fds, O_CLOEXEC) == 0) {
-            m_read = fds[0];
-            m_write = fds[1];
-        }
-    }
-    ~SenderPipe() {
-        if (m_read >= 0) {
-            ::close(m_read);
-            ::close(m_write);
-        }
-    }
-    SenderPipe(const SenderPipe&) = delete;
-    SenderPipe& operator=(const SenderPipe&) = delete;
+    SenderPipe() { MakePipe(m_read, m_write, O_CLOEXEC); }
 
-    int WriteEnd() const { return m_write; }
+    int WriteEnd() const { return m_write.Get(); }
     void Wait() const {
         char byte;
-        while (::read(m_read, &byte, 1) < 0 && errno == EINTR) {
+        while (::read(m_read.Get(), &byte, 1) < 0 && errno == EINTR) {
         }
     }
 
 private:
-    int m_read = -1;
-    int m_write = -1;
+    UniqueFd m_read;
+    UniqueFd m_write;
 };
 
 // Runs the handler; an exception from it is reported and counts as 0. It must not reach Qt's event
@@ -92,11 +78,8 @@ long CallHandler(const GuiNotifyReceiver::Handler& handler, unsigned msg, const 
 
 GuiNotifyReceiver::GuiNotifyReceiver(Handler handler, QObject* parent)
     : QObject(parent), m_handler(std::move(handler)) {
-    int fds[2];
-    if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) == 0) {
-        m_wakeRead = fds[0];
-        m_wakeWrite = fds[1];
-        m_wakeNotifier = new QSocketNotifier(m_wakeRead, QSocketNotifier::Read, this);
+    if (MakePipe(m_wakeRead, m_wakeWrite, O_CLOEXEC | O_NONBLOCK)) {
+        m_wakeNotifier = new QSocketNotifier(m_wakeRead.Get(), QSocketNotifier::Read, this);
         connect(m_wakeNotifier, &QSocketNotifier::activated, this, [this] { HandleQueued(); });
     }
 }
@@ -107,11 +90,8 @@ GuiNotifyReceiver::~GuiNotifyReceiver() {
     while (m_nWakers.load(std::memory_order_acquire) != 0) {
         QThread::yieldCurrentThread();
     }
+    // Before its descriptor closes (the members go after this body).
     delete m_wakeNotifier;
-    if (m_wakeRead >= 0) {
-        ::close(m_wakeRead);
-        ::close(m_wakeWrite);
-    }
 }
 
 long GuiNotifyReceiver::Deliver(unsigned msg, const char* text) {
@@ -133,7 +113,7 @@ long GuiNotifyReceiver::Deliver(unsigned msg, const char* text) {
     bool first;
     {
         std::lock_guard lock(m_lock);
-        if (m_bClosed || m_wakeWrite < 0) {
+        if (m_bClosed || !m_wakeWrite.IsOpen()) {
             return 0;
         }
         m_queue.push_back(&pending);
@@ -145,7 +125,7 @@ long GuiNotifyReceiver::Deliver(unsigned msg, const char* text) {
     // One byte wakes the owning thread for the whole batch that gathers until it runs. Written after the
     // lock is released: the woken thread, which may run at once on this CPU, takes the lock first thing.
     if (first) {
-        WriteByte(m_wakeWrite);
+        WriteByte(m_wakeWrite.Get());
         m_nWakers.fetch_sub(1, std::memory_order_release);
     }
     if (pending.wakeFd >= 0) {
@@ -190,7 +170,7 @@ void GuiNotifyReceiver::HandleQueued() {
         std::lock_guard lock(m_lock);
         // A byte per batch: one read empties the pipe unless it comes back full.
         char sink[64];
-        while (::read(m_wakeRead, sink, sizeof sink) == static_cast<ssize_t>(sizeof sink)) {
+        while (::read(m_wakeRead.Get(), sink, sizeof sink) == static_cast<ssize_t>(sizeof sink)) {
         }
         batch.swap(m_queue);
     }

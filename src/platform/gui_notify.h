@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/notify.h"
+#include "platform/unique_fd.h"
 
 // Hands every delivered text to a handler on the thread that owns this object (the GUI thread) and
 // makes the sender wait until the handler has returned: a synchronous call into the owning thread.
@@ -64,7 +65,7 @@ private:
     // m_nWakers counts senders between queuing and writing it, so the destructor closes the pipe only
     // once none can write to it.
     std::atomic<int> m_nWakers{0};
-    int m_wakeRead = -1;
-    int m_wakeWrite = -1;
+    UniqueFd m_wakeRead;
+    UniqueFd m_wakeWrite;
     QSocketNotifier* m_wakeNotifier = nullptr;
 };

@@ -30,24 +30,22 @@ EndSignalWatcher::EndSignalWatcher(std::function<void(int signal)> onSignal, QOb
     // A signalfd rather than a handler with a self-pipe: no handler runs on an arbitrary thread and no
     // global descriptor is needed.
     const sigset_t set = EndSignals();
-    m_fd = ::signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
-    if (m_fd < 0) {
+    m_fd = UniqueFd(::signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC));
+    if (!m_fd.IsOpen()) {
         return;
     }
-    m_notifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
+    m_notifier = new QSocketNotifier(m_fd.Get(), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, [this] { ReadSignals(); });
 }
 
 EndSignalWatcher::~EndSignalWatcher() {
+    // Before its descriptor closes (the members go after this body).
     delete m_notifier;
-    if (m_fd >= 0) {
-        ::close(m_fd);
-    }
 }
 
 void EndSignalWatcher::ReadSignals() {
     signalfd_siginfo info{};
-    while (::read(m_fd, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
+    while (::read(m_fd.Get(), &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
         m_onSignal(static_cast<int>(info.ssi_signo));
     }
 }

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "platform/unique_fd.h"
+
 class QSocketNotifier;
 
 // Blocks SIGTERM, SIGINT and SIGHUP in the calling thread, so that every thread started after it
@@ -26,6 +28,6 @@ private:
     void ReadSignals();
 
     std::function<void(int)> m_onSignal;
-    int m_fd = -1;
+    UniqueFd m_fd;
     QSocketNotifier* m_notifier = nullptr;
 };

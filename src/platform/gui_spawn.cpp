@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <csignal>
 
+#include "platform/unique_fd.h"
+
 extern char** environ;
 
 namespace {
@@ -87,34 +89,30 @@ int SpawnDetached(const std::vector<std::string>& argv, const std::string& searc
     args.push_back(nullptr);
 
     // The grandchild reports a failed execve through this pipe; a successful one closes it (CLOEXEC).
-    int report[2];
-    if (::pipe2(report, O_CLOEXEC) != 0) {
+    UniqueFd reportRead, reportWrite;
+    if (!MakePipe(reportRead, reportWrite, O_CLOEXEC)) {
         return errno;
     }
     const pid_t child = ::fork();
     if (child < 0) {
-        error = errno;
-        ::close(report[0]);
-        ::close(report[1]);
-        return error;
+        return errno;
     }
     if (child == 0) {
         // The intermediate child ends at once, so the program is adopted by init (or the subreaper).
         const pid_t grandchild = ::fork();
         if (grandchild == 0) {
-            ExecInGrandchild(path.c_str(), args.data(), report[1]);
+            ExecInGrandchild(path.c_str(), args.data(), reportWrite.Get());
         }
         ::_exit(grandchild < 0 ? 1 : 0);
     }
-    ::close(report[1]);
+    reportWrite.Close();
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     int reported = 0;
     ssize_t got;
-    while ((got = ::read(report[0], &reported, sizeof reported)) < 0 && errno == EINTR) {
+    while ((got = ::read(reportRead.Get(), &reported, sizeof reported)) < 0 && errno == EINTR) {
     }
-    ::close(report[0]);
     if (got == sizeof reported) {
         return reported;
     }

@@ -8,30 +8,6 @@
 #include <cerrno>
 #include <csignal>
 
-Socket& Socket::operator=(Socket&& other) noexcept {
-    if (this != &other) {
-        Close();
-        m_fd = other.Release();
-    }
-    return *this;
-}
-
-int Socket::Close() {
-    if (m_fd < 0) {
-        return 0;
-    }
-    // close() is not retried on EINTR: on Linux the descriptor is gone either way.
-    const int result = ::close(m_fd);
-    m_fd = -1;
-    return result;
-}
-
-int Socket::Release() {
-    const int fd = m_fd;
-    m_fd = -1;
-    return fd;
-}
-
 ssize_t SendNoSignal(int fd, const void* data, std::size_t size) {
     for (;;) {
         const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);

@@ -7,27 +7,10 @@
 #include <cstdint>
 #include <string>
 
-// An owned socket descriptor, closed exactly once: by Close() or else by the destructor.
-class Socket {
-public:
-    Socket() = default;
-    explicit Socket(int fd) : m_fd(fd) {}
-    ~Socket() { Close(); }
-    Socket(Socket&& other) noexcept : m_fd(other.Release()) {}
-    Socket& operator=(Socket&& other) noexcept;
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
+#include "platform/unique_fd.h"
 
-    int Get() const { return m_fd; }
-    bool IsOpen() const { return m_fd >= 0; }
-    // Closes the descriptor; returns close()'s result, or 0 when it was already closed.
-    int Close();
-    // Gives up ownership without closing; returns the descriptor.
-    int Release();
-
-private:
-    int m_fd = -1;
-};
+// A socket is owned as any descriptor is.
+using Socket = UniqueFd;
 
 // send() that can never raise SIGPIPE on a peer that hung up (MSG_NOSIGNAL); retried on EINTR.
 ssize_t SendNoSignal(int fd, const void* data, std::size_t size);

@@ -64,30 +64,24 @@ ssize_t SendFileChunk(int socket, int file, off_t* offset, std::size_t count) {
     return sent == 0 ? -1 : static_cast<ssize_t>(sent);
 }
 
-// An open descriptor of a regular file, closed by the destructor.
+// An open descriptor of a shared file.
 class FileHandle {
 public:
     explicit FileHandle(const std::string& path)
         // O_NONBLOCK: a listed FIFO must not hang the worker in open().
         : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {}
-    ~FileHandle() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
     // The size of a regular file, or -1 when it is missing or anything else (folder, device, socket).
     std::int64_t RegularSize() const {
         struct stat st {};
-        if (m_fd < 0 || ::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (!m_fd.IsOpen() || ::fstat(m_fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) {
             return -1;
         }
         return st.st_size;
     }
-    int Get() const { return m_fd; }
+    int Get() const { return m_fd.Get(); }
 
 private:
-    int m_fd;
+    UniqueFd m_fd;
 };
 
 }  // namespace

@@ -9,33 +9,13 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/unique_fd.h"
 #include "sharing/published_tables.h"
 
 namespace {
 
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-// A descriptor closed by the destructor.
-class Fd {
-public:
-    explicit Fd(int fd) : m_fd(fd) {}
-    ~Fd() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int Get() const { return m_fd; }
-    int Close() {
-        const int result = ::close(m_fd);
-        m_fd = -1;
-        return result;
-    }
-
-private:
-    int m_fd;
 };
 
 bool WriteAll(int fd, std::string_view content) {
@@ -93,7 +73,7 @@ bool SaveListFile(const std::string& path, std::string_view content) {
     // the old one mode and all, so a list that an earlier version left readable by others turns private.
     static std::atomic<unsigned> s_counter{0};
     const std::string temp = path + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(++s_counter);
-    Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    UniqueFd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (fd.Get() < 0) {
         return false;
     }
@@ -113,7 +93,7 @@ bool SaveListFile(const std::string& path, std::string_view content) {
         return false;
     }
     // The rename itself is on disk only once the folder is.
-    Fd dir(::open(DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    UniqueFd dir(::open(DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.Get() >= 0)
         ::fsync(dir.Get());
     return true;
