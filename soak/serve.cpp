@@ -17,7 +17,7 @@
 #include <memory>
 
 #include "../tests/app/modal.h"
-#include "app/share_app.h"
+#include "../tests/app_dir.h"
 #include "app/share_dlg.h"
 #include "client_conn.h"
 #include "list_watcher.h"
@@ -186,7 +186,7 @@ int ExitQuestion(CShareDlg& dlg) {
 int RunServe(int argc, char** argv, const ServeOptions& options) {
     ::fcntl(STDIN_FILENO, F_SETFL, ::fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
     const Scenario scenario = MakeScenario(options.workDir);
-    std::snprintf(g_szAppDir, sizeof g_szAppDir, "%s", scenario.appDir.c_str());
+    UseListsFolder(scenario.appDir);
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Halvane"));
     CShareDlg dlg(nullptr, LoopbackServer(options));

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "../tests/netns.h"
-#include "app/share_app.h"
+#include "app/app_folders.h"
 #include "exit_runs.h"
 #include "report.h"
 #include "serve.h"

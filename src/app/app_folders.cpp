@@ -11,8 +11,9 @@
 #include <cstring>
 #include <vector>
 
-#include "app/share_app.h"
 #include "halvane_install.h"
+
+char g_szAppDir[APP_DIR_SIZE];
 
 namespace {
 
@@ -73,10 +74,6 @@ AppPlace CurrentAppPlace() {
     return place;
 }
 
-std::string HelpPageFolder() {
-    return ChooseAppFolders(CurrentAppPlace()).help;
-}
-
 std::string MakePrivateFolder(const std::string& dir) {
     std::vector<std::string> missing;
     std::string path = dir;
@@ -100,9 +97,24 @@ std::string MakePrivateFolder(const std::string& dir) {
     return {};
 }
 
-std::string InitAppDir(const AppPlace& place) {
+AppFolders InitAppDir(const AppPlace& place, std::string& error) {
     const AppFolders folders = ChooseAppFolders(place);
     std::strncpy(g_szAppDir, folders.lists.c_str(), APP_DIR_SIZE - 1);
     g_szAppDir[APP_DIR_SIZE - 1] = '\0';
-    return folders.personal ? MakePrivateFolder(folders.lists) : std::string();
+    error = folders.personal ? MakePrivateFolder(folders.lists) : std::string();
+    return folders;
+}
+
+std::string AppDirOf(std::string_view exePath) {
+    const std::size_t slash = exePath.rfind('/');
+    return std::string(exePath.substr(0, slash == std::string_view::npos ? 0 : slash));
+}
+
+std::string ExecutablePath() {
+    char path[APP_DIR_SIZE];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0) {
+        return {};
+    }
+    return std::string(path, static_cast<std::size_t>(length));
 }

@@ -3,6 +3,22 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+// Room for any path Linux hands out (PATH_MAX) and its NUL.
+inline constexpr int APP_DIR_SIZE = 4096;
+
+// The directory that holds file.txt and user.txt, without a trailing "/" ("" for the root directory):
+// the executable's own for a copy in a folder it can write, the user's configuration folder for an
+// installed copy (ChooseAppFolders). Written only by InitAppDir, once by the program before the window
+// exists (and by each test for its own folder); read-only afterwards, by any thread without a lock.
+extern char g_szAppDir[APP_DIR_SIZE];
+
+// The directory part of an executable's absolute path: everything before its last "/".
+std::string AppDirOf(std::string_view exePath);
+
+// The executable's absolute path (/proc/self/exe), or empty when the system does not tell.
+std::string ExecutablePath();
 
 // What the choice looks at. Paths are absolute and free of symbolic links.
 struct AppPlace {
@@ -32,14 +48,11 @@ AppFolders ChooseAppFolders(const AppPlace& place);
 // $HOME is unset or not absolute).
 AppPlace CurrentAppPlace();
 
-// The folder that holds the running program's help page.
-std::string HelpPageFolder();
-
 // Creates `dir` and any missing parent with mode 0700 (the XDG rule for the folders it names); an
 // existing folder is left as it is. Returns "" on success, else why it failed.
 std::string MakePrivateFolder(const std::string& dir);
 
-// Points g_szAppDir at the lists folder for `place`, creating it first when it is the user's own and
-// missing. Returns "" on success, else why the folder cannot be made (g_szAppDir names it all the same).
-// Main thread, once, before the window exists.
-std::string InitAppDir(const AppPlace& place);
+// Chooses the folders for `place` and points g_szAppDir at the lists folder, creating it first when it
+// is the user's own and missing. Returns the folders chosen; `error` is "" on success, else why the
+// folder cannot be made (g_szAppDir names it all the same). Main thread, before the window exists.
+AppFolders InitAppDir(const AppPlace& place, std::string& error);

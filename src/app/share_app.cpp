@@ -30,8 +30,6 @@
 #include "platform/privileges.h"
 #include "server/listener.h"
 
-char g_szAppDir[APP_DIR_SIZE];
-
 namespace {
 
 #ifdef HALVANE_BENCH_NULL_NOTIFY
@@ -96,20 +94,6 @@ HandOver HandOverOf(const std::vector<std::string>& files) {
 
 }  // namespace
 
-std::string AppDirOf(std::string_view exePath) {
-    const std::size_t slash = exePath.rfind('/');
-    return std::string(exePath.substr(0, slash == std::string_view::npos ? 0 : slash));
-}
-
-std::string ExecutablePath() {
-    char path[APP_DIR_SIZE];
-    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0) {
-        return {};
-    }
-    return std::string(path, static_cast<std::size_t>(length));
-}
-
 int CShareApp::InitInstance(int argc, char** argv) {
     // Before Qt and the server start their threads, so that all of them inherit the mask.
     BlockEndSignals();
@@ -135,8 +119,9 @@ int CShareApp::InitInstance(int argc, char** argv) {
 
     // One program per personal lists folder: a later start hands its files to the one that runs, before
     // it binds a port (it would take 81) or reads the lists (it would save over the other's).
+    const AppPlace place = CurrentAppPlace();
     InstanceClaim claim;
-    if (const AppFolders folders = ChooseAppFolders(CurrentAppPlace()); folders.personal) {
+    if (const AppFolders folders = ChooseAppFolders(place); folders.personal) {
         InstanceStart start = InstanceStart::ClaimOrHandOver(
             InstancePathsFor(folders.lists, std::getenv("XDG_RUNTIME_DIR")), handOver, kHandOverLimit);
         switch (start.outcome) {
@@ -184,7 +169,8 @@ int CShareApp::InitInstance(int argc, char** argv) {
         QCoreApplication::exit(0);
     });
 
-    const std::string folderError = InitAppDir(CurrentAppPlace());
+    std::string folderError;
+    const AppFolders folders = InitAppDir(place, folderError);
     if (!folderError.empty()) {
         // Lists kept where nobody may write would be lost at the next start without a word.
         const std::string text = "The folder for file.txt and user.txt cannot be made (" + folderError +
@@ -196,7 +182,7 @@ int CShareApp::InitInstance(int argc, char** argv) {
         }
     }
 
-    CShareDlg dlg(nullptr, WindowServerHooks(std::move(bound)));
+    CShareDlg dlg(nullptr, WindowServerHooks(std::move(bound)), folders.help);
     pDlg = &dlg;
     const HandOverReceiver receiver(claim.ListenFd(), [&dlg](const HandOver& message) {
         dlg.OnOpenFiles(message.files, message.activationToken);

@@ -25,7 +25,6 @@
 #include "app/about_dlg.h"
 #include "app/app_folders.h"
 #include "app/public_urls.h"
-#include "app/share_app.h"
 #include "app/url_list.h"
 #include "platform/gui_dialog_units.h"
 #include "platform/gui_dialogs.h"
@@ -100,7 +99,7 @@ std::string HelpPageAddress(const std::string& folder) {
         .toStdString();
 }
 
-CShareDlg::CShareDlg(QWidget* parent, ServerHooks hooks)
+CShareDlg::CShareDlg(QWidget* parent, ServerHooks hooks, const std::string& helpFolder)
     : QDialog(parent),
       m_link(this),
       m_fileList(this),
@@ -116,7 +115,7 @@ CShareDlg::CShareDlg(QWidget* parent, ServerHooks hooks)
     dialogFont.setPointSize(8);
     setFont(dialogFont);
     PlaceControls();
-    m_link.setText(QString::fromStdString(HelpPageAddress(HelpPageFolder())));
+    m_link.setText(QString::fromStdString(HelpPageAddress(helpFolder.empty() ? g_szAppDir : helpFolder)));
     m_link.SetUp();
     setAcceptDrops(true);
     // The menus open wherever the right click falls in a list, also outside any row.

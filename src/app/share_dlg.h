@@ -47,13 +47,16 @@ std::string UrlPlaceholder(const ServerStatus& status, const std::string& urls, 
 // specially, else in single quotes.
 std::string ShellQuoted(const std::string& text);
 
-// The address of the help page in `folder` (HelpPageFolder).
+// The address of the help page in `folder`.
 std::string HelpPageAddress(const std::string& folder);
 
 class CShareDlg : public QDialog {
 public:
-    // Builds the window and runs OnInitDialog, which starts the server. GUI thread.
-    explicit CShareDlg(QWidget* parent = nullptr, ServerHooks hooks = ServerHooks::Real());
+    // Builds the window and runs OnInitDialog, which starts the server. The link opens the help page
+    // in `helpFolder` (AppFolders::help; g_szAppDir when empty, as for a copy in its own folder). GUI
+    // thread.
+    explicit CShareDlg(QWidget* parent = nullptr, ServerHooks hooks = ServerHooks::Real(),
+                       const std::string& helpFolder = {});
     // Stops the server first when it reports to this window: its workers hold the receiver, which goes
     // with the window. Aborts when they do not end, rather than let one use a freed receiver.
     ~CShareDlg() override;

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "app/app_folders.h"
-#include "app/share_app.h"
 #include "app/share_dlg.h"
+#include "app_dir.h"
 #include "test_util.h"
 
 namespace fs = std::filesystem;
@@ -68,7 +68,7 @@ TEST(AppFolders, ListsBesideACopyAndInTheUsersFolderWhenInstalled) {
 class FirstStart : public testing::Test {
 protected:
     void SetUp() override {
-        std::strcpy(m_saved, g_szAppDir);
+        m_saved = g_szAppDir;
         m_dir = MakeTestDir("halvane-folders");
         fs::create_directory(m_dir / "bin");
         m_place.exeDir = (m_dir / "bin").string();
@@ -77,7 +77,7 @@ protected:
         m_place.home = (m_dir / "home").string();
     }
     void TearDown() override {
-        std::strcpy(g_szAppDir, m_saved);
+        UseListsFolder(m_saved);
         fs::remove_all(m_dir);
     }
 
@@ -87,7 +87,7 @@ protected:
         return info.st_mode & 07777;
     }
 
-    char m_saved[APP_DIR_SIZE];
+    std::string m_saved;
     fs::path m_dir;
     AppPlace m_place;
 };
@@ -109,7 +109,10 @@ TEST_F(FirstStart, MakesTheMissingFolderPrivateAndStartsWithEmptyLists) {
         const fs::path lists =
             xdgConfigHome == nullptr ? m_dir / "home/.config/halvane" : m_dir / "conf/halvane";
         SCOPED_TRACE(lists.string());
-        ASSERT_EQ(InitAppDir(m_place), "");
+        std::string error;
+        const AppFolders folders = InitAppDir(m_place, error);
+        ASSERT_EQ(error, "");
+        EXPECT_EQ(folders.help, m_place.installHelpDir);
         EXPECT_EQ(std::string(g_szAppDir), lists.string());
         EXPECT_EQ(ModeOf(lists), 0700u);
         EXPECT_EQ(ModeOf(lists.parent_path()), 0700u);
@@ -131,7 +134,9 @@ TEST_F(FirstStart, KeepsAnExistingFolderAndItsLists) {
     std::ofstream(lists / "user.txt", std::ios::binary) << "127.0.0.2 ann\r\n";
     const std::string xdg = (m_dir / "conf").string();
     m_place.xdgConfigHome = xdg.c_str();
-    ASSERT_EQ(InitAppDir(m_place), "");
+    std::string error;
+    InitAppDir(m_place, error);
+    ASSERT_EQ(error, "");
     EXPECT_EQ(ModeOf(lists), 0750u);
     CShareDlg dlg(nullptr, QuietServer());
     EXPECT_EQ(dlg.m_userList.GetItemCount(), 1);
@@ -141,7 +146,9 @@ TEST_F(FirstStart, SaysWhyTheFolderCannotBeMade) {
     std::ofstream(m_dir / "conf") << "a file where a folder should be";
     const std::string xdg = (m_dir / "conf").string();
     m_place.xdgConfigHome = xdg.c_str();
-    EXPECT_EQ(InitAppDir(m_place), xdg + "/halvane: Not a directory");
+    std::string error;
+    EXPECT_EQ(InitAppDir(m_place, error).lists, xdg + "/halvane");
+    EXPECT_EQ(error, xdg + "/halvane: Not a directory");
 }
 
 }  // namespace

@@ -10,12 +10,12 @@
 #include <cstring>
 #include <string>
 
-#include "app/share_app.h"
 #include "app/share_dlg.h"
+#include "app_dir.h"
 
 int main(int argc, char** argv) {
     const long count = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 10000;
-    std::strcpy(g_szAppDir, "/nonexistent/halvane-notice-cost");
+    UseListsFolder("/nonexistent/halvane-notice-cost");
     QApplication app(argc, argv);
     ServerHooks hooks{[](char*, NotifyTarget*, unsigned) { return true; },
                       [] {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/share_app.h"
+#include "app/app_folders.h"
 #include "app/share_dlg.h"
 
 // The window's lists are kept beside the test program: gone, so that a window starts empty.

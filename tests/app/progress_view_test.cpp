@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/share_app.h"
+#include "app/app_folders.h"
 #include "app/share_dlg.h"
 #include "offline_window.h"
 #include "sharing/file_list.h"

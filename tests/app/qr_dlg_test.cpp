@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "app/app_folders.h"
 #include "app/public_urls.h"
 #include "app/qr_code.h"
 #include "app/qr_dlg.h"
-#include "app/share_app.h"
 #include "app/share_dlg.h"
 #include "modal.h"
 #include "platform/gui_dialog_units.h"

@@ -13,8 +13,8 @@
 
 #include "app/public_urls.h"
 #include "app/qr_dlg.h"
-#include "app/share_app.h"
 #include "app/share_dlg.h"
+#include "app_dir.h"
 #include "halvane_version.h"
 #include "sharing/progress_view.h"
 
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     // Where the README's example user keeps the program.
-    std::strcpy(g_szAppDir, "/home/anna/halvane");
+    UseListsFolder("/home/anna/halvane");
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral(HALVANE_DISPLAY_NAME));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/halvane.png")));

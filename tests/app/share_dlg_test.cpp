@@ -25,7 +25,6 @@
 #include <vector>
 
 #include "app/app_folders.h"
-#include "app/share_app.h"
 #include "app/share_dlg.h"
 #include "modal.h"
 #include "platform/gui_dialog_units.h"
@@ -97,7 +96,7 @@ TEST(ShareDlg, ColumnsOfBothLists) {
 
 TEST(ShareDlg, TextsAndTheServerStart) {
     FakeServer server;
-    CShareDlg dlg(nullptr, server.Hooks());
+    CShareDlg dlg(nullptr, server.Hooks(), "/opt/h/share/halvane");
     EXPECT_EQ(dlg.windowTitle(), "Halvane");
     EXPECT_EQ(
         Labels(dlg),
@@ -105,7 +104,7 @@ TEST(ShareDlg, TextsAndTheServerStart) {
             "File Transfer Area: drag and drop the files to the list below or remove them by right click",
             "Public URLs: use one of the following URLs to download the above files",
             "User Authentication Area: right click on the selected item and change the user's status",
-            HelpPageAddress(HelpPageFolder())}));
+            "file:///opt/h/share/halvane/help.html"}));
     EXPECT_EQ(dlg.m_close->text(), "Close");
     EXPECT_FALSE(dlg.m_close->isDefault());
     EXPECT_EQ(server.starts, 1);
@@ -113,7 +112,7 @@ TEST(ShareDlg, TextsAndTheServerStart) {
     EXPECT_EQ(server.msg, 1126u);
     EXPECT_EQ(dlg.m_urls->text().toStdString(), server.urls);
     EXPECT_TRUE(dlg.m_urls->isReadOnly());
-    EXPECT_EQ(dlg.m_link.Target(), HelpPageAddress(HelpPageFolder()));
+    EXPECT_EQ(dlg.m_link.Target(), "file:///opt/h/share/halvane/help.html");
     EXPECT_EQ(dlg.m_link.toolTip().toStdString(), dlg.m_link.Target());
 }
 

@@ -17,9 +17,9 @@
 
 #include "app/public_urls.h"
 #include "app/qr_dlg.h"
-#include "app/share_app.h"
 #include "app/share_dlg.h"
 #include "app/url_watch.h"
+#include "app_dir.h"
 #include "netns.h"
 #include "qr_decode.h"
 #include "test_util.h"
@@ -62,7 +62,7 @@ protected:
             GTEST_SKIP() << "no private network namespace can be made here (needs root or user namespaces)";
         }
         m_dir = MakeTestDir("halvane-follow");
-        std::snprintf(g_szAppDir, sizeof g_szAppDir, "%s", m_dir.c_str());
+        UseListsFolder(m_dir);
         std::ofstream(m_dir / "shared.txt") << "shared\n";
         std::ofstream(m_dir / "file.txt", std::ios::binary) << (m_dir / "shared.txt").string() << "\r\n";
         std::ofstream(m_dir / "user.txt", std::ios::binary) << "10.77.0.2 phone\r\n";

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/share_app.h"
+#include "app/app_folders.h"
 #include "app/share_dlg.h"
 #include "modal.h"
 #include "offline_window.h"

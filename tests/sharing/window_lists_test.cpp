@@ -26,8 +26,8 @@
 
 #include "../app/modal.h"
 #include "../server/server_fixture.h"
-#include "app/share_app.h"
 #include "app/share_dlg.h"
+#include "app_dir.h"
 #include "dbus_session.h"
 #include "fake_notifications.h"
 #include "sharing/file_list.h"
@@ -76,9 +76,7 @@ public:
         PublishAllowedAddrs({});
         std::filesystem::remove_all(m_dir);
     }
-    static void SetAppDir(const std::string& dir) {
-        std::snprintf(g_szAppDir, sizeof g_szAppDir, "%s", dir.c_str());
-    }
+    static void SetAppDir(const std::string& dir) { UseListsFolder(dir); }
     void Open() {
         m_dlg = std::make_unique<CShareDlg>(nullptr, LoopbackServer());
         m_port = GetServerStatus().port;
