@@ -1,9 +1,9 @@
 #include "soak_operator.h"
 
 #include "client_conn.h"
-#include "sharing/file_list.h"
+#include "app/file_list.h"
 #include "sharing/published_tables.h"
-#include "sharing/user_list.h"
+#include "app/user_list.h"
 
 namespace {
 

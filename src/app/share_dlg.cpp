@@ -28,13 +28,13 @@
 #include "app/url_list.h"
 #include "platform/gui_dialog_units.h"
 #include "platform/gui_dialogs.h"
-#include "sharing/file_list.h"
-#include "sharing/input_dlg.h"
-#include "sharing/knock_notifier.h"
+#include "app/file_list.h"
+#include "app/input_dlg.h"
+#include "app/knock_notifier.h"
 #include "sharing/list_files.h"
-#include "sharing/notifications.h"
-#include "sharing/progress_view.h"
-#include "sharing/user_list.h"
+#include "app/notifications.h"
+#include "app/progress_view.h"
+#include "app/user_list.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "app/app_folders.h"
 #include "app/share_dlg.h"
 #include "offline_window.h"
-#include "sharing/file_list.h"
-#include "sharing/progress_view.h"
+#include "app/file_list.h"
+#include "app/progress_view.h"
 #include "test_util.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "app/share_dlg.h"
 #include "app_dir.h"
 #include "halvane_version.h"
-#include "sharing/progress_view.h"
+#include "app/progress_view.h"
 
 namespace {
 

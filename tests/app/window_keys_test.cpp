@@ -21,9 +21,9 @@
 #include "app/share_dlg.h"
 #include "modal.h"
 #include "offline_window.h"
-#include "sharing/file_list.h"
-#include "sharing/input_dlg.h"
-#include "sharing/user_list.h"
+#include "app/file_list.h"
+#include "app/input_dlg.h"
+#include "app/user_list.h"
 
 namespace {
 

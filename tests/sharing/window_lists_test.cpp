@@ -30,11 +30,11 @@
 #include "app_dir.h"
 #include "dbus_session.h"
 #include "fake_notifications.h"
-#include "sharing/file_list.h"
-#include "sharing/input_dlg.h"
-#include "sharing/knock_notifier.h"
+#include "app/file_list.h"
+#include "app/input_dlg.h"
+#include "app/knock_notifier.h"
 #include "sharing/list_files.h"
-#include "sharing/user_list.h"
+#include "app/user_list.h"
 
 namespace {
 

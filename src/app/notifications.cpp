@@ -1,10 +1,10 @@
-#include "sharing/notifications.h"
+#include "app/notifications.h"
 
 #include "platform/gui_list_view.h"
-#include "sharing/file_list.h"
+#include "app/file_list.h"
 #include "sharing/notify_text.h"
 #include "sharing/transfer_progress.h"
-#include "sharing/user_list.h"
+#include "app/user_list.h"
 
 NoticeEffect HandleServerNotice(ListView& userList, ListView& fileList, const char* text) {
     const ServerNotice notice = ParseServerNotice(text);

@@ -1,4 +1,4 @@
-#include "sharing/knock_notifier.h"
+#include "app/knock_notifier.h"
 
 #include <QApplication>
 #include <QDBusArgument>
@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "platform/gui_list_view.h"
-#include "sharing/user_list.h"
+#include "app/user_list.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "sharing/input_dlg.h"
+#include "app/input_dlg.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "sharing/file_list.h"
+#include "app/file_list.h"
 
 #include <sys/stat.h>
 

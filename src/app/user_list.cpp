@@ -1,4 +1,4 @@
-#include "sharing/user_list.h"
+#include "app/user_list.h"
 
 #include <cerrno>
 #include <vector>

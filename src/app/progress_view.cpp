@@ -1,4 +1,4 @@
-#include "sharing/progress_view.h"
+#include "app/progress_view.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -6,7 +6,7 @@
 #include <QToolTip>
 
 #include "platform/gui_list_view.h"
-#include "sharing/file_list.h"
+#include "app/file_list.h"
 
 namespace {
 
