@@ -12,6 +12,7 @@
 #include "app/app_folders.h"
 #include "app/share_dlg.h"
 #include "app_dir.h"
+#include "offline_window.h"
 #include "test_util.h"
 
 namespace fs = std::filesystem;
@@ -92,16 +93,6 @@ protected:
     AppPlace m_place;
 };
 
-ServerHooks QuietServer() {
-    return {[](char* pszUrls, NotifyTarget*, unsigned) {
-                std::strcpy(pszUrls, "http://192.0.2.7|");
-                return true;
-            },
-            [] {
-                return ServerStatus{80, 0};
-            }};
-}
-
 TEST_F(FirstStart, MakesTheMissingFolderPrivateAndStartsWithEmptyLists) {
     const std::string xdg = (m_dir / "conf").string();
     for (const char* xdgConfigHome : {static_cast<const char*>(nullptr), xdg.c_str()}) {
@@ -117,7 +108,8 @@ TEST_F(FirstStart, MakesTheMissingFolderPrivateAndStartsWithEmptyLists) {
         EXPECT_EQ(ModeOf(lists), 0700u);
         EXPECT_EQ(ModeOf(lists.parent_path()), 0700u);
 
-        CShareDlg dlg(nullptr, QuietServer());
+        FakeServer server;
+        CShareDlg dlg(nullptr, server.Hooks());
         EXPECT_EQ(dlg.m_fileList.GetItemCount(), 0);
         EXPECT_EQ(dlg.m_userList.GetItemCount(), 0);
         // The start writes both lists, empty, into the new folder and nothing beside the program.
@@ -138,7 +130,8 @@ TEST_F(FirstStart, KeepsAnExistingFolderAndItsLists) {
     InitAppDir(m_place, error);
     ASSERT_EQ(error, "");
     EXPECT_EQ(ModeOf(lists), 0750u);
-    CShareDlg dlg(nullptr, QuietServer());
+    FakeServer server;
+    CShareDlg dlg(nullptr, server.Hooks());
     EXPECT_EQ(dlg.m_userList.GetItemCount(), 1);
 }
 

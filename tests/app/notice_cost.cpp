@@ -12,16 +12,14 @@
 
 #include "app/share_dlg.h"
 #include "app_dir.h"
+#include "offline_window.h"
 
 int main(int argc, char** argv) {
     const long count = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 10000;
     UseListsFolder("/nonexistent/halvane-notice-cost");
     QApplication app(argc, argv);
-    ServerHooks hooks{[](char*, NotifyTarget*, unsigned) { return true; },
-                      [] {
-                          return ServerStatus{80, 0};
-                      }};
-    CShareDlg dlg(nullptr, hooks);
+    FakeServer server;
+    CShareDlg dlg(nullptr, server.Hooks());
     for (int i = 0; i < 10; ++i) {
         const std::string path = "/home/anna/Downloads/file-" + std::to_string(i) + ".iso";
         const int row = dlg.m_fileList.InsertItem(i, "file-" + std::to_string(i) + ".iso");

@@ -1,7 +1,9 @@
-// For tests of the window alone: no server behind it and no lists left over from an earlier test.
+// For tests of the window alone: a stand-in for the server behind it and no lists left over from an
+// earlier test.
 #pragma once
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "app/app_folders.h"
@@ -13,7 +15,25 @@ inline void RemoveListFiles() {
     std::remove((std::string(g_szAppDir) + "/user.txt").c_str());
 }
 
-// A server start that does nothing and reports port 80.
-inline ServerHooks NoServer() {
-    return {[](char*, NotifyTarget*, unsigned) { return true; }, [] { return ServerStatus{80, 0}; }};
-}
+// The server as the window sees it, without binding a port: what its start writes into the URL field
+// and reports, and what the window handed it. Declare it before the window whose hooks it gives.
+struct FakeServer {
+    std::string urls = "http://192.0.2.7|http://198.51.100.4|";
+    ServerStatus status{80, 0};
+    NotifyTarget* target = nullptr;
+    unsigned msg = 0;
+    int starts = 0;
+    std::string bufferOnStart;  // what the window's URL buffer held when it started the server
+
+    ServerHooks Hooks() {
+        return {[this](char* pszUrls, NotifyTarget* hNotifyWnd, unsigned nNotifyMsg) {
+                    bufferOnStart = pszUrls;
+                    std::strcpy(pszUrls, urls.c_str());
+                    target = hNotifyWnd;
+                    msg = nNotifyMsg;
+                    ++starts;
+                    return true;
+                },
+                [this] { return status; }};
+    }
+};

@@ -14,10 +14,10 @@
 #include <string>
 
 #include "app/app_folders.h"
-#include "app/share_dlg.h"
-#include "offline_window.h"
 #include "app/file_list.h"
 #include "app/progress_view.h"
+#include "app/share_dlg.h"
+#include "offline_window.h"
 #include "test_util.h"
 
 namespace {
@@ -84,7 +84,8 @@ protected:
     }
 
     std::chrono::steady_clock::time_point m_now{std::chrono::hours(5)};
-    CShareDlg m_dlg{nullptr, NoServer()};
+    FakeServer m_server;
+    CShareDlg m_dlg{nullptr, m_server.Hooks()};
 };
 
 TEST_F(ProgressViewTest, BarsAndTooltipsFromTextsAtKnownTimes) {

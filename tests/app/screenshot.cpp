@@ -11,12 +11,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/progress_view.h"
 #include "app/public_urls.h"
 #include "app/qr_dlg.h"
 #include "app/share_dlg.h"
 #include "app_dir.h"
 #include "halvane_version.h"
-#include "app/progress_view.h"
+#include "offline_window.h"
 
 namespace {
 
@@ -79,16 +80,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral(HALVANE_DISPLAY_NAME));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/halvane.png")));
-    ServerHooks hooks{[notListening](char* urls, NotifyTarget*, unsigned) {
-                          if (!notListening) {
-                              std::strcpy(urls, "http://192.168.1.20|http://10.8.0.3|");
-                          }
-                          return true;
-                      },
-                      [notListening] {
-                          return notListening ? ServerStatus{0, EACCES} : ServerStatus{80, 0};
-                      }};
-    CShareDlg dlg(nullptr, hooks);
+    FakeServer server;
+    server.urls = notListening ? "" : "http://192.168.1.20|http://10.8.0.3|";
+    server.status = notListening ? ServerStatus{0, EACCES} : ServerStatus{80, 0};
+    CShareDlg dlg(nullptr, server.Hooks());
     // The link as the installed package shows it, wherever this tool runs from.
     dlg.m_link.setText(QString::fromStdString(HelpPageAddress("/usr/share/halvane")));
     if (qr) {

@@ -30,28 +30,9 @@
 #include "platform/gui_dialog_units.h"
 #include "platform/gui_signals.h"
 
+#include "offline_window.h"
+
 namespace {
-
-// The server as the window sees it, without binding a port.
-struct FakeServer {
-    std::string urls = "http://192.0.2.7|http://198.51.100.4|";
-    ServerStatus status{80, 0};
-    NotifyTarget* target = nullptr;
-    unsigned msg = 0;
-    int starts = 0;
-
-    ServerHooks Hooks() {
-        return {[this](char* pszUrls, NotifyTarget* hNotifyWnd, unsigned nNotifyMsg) {
-                    EXPECT_EQ(pszUrls[0], '\0');
-                    std::strcpy(pszUrls, urls.c_str());
-                    target = hNotifyWnd;
-                    msg = nNotifyMsg;
-                    ++starts;
-                    return true;
-                },
-                [this] { return status; }};
-    }
-};
 
 std::vector<std::string> Labels(const QWidget& window) {
     std::vector<std::string> texts;
@@ -108,6 +89,7 @@ TEST(ShareDlg, TextsAndTheServerStart) {
     EXPECT_EQ(dlg.m_close->text(), "Close");
     EXPECT_FALSE(dlg.m_close->isDefault());
     EXPECT_EQ(server.starts, 1);
+    EXPECT_EQ(server.bufferOnStart, "");
     EXPECT_EQ(server.target, dlg.NotifyWnd());
     EXPECT_EQ(server.msg, 1126u);
     EXPECT_EQ(dlg.m_urls->text().toStdString(), server.urls);

@@ -18,12 +18,12 @@
 #include <vector>
 
 #include "app/app_folders.h"
-#include "app/share_dlg.h"
-#include "modal.h"
-#include "offline_window.h"
 #include "app/file_list.h"
 #include "app/input_dlg.h"
+#include "app/share_dlg.h"
 #include "app/user_list.h"
+#include "modal.h"
+#include "offline_window.h"
 
 namespace {
 
@@ -97,7 +97,8 @@ protected:
         return QRect(list.viewport()->mapToGlobal(rect.topLeft()), rect.size());
     }
 
-    CShareDlg m_dlg{nullptr, NoServer()};
+    FakeServer m_server;
+    CShareDlg m_dlg{nullptr, m_server.Hooks()};
 };
 
 TEST_F(WindowKeysTest, MenuKeyAndShiftF10OpenEachListsMenuAtTheSelectedRow) {
