@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // No session bus: a window's knocks never reach the desktop of whoever runs the tests.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/halvane-test-bus");
     char dir[] = "/tmp/halvane-app-tests-XXXXXX";
     if (::mkdtemp(dir) == nullptr) {
         std::perror("mkdtemp");
