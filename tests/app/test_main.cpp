@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "app/share_app.h"
+#include "modal.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Halvane"));
     testing::InitGoogleTest(&argc, argv);
+    SetModalLeftOpenReport([](const std::string& what) { ADD_FAILURE() << what; });
     const int result = RUN_ALL_TESTS();
     std::filesystem::remove_all(dir);
     return result;

@@ -22,6 +22,7 @@
 #include <future>
 #include <iterator>
 #include <memory>
+#include <optional>
 
 #include "../app/modal.h"
 #include "../server/server_fixture.h"
@@ -36,6 +37,13 @@
 #include "sharing/user_list.h"
 
 namespace {
+
+// Whether main() started the private session bus the desktop's notification service is put on.
+bool g_haveBus = false;
+
+#define SKIP_WITHOUT_BUS() \
+    if (!g_haveBus)        \
+    GTEST_SKIP() << "no private D-Bus session bus: dbus-daemon could not be started"
 
 ServerHooks LoopbackServer() {
     return {[](char* pszUrls, NotifyTarget* hNotifyWnd, unsigned nNotifyMsg) {
@@ -355,7 +363,7 @@ TEST_F(WindowListsTest, UnwritableFolderStillSharesAndShowsNothing) {
     // A folder below a regular file cannot be written, not even by root.
     SetAppDir((m_dir / "data" / "a.bin").string());
     Open();
-    ModalWatcher box([](QWidget* w) { w->close(); }, m_dlg.get(), std::chrono::milliseconds(200));
+    ModalWatcher box([](QWidget* w) { w->close(); }, m_dlg.get());
     Drop(m_dlg.get(), {QUrl::fromLocalFile(QString::fromStdString(a))});
     AppendUserRow(m_dlg->m_userList, "127.0.0.2", "", "");
     Select(m_dlg->m_userList, {0});
@@ -375,6 +383,7 @@ const char kWaiting[] =
     "refresh this page or click <a href=/ >here</a>. <hr><b>";
 
 TEST_F(WindowListsTest, AKnockReachesTheDesktopAndWhiteListThereLetsTheClientIn) {
+    SKIP_WITHOUT_BUS();
     FakeNotifications desktop;
     ASSERT_TRUE(desktop.Registered());
     Open();
@@ -405,6 +414,7 @@ TEST_F(WindowListsTest, AKnockReachesTheDesktopAndWhiteListThereLetsTheClientIn)
 }
 
 TEST_F(WindowListsTest, AnActionSetsTheFirstRowOfItsAddressAndNeverMakesOneAgain) {
+    SKIP_WITHOUT_BUS();
     FakeNotifications desktop;
     ASSERT_TRUE(desktop.Registered());
     Open();
@@ -440,6 +450,7 @@ TEST_F(WindowListsTest, AnActionSetsTheFirstRowOfItsAddressAndNeverMakesOneAgain
 }
 
 TEST_F(WindowListsTest, TheActiveWindowIsNotNotified) {
+    SKIP_WITHOUT_BUS();
     FakeNotifications desktop;
     ASSERT_TRUE(desktop.Registered());
     Open();
@@ -456,6 +467,7 @@ TEST_F(WindowListsTest, TheActiveWindowIsNotNotified) {
 }
 
 TEST_F(WindowListsTest, WithoutANotificationServiceAKnockChangesOnlyTheRow) {
+    SKIP_WITHOUT_BUS();
     Open();
     const std::string saved = ReadList("user.txt");
     // A message box would run its loop inside the handling of the knock or of the bus's error answer,
@@ -478,6 +490,7 @@ TEST_F(WindowListsTest, WithoutANotificationServiceAKnockChangesOnlyTheRow) {
 }
 
 TEST_F(WindowListsTest, ADownloadRunsToItsEndWhileTheServiceDoesNotAnswer) {
+    SKIP_WITHOUT_BUS();
     FakeNotifications desktop;
     ASSERT_TRUE(desktop.Registered());
     desktop.StopAnswering();
@@ -514,15 +527,17 @@ TEST(KnockNotifier, WithoutASessionBusShowsNothing) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The window's knocks go to a bus of the test's own, never to the desktop of whoever runs the tests.
-    PrivateSessionBus bus;
-    if (bus.Address().empty()) {
-        std::fprintf(stderr, "dbus-daemon could not be started\n");
-        return 1;
-    }
-    qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArray::fromStdString(bus.Address()));
+    testing::InitGoogleTest(&argc, argv);
+    // The window's knocks go to a bus of the test's own, never to the desktop of whoever runs the tests;
+    // without one, to none. Listing the tests needs none.
+    std::optional<PrivateSessionBus> bus;
+    if (!testing::GTEST_FLAG(list_tests))
+        bus.emplace();
+    g_haveBus = bus && !bus->Address().empty();
+    qputenv("DBUS_SESSION_BUS_ADDRESS", g_haveBus ? QByteArray::fromStdString(bus->Address())
+                                                  : "unix:path=/nonexistent/halvane-test-bus");
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Halvane"));
-    testing::InitGoogleTest(&argc, argv);
+    SetModalLeftOpenReport([](const std::string& what) { ADD_FAILURE() << what; });
     return RUN_ALL_TESTS();
 }
