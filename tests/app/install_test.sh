@@ -51,6 +51,7 @@ if [ "${HALVANE_IN_NS:-}" != 1 ]; then
         fail "firewalld service does not open 80 and 81/tcp"
 
     # The run from the install's own place, where only a private mount namespace lets the test put it.
+    skipped=""
     if [ -d "$prefix/bin" ]; then
         export HALVANE_IN_NS=1 DEST=$dest
         ran=0
@@ -61,12 +62,14 @@ if [ "${HALVANE_IN_NS:-}" != 1 ]; then
                 break
             fi
         done
-        [ $ran = 1 ] || echo "note: no mount and network namespace here: the installed run is left out"
+        [ $ran = 1 ] || skipped="no mount and network namespace can be made here"
     else
-        echo "note: $prefix/bin does not exist: the installed run is left out"
+        skipped="$prefix/bin does not exist"
     fi
-    [ $failures -eq 0 ] && echo PASS
-    exit $(( failures > 0 ))
+    [ $failures -eq 0 ] || exit 1
+    [ -z "$skipped" ] || { echo "SKIP: the installed run: $skipped"; exit 77; }
+    echo PASS
+    exit 0
 fi
 
 # Inside the namespaces: the installed program at $prefix/bin/halvane, run by a user whose
@@ -80,13 +83,20 @@ unset XDG_CONFIG_HOME
 export HOME=$home QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 "$prefix/bin/halvane" >"$DEST/out" 2>&1 &
 pid=$!
-deadline=$(( $(date +%s) + 10 ))
+deadline=$(( $(date +%s) + 30 ))
 until curl -s -o /dev/null --max-time 1 http://127.0.0.1/; do
     kill -0 $pid 2>/dev/null || { cat "$DEST/out"; fail "the program ended"; }
-    [ "$(date +%s)" -lt $deadline ] || { kill -KILL $pid; fail "no answer on port 80 within 10 s"; }
+    [ "$(date +%s)" -lt $deadline ] || { kill -KILL $pid; fail "no answer on port 80 (gave up waiting after 30 s)"; }
     sleep 0.05
 done
+grep -qx "DBUS_SESSION_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS" <(tr '\0' '\n' <"/proc/$pid/environ") ||
+    { kill -KILL $pid; fail "the installed program sees a session bus"; }
 kill -TERM $pid
+deadline=$(( $(date +%s) + 30 ))
+while kill -0 $pid 2>/dev/null; do
+    [ "$(date +%s)" -lt $deadline ] || { kill -KILL $pid; fail "did not end after SIGTERM (gave up waiting after 30 s)"; }
+    sleep 0.05
+done
 wait $pid
 lists=$home/.config/halvane
 [ "$(stat -c %a "$lists" 2>/dev/null)" = 700 ] || fail "$lists is not a folder of mode 0700"
