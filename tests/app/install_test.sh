@@ -3,8 +3,16 @@
 # the desktop entry and the AppStream data pass their validators and carry the app id; every icon size is
 # there at its size. Then the installed program runs from its place (bound over the install's bin folder in
 # a mount and network namespace of its own) and keeps its lists in the user's configuration folder.
+# Exits 77, for ctest's "skipped", when a part of it cannot run and nothing failed.
 # Usage: install_test.sh BUILD_DIR PREFIX UFW_DIR FIREWALLD_DIR APP_ID ICON_SIZE...
 set -uo pipefail
+if [ -n "${HALVANE_MISSING_TOOLS:-}" ]; then
+    echo "SKIP: not found when the build was configured: $HALVANE_MISSING_TOOLS"
+    exit 77
+fi
+# The installed program must not reach the desktop of whoever runs the test.
+no_bus=unix:path=/nonexistent/halvane-test-bus
+export DBUS_SESSION_BUS_ADDRESS=$no_bus
 build=$1 prefix=$2 ufw=$3 firewalld=$4 id=$5
 shift 5
 sizes=("$@")
@@ -89,7 +97,7 @@ until curl -s -o /dev/null --max-time 1 http://127.0.0.1/; do
     [ "$(date +%s)" -lt $deadline ] || { kill -KILL $pid; fail "no answer on port 80 (gave up waiting after 30 s)"; }
     sleep 0.05
 done
-grep -qx "DBUS_SESSION_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS" <(tr '\0' '\n' <"/proc/$pid/environ") ||
+grep -qx "DBUS_SESSION_BUS_ADDRESS=$no_bus" <(tr '\0' '\n' <"/proc/$pid/environ") ||
     { kill -KILL $pid; fail "the installed program sees a session bus"; }
 kill -TERM $pid
 deadline=$(( $(date +%s) + 30 ))

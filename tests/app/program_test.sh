@@ -13,7 +13,8 @@ if [ -n "${HALVANE_MISSING_TOOLS:-}" ]; then
     exit 77
 fi
 # The clients below knock: their knocks must not reach the desktop of whoever runs the test.
-export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/halvane-test-bus
+no_bus=unix:path=/nonexistent/halvane-test-bus
+export DBUS_SESSION_BUS_ADDRESS=$no_bus
 
 if [ "${HALVANE_IN_NETNS:-}" != 1 ]; then
     export HALVANE_IN_NETNS=1
@@ -68,7 +69,7 @@ for signal in TERM INT HUP; do
         fail "does not answer on port 80"; cat "$work/out"; kill -KILL $pid 2>/dev/null; wait $pid; continue
     fi
     environ=$(tr '\0' '\n' <"/proc/$pid/environ")
-    grep -qx "DBUS_SESSION_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS" <<<"$environ" ||
+    grep -qx "DBUS_SESSION_BUS_ADDRESS=$no_bus" <<<"$environ" ||
         fail "the program sees a session bus: $(grep DBUS_SESSION_BUS_ADDRESS <<<"$environ")"
     [ "$(cat "$work/bin/file.txt")" = "$expected_files" ] || fail "file.txt not rewritten as loaded"
     [ "$(cat "$work/bin/user.txt")" = "$expected_users" ] || fail "user.txt not rewritten as loaded: $(od -c "$work/bin/user.txt" | head)"
