@@ -168,6 +168,14 @@ TEST_F(ProgressViewTest, ARowThatStopsMovingIsRepaintedAsStopped) {
     Text("131072", "a.bin");
     m_dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_dlg));
+    // The list paints the rows written before on a timer of its own (50 ms): that paint goes first.
+    {
+        const PaintCounter written(m_dlg.m_fileList.viewport());
+        ASSERT_TRUE(WaitUntil([&] {
+            QCoreApplication::processEvents();
+            return written.Count() > 0;
+        })) << "the list did not paint the rows written before it was shown";
+    }
     m_now += 1995ms;  // 5 ms before it stops counting as running
     m_dlg.m_fileList.viewport()->repaint();
     EXPECT_EQ(FillOf(row).colour, kRunning);
