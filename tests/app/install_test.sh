@@ -63,7 +63,12 @@ if [ "${HALVANE_IN_NS:-}" != 1 ]; then
     if [ -d "$prefix/bin" ]; then
         export HALVANE_IN_NS=1 DEST=$dest
         ran=0
-        for flags in -mn -rmn; do
+        # The last for a chroot (as in CI), whose root is no mount that unshare could make private: taken
+        # only when no mount in sight is shared, so that the bind below stays in the test's namespace.
+        for flags in -mn -rmn "-mn --propagation unchanged"; do
+            if [[ $flags = *unchanged ]] && grep -q ' shared:' /proc/self/mountinfo; then
+                continue
+            fi
             if unshare $flags true 2>/dev/null; then
                 unshare $flags "$0" "$build" "$prefix" "$ufw" "$firewalld" "$id" "${sizes[@]}" || fail "installed run"
                 ran=1
