@@ -164,7 +164,7 @@ int ExitQuestion(CShareDlg& dlg) {
             Say("answered " + std::to_string(MonotonicNs()));
             AnswerBox(QMessageBox::Yes, seen)(w);
         },
-        &dlg, std::chrono::minutes(10));
+        &dlg);
     QTimer told;
     QObject::connect(&told, &QTimer::timeout, [&] {
         if (Heard("exit")) {

@@ -15,10 +15,18 @@
 #include <fstream>
 #include <string>
 
+// The dbus-daemon the build found, "" when none; looked up on PATH when the build does not say.
+#ifndef HALVANE_DBUS_DAEMON
+#define HALVANE_DBUS_DAEMON "dbus-daemon"
+#endif
+
 class PrivateSessionBus {
 public:
     // Starts the daemon and waits until it listens; Address() is empty when it could not be started.
     PrivateSessionBus() {
+        if (HALVANE_DBUS_DAEMON[0] == '\0') {
+            return;
+        }
         char dir[] = "/tmp/halvane-bus-XXXXXX";
         if (::mkdtemp(dir) == nullptr) {
             return;
@@ -45,7 +53,7 @@ public:
             ::dup2(out[1], 1);
             const int null = ::open("/dev/null", O_WRONLY);
             ::dup2(null, 2);
-            ::execlp("dbus-daemon", "dbus-daemon", configArg.c_str(), "--nofork", "--nopidfile",
+            ::execlp(HALVANE_DBUS_DAEMON, "dbus-daemon", configArg.c_str(), "--nofork", "--nopidfile",
                      "--print-address=1", static_cast<char*>(nullptr));
             ::_exit(127);
         }

@@ -2,5 +2,6 @@
 // change interfaces while other tests run in parallel. Call before any thread starts.
 #pragma once
 
-// Returns false when the process may not make a namespace (not root, or no user namespaces).
+// Enters a new network namespace with loopback up: as root directly, otherwise inside a new user namespace
+// in which the caller is root. Returns false, having said why on stderr, when neither may be made.
 bool EnterPrivateNetwork();

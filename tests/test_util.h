@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -22,6 +24,32 @@ inline bool WaitUntil(const std::function<bool()>& done,
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    return true;
+}
+
+// The exit status by which a test program tells ctest that it did not run (its SKIP_RETURN_CODE).
+constexpr int kSkipExitCode = 77;
+
+// RUN_ALL_TESTS() for a program that ctest runs as one test: a program in which every test passed but
+// some were skipped reports itself skipped, never passed.
+inline int RunAllTestsReportingSkips() {
+    const int result = RUN_ALL_TESTS();
+    if (result == 0 && testing::UnitTest::GetInstance()->skipped_test_count() > 0) {
+        std::fprintf(stderr, "%d test(s) skipped: the program counts as skipped\n",
+                     testing::UnitTest::GetInstance()->skipped_test_count());
+        return kSkipExitCode;
+    }
+    return result;
+}
+
+// Whether ctest named tools this program needs that were not found when the build was configured
+// (HALVANE_MISSING_TOOLS); says which when so.
+inline bool ToolsMissing() {
+    const char* missing = std::getenv("HALVANE_MISSING_TOOLS");
+    if (missing == nullptr || *missing == '\0') {
+        return false;
+    }
+    std::fprintf(stderr, "SKIP: not found when the build was configured: %s\n", missing);
     return true;
 }
 

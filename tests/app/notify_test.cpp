@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <atomic>
 #include <chrono>
@@ -186,8 +187,22 @@ TEST(Notify, ASenderOnTheGuiThreadIsHandledAtOnce) {
     EXPECT_EQ(recorder.texts, std::vector<std::string>{std::to_string(kMsg) + " FILE 1 -> 1.2.3.4 0 /x"});
 }
 
+// Releases every sender still waiting and joins them, also when the test ends early.
+struct JoinSenders {
+    GuiNotifyReceiver& receiver;
+    std::vector<std::thread>& senders;
+    ~JoinSenders() {
+        receiver.Close();
+        for (std::thread& sender : senders) {
+            if (sender.joinable()) {
+                sender.join();
+            }
+        }
+    }
+};
+
 // One download or several at once: every text is handled exactly once, each sender's in its own order, and
-// one event serves a whole batch. Reports the mean round trip of one notification.
+// one wake-up of the GUI thread serves a whole batch. Reports the mean round trip of one notification.
 class ConcurrentSendersTest : public testing::TestWithParam<int> {};
 
 TEST_P(ConcurrentSendersTest, EachTextIsHandledOnceInItsSendersOrder) {
@@ -209,6 +224,7 @@ TEST_P(ConcurrentSendersTest, EachTextIsHandledOnceInItsSendersOrder) {
     });
     std::atomic<long long> waitedNs{0};
     std::vector<std::thread> workers;
+    const JoinSenders join{receiver, workers};
     QElapsedTimer clock;
     clock.start();
     for (int w = 0; w < kWorkers; ++w) {
@@ -223,7 +239,15 @@ TEST_P(ConcurrentSendersTest, EachTextIsHandledOnceInItsSendersOrder) {
             }
         });
     }
+    // A lost wake-up leaves senders waiting for ever: the loop gives up well inside ctest's limit.
+    bool gaveUp = false;
+    QTimer::singleShot(std::chrono::seconds(90), &loop, [&] {
+        gaveUp = true;
+        loop.quit();
+    });
     loop.exec();
+    ASSERT_FALSE(gaveUp) << "only " << handled << " of " << kWorkers * kTexts
+                         << " texts were handled after 90 s: senders were left waiting";
     for (std::thread& worker : workers) {
         worker.join();
     }
@@ -233,6 +257,34 @@ TEST_P(ConcurrentSendersTest, EachTextIsHandledOnceInItsSendersOrder) {
     RecordProperty("mean_round_trip_us", std::to_string(meanUs));
     std::printf("mean round trip %.1f us over %d notifications (%lld ms in all)\n", meanUs, kWorkers * kTexts,
                 static_cast<long long>(clock.elapsed()));
+}
+
+TEST_P(ConcurrentSendersTest, OneWakeUpServesEveryWaitingSender) {
+    const int kWorkers = GetParam();
+    int handled = 0;
+    GuiNotifyReceiver receiver([&](unsigned, const char*) {
+        ++handled;
+        return 0L;
+    });
+    std::vector<std::thread> workers;
+    const JoinSenders join{receiver, workers};
+    for (int w = 0; w < kWorkers; ++w) {
+        workers.emplace_back([&] { receiver.Deliver(kMsg, "FILE 1 -> 127.0.0.2 0 /x"); });
+    }
+    // The GUI thread runs no events meanwhile: every sender queues and waits.
+    ASSERT_TRUE(PollUntil([&] { return receiver.PendingCount() == std::size_t(kWorkers); }))
+        << receiver.PendingCount() << " of " << kWorkers << " senders queued";
+    // Then one pass of the event loop that handles anything handles them all; a pass before the first
+    // sender's wake-up byte is written handles nothing.
+    int passes = 0;
+    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         handled < kWorkers && std::chrono::steady_clock::now() < deadline;) {
+        const int before = handled;
+        QCoreApplication::processEvents();
+        passes += handled > before ? 1 : 0;
+    }
+    EXPECT_EQ(handled, kWorkers) << "texts handled in 10 s of event loop passes";
+    EXPECT_EQ(passes, 1) << "event loop passes it took to handle " << kWorkers << " waiting senders";
 }
 
 INSTANTIATE_TEST_SUITE_P(Notify, ConcurrentSendersTest, testing::Values(1, 4, 16),

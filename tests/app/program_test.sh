@@ -2,10 +2,19 @@
 # The halvane program as a process, in a network namespace of its own (so port 80 is free and nothing
 # leaves the machine), started beside prepared file.txt and user.txt: both files are rewritten as the
 # lists hold them, whitelisted clients are served and resume downloads, others are challenged, and each
-# end signal ends it while a download and idle connections are open, the files intact (within 10 s here;
-# how fast it ends is the soak's measure, where a loaded machine cannot fail a test by timing).
+# end signal ends it while a download and idle connections are open, the files intact (how fast it ends
+# is the soak's measure, where a loaded machine cannot fail a test by timing; the waits here only keep a
+# hang from lasting until ctest's limit). Exits 77, for ctest's "skipped", when it cannot run.
 # Usage: program_test.sh PATH/TO/halvane
 set -uo pipefail
+
+if [ -n "${HALVANE_MISSING_TOOLS:-}" ]; then
+    echo "SKIP: not found when the build was configured: $HALVANE_MISSING_TOOLS"
+    exit 77
+fi
+# The clients below knock: their knocks must not reach the desktop of whoever runs the test.
+no_bus=unix:path=/nonexistent/halvane-test-bus
+export DBUS_SESSION_BUS_ADDRESS=$no_bus
 
 if [ "${HALVANE_IN_NETNS:-}" != 1 ]; then
     export HALVANE_IN_NETNS=1
@@ -14,7 +23,7 @@ if [ "${HALVANE_IN_NETNS:-}" != 1 ]; then
             exec unshare $flags "$0" "$@"
         fi
     done
-    echo "SKIP: no network namespace can be made here"
+    echo "SKIP: no network namespace can be made here, not even inside a user namespace"
     exit 77
 fi
 
@@ -40,9 +49,9 @@ expected_files=$(cat "$work/bin/file.txt")
 printf '127.0.0.2 alice:pw\r\n127.0.0.5\r\n0.0.0.0 nobody\r\n127.0.0.6 lf only\n' >"$work/bin/user.txt"
 expected_users=$(printf '127.0.0.2 alice:pw\r\n127.0.0.5 \r\n0.0.0.0 nobody\r\n127.0.0.6 lf only\r\n')
 
-# Polls until port 80 answers, at most 10 s.
+# Polls until port 80 answers, giving up after 30 s.
 wait_listening() {
-    local deadline=$(( $(now_ms) + 10000 ))
+    local deadline=$(( $(now_ms) + 30000 ))
     while [ "$(now_ms)" -lt $deadline ]; do
         curl -s -o /dev/null --max-time 1 http://127.0.0.1/ && return 0
         kill -0 "$pid" 2>/dev/null || return 1
@@ -59,6 +68,9 @@ for signal in TERM INT HUP; do
     if ! wait_listening; then
         fail "does not answer on port 80"; cat "$work/out"; kill -KILL $pid 2>/dev/null; wait $pid; continue
     fi
+    environ=$(tr '\0' '\n' <"/proc/$pid/environ")
+    grep -qx "DBUS_SESSION_BUS_ADDRESS=$no_bus" <<<"$environ" ||
+        fail "the program sees a session bus: $(grep DBUS_SESSION_BUS_ADDRESS <<<"$environ")"
     [ "$(cat "$work/bin/file.txt")" = "$expected_files" ] || fail "file.txt not rewritten as loaded"
     [ "$(cat "$work/bin/user.txt")" = "$expected_users" ] || fail "user.txt not rewritten as loaded: $(od -c "$work/bin/user.txt" | head)"
 
@@ -85,23 +97,23 @@ for signal in TERM INT HUP; do
     exec 3<>/dev/tcp/127.0.0.1/80
     printf 'GET / HTTP/1.0\r\nUser-Agent: slow' >&3
     # Until the server has data queued to both downloads.
-    deadline=$(( $(now_ms) + 10000 ))
-    until [ "$(ss -Htn state established '( sport = :80 )' | awk '$2 > 0' | wc -l)" -ge 2 ] ||
-          [ "$(now_ms)" -gt $deadline ]; do sleep 0.01; done
+    deadline=$(( $(now_ms) + 30000 ))
+    until [ "$(ss -Htn state established '( sport = :80 )' | awk '$2 > 0' | wc -l)" -ge 2 ]; do
+        [ "$(now_ms)" -lt $deadline ] || { fail "no data queued to both downloads after 30 s"; break; }
+        sleep 0.01
+    done
 
-    start=$(now_ms)
     kill -"$signal" $pid
-    deadline=$(( start + 10000 ))
+    deadline=$(( $(now_ms) + 30000 ))
     while kill -0 $pid 2>/dev/null && [ "$(now_ms)" -lt $deadline ]; do sleep 0.01; done
-    elapsed=$(( $(now_ms) - start ))
     if kill -0 $pid 2>/dev/null; then
-        fail "still running 10 s after SIG$signal"; kill -KILL $pid
+        fail "did not end after SIG$signal (gave up waiting after 30 s)"; kill -KILL $pid
     fi
     wait $pid
     status=$?
     exec 3>&-
     kill $downloader $crawler 2>/dev/null; wait $downloader $crawler 2>/dev/null
-    echo "SIG$signal: ended in ${elapsed} ms with status $status, a download running"
+    echo "SIG$signal: ended with status $status, a download running"
     [ $status -eq 0 ] || { fail "exit status $status"; cat "$work/out"; }
     [ "$(cat "$work/bin/file.txt")" = "$expected_files" ] || fail "file.txt changed by the end"
     [ "$(cat "$work/bin/user.txt")" = "$expected_users" ] || fail "user.txt changed by the end"

@@ -144,6 +144,24 @@ TEST_F(ProgressViewTest, BarsAndTooltipsFromTextsAtKnownTimes) {
     QToolTip::hideText();
 }
 
+// Counts the paint events a widget receives while it lives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) : m_widget(widget) { widget->installEventFilter(this); }
+    ~PaintCounter() override { m_widget->removeEventFilter(this); }
+    int Count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        m_count += e->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+
+private:
+    QWidget* m_widget;
+    int m_count = 0;
+};
+
 TEST_F(ProgressViewTest, ARowThatStopsMovingIsRepaintedAsStopped) {
     const int row = AddFile("a.bin", "1000000");
     Text("65536", "a.bin");
@@ -151,15 +169,26 @@ TEST_F(ProgressViewTest, ARowThatStopsMovingIsRepaintedAsStopped) {
     Text("131072", "a.bin");
     m_dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_dlg));
+    // The list paints the rows written before on a timer of its own (50 ms): that paint goes first.
+    {
+        const PaintCounter written(m_dlg.m_fileList.viewport());
+        ASSERT_TRUE(WaitUntil([&] {
+            QCoreApplication::processEvents();
+            return written.Count() > 0;
+        })) << "the list did not paint the rows written before it was shown";
+    }
     m_now += 1995ms;  // 5 ms before it stops counting as running
     m_dlg.m_fileList.viewport()->repaint();
     EXPECT_EQ(FillOf(row).colour, kRunning);
-    // No text marks the moment: the view repaints by itself once it has passed.
+    // No text marks the moment: the view repaints by itself once it has passed. Only a paint event shows
+    // that, as grab() paints whenever it is called; so the events are run without grabbing until one comes.
+    PaintCounter paints(m_dlg.m_fileList.viewport());
     m_now += 5ms;
-    EXPECT_TRUE(WaitUntil([&] {
+    ASSERT_TRUE(WaitUntil([&] {
         QCoreApplication::processEvents();
-        return FillOf(row).colour == kStopped;
-    }));
+        return paints.Count() > 0;
+    })) << "the list was not repainted after its running row stopped moving";
+    EXPECT_EQ(FillOf(row).colour, kStopped);
 }
 
 }  // namespace

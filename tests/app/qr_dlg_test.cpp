@@ -40,7 +40,11 @@ ServerHooks StandIn(std::string urls, ServerStatus status) {
 
 class QrCodesTest : public testing::Test {
 protected:
-    void SetUp() override { m_dir = MakeTestDir("halvane-qr"); }
+    void SetUp() override {
+        // Every code here is checked by reading it back.
+        SKIP_WITHOUT_QR_DECODER();
+        m_dir = MakeTestDir("halvane-qr");
+    }
     void TearDown() override { std::filesystem::remove_all(m_dir); }
 
     std::filesystem::path m_dir;

@@ -9,11 +9,14 @@
 #include <filesystem>
 
 #include "app_dir.h"
+#include "modal.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // No session bus: a window's knocks never reach the desktop of whoever runs the tests.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/halvane-test-bus");
     char dir[] = "/tmp/halvane-app-tests-XXXXXX";
     if (::mkdtemp(dir) == nullptr) {
         std::perror("mkdtemp");
@@ -23,6 +26,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Halvane"));
     testing::InitGoogleTest(&argc, argv);
+    SetModalLeftOpenReport([](const std::string& what) { ADD_FAILURE() << what; });
     const int result = RUN_ALL_TESTS();
     std::filesystem::remove_all(dir);
     return result;

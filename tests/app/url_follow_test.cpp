@@ -26,8 +26,6 @@
 
 namespace {
 
-bool g_isolated = false;
-
 // Runs `ip ARGS` in the test's namespace; returns whether it succeeded.
 bool Ip(const std::string& args) {
     return std::system(("ip " + args).c_str()) == 0;
@@ -58,9 +56,6 @@ std::string Fetch(const std::string& url, const std::string& from) {
 class UrlFollowTest : public testing::Test {
 protected:
     void SetUp() override {
-        if (!g_isolated) {
-            GTEST_SKIP() << "no private network namespace can be made here (needs root or user namespaces)";
-        }
         m_dir = MakeTestDir("halvane-follow");
         UseListsFolder(m_dir);
         std::ofstream(m_dir / "shared.txt") << "shared\n";
@@ -95,6 +90,7 @@ protected:
 };
 
 TEST_F(UrlFollowTest, TheFieldAndTheQrWindowFollowEachChange) {
+    SKIP_WITHOUT_QR_DECODER();
     m_dlg = std::make_unique<CShareDlg>(nullptr, ServerHooks::Real());
     m_dlg->show();
     ASSERT_EQ(GetServerStatus().port, 80);
@@ -158,12 +154,19 @@ TEST_F(UrlFollowTest, AtStartTheListIsInTheOrderOfUse) {
 
 int main(int argc, char** argv) {
     // Before any thread: a namespace can only be entered by a process with one thread.
-    g_isolated = EnterPrivateNetwork();
+    if (ToolsMissing()) {
+        return kSkipExitCode;
+    }
+    if (!EnterPrivateNetwork()) {
+        std::fprintf(stderr, "SKIP: the URL-following tests need a network namespace of their own\n");
+        return kSkipExitCode;
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/halvane-test-bus");
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Halvane"));
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return RunAllTestsReportingSkips();
 }

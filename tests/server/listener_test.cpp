@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -11,8 +12,6 @@
 #include "server_fixture.h"
 
 namespace {
-
-bool g_inNamespace = false;
 
 // The local ports of every TCP socket listening in this network namespace, from the kernel's table.
 std::set<unsigned> ListeningPorts() {
@@ -42,17 +41,8 @@ Socket HoldPort(std::uint16_t port) {
 
 class ListenerTest : public testing::Test {
 protected:
-    void SetUp() override {
-        if (!g_inNamespace) {
-            GTEST_SKIP() << "no private network namespace (needs root)";
-        }
-        PublishAllowedAddrs({});
-    }
-    void TearDown() override {
-        if (g_inNamespace) {
-            EXPECT_TRUE(StopServer(std::chrono::seconds(10)));
-        }
-    }
+    void SetUp() override { PublishAllowedAddrs({}); }
+    void TearDown() override { EXPECT_TRUE(StopServer(std::chrono::seconds(10))); }
     std::string Start() {
         char urls[URL_LIST_SIZE] = {};
         StartServer(urls, &m_receiver, WM_SERVER_NOTIFY);
@@ -107,7 +97,11 @@ TEST_F(ListenerTest, BothPortsHeldLeavesTheServerDeadWithAReason) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    g_inNamespace = EnterPrivateNetwork();
+    // Ports 80 and 81 and the list of listening sockets are the namespace's own, or the tests cannot run.
+    if (!EnterPrivateNetwork()) {
+        std::fprintf(stderr, "SKIP: the listener tests need a network namespace of their own\n");
+        return kSkipExitCode;
+    }
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return RunAllTestsReportingSkips();
 }

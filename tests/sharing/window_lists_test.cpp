@@ -23,20 +23,28 @@
 #include <future>
 #include <iterator>
 #include <memory>
+#include <optional>
 
 #include "../app/modal.h"
 #include "../server/server_fixture.h"
-#include "app/share_dlg.h"
-#include "app_dir.h"
-#include "dbus_session.h"
-#include "fake_notifications.h"
 #include "app/file_list.h"
 #include "app/input_dlg.h"
 #include "app/knock_notifier.h"
-#include "sharing/list_files.h"
+#include "app/share_dlg.h"
 #include "app/user_list.h"
+#include "app_dir.h"
+#include "dbus_session.h"
+#include "fake_notifications.h"
+#include "sharing/list_files.h"
 
 namespace {
+
+// Whether main() started the private session bus the desktop's notification service is put on.
+bool g_haveBus = false;
+
+#define SKIP_WITHOUT_BUS() \
+    if (!g_haveBus)        \
+    GTEST_SKIP() << "no private D-Bus session bus: dbus-daemon could not be started"
 
 ServerHooks LoopbackServer() {
     return {[](char* pszUrls, NotifyTarget* hNotifyWnd, unsigned nNotifyMsg) {
@@ -364,6 +372,8 @@ TEST_F(WindowListsTest, UnwritableFolderStillSharesAndTellsOnce) {
     const std::string folder = (m_dir / "data" / "a.bin").string();
     SetAppDir(folder);
     Open();
+    // A modal box would stop the commands below in its own loop, where the watcher closes it.
+    ModalWatcher box([](QWidget* w) { w->close(); }, m_dlg.get());
     Drop(m_dlg.get(), {QUrl::fromLocalFile(QString::fromStdString(a))});
     AppendUserRow(m_dlg->m_userList, "127.0.0.2", "", "");
     Select(m_dlg->m_userList, {0});
@@ -379,7 +389,7 @@ TEST_F(WindowListsTest, UnwritableFolderStillSharesAndTellsOnce) {
                               "Halvane ends.");
     EXPECT_EQ(Column(m_dlg->m_fileList, FILE_COL_PATH), std::vector<std::string>{a});
     EXPECT_EQ(Column(m_dlg->m_userList, USER_COL_STATUS), std::vector<std::string>{"Whitelist"});
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(box.Seen()) << "a modal box stopped the window";
 
     // Once the folder can be written, the next change saves everything the window shows; a failure
     // after that is told again.
@@ -403,6 +413,7 @@ const char kWaiting[] =
     "refresh this page or click <a href=/ >here</a>. <hr><b>";
 
 TEST_F(WindowListsTest, AKnockReachesTheDesktopAndWhiteListThereLetsTheClientIn) {
+    SKIP_WITHOUT_BUS();
     FakeNotifications desktop;
     ASSERT_TRUE(desktop.Registered());
     Open();
@@ -433,6 +444,7 @@ TEST_F(WindowListsTest, AKnockReachesTheDesktopAndWhiteListThereLetsTheClientIn)
 }
 
 TEST_F(WindowListsTest, AnActionSetsTheFirstRowOfItsAddressAndNeverMakesOneAgain) {
+    SKIP_WITHOUT_BUS();
     FakeNotifications desktop;
     ASSERT_TRUE(desktop.Registered());
     Open();
@@ -468,6 +480,7 @@ TEST_F(WindowListsTest, AnActionSetsTheFirstRowOfItsAddressAndNeverMakesOneAgain
 }
 
 TEST_F(WindowListsTest, TheActiveWindowIsNotNotified) {
+    SKIP_WITHOUT_BUS();
     FakeNotifications desktop;
     ASSERT_TRUE(desktop.Registered());
     Open();
@@ -484,6 +497,7 @@ TEST_F(WindowListsTest, TheActiveWindowIsNotNotified) {
 }
 
 TEST_F(WindowListsTest, WithoutANotificationServiceAKnockChangesOnlyTheRow) {
+    SKIP_WITHOUT_BUS();
     Open();
     const std::string saved = ReadList("user.txt");
     // A message box would run its loop inside the handling of the knock or of the bus's error answer,
@@ -506,6 +520,7 @@ TEST_F(WindowListsTest, WithoutANotificationServiceAKnockChangesOnlyTheRow) {
 }
 
 TEST_F(WindowListsTest, ADownloadRunsToItsEndWhileTheServiceDoesNotAnswer) {
+    SKIP_WITHOUT_BUS();
     FakeNotifications desktop;
     ASSERT_TRUE(desktop.Registered());
     desktop.StopAnswering();
@@ -599,15 +614,17 @@ TEST(KnockNotifier, WithoutASessionBusShowsNothing) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The window's knocks go to a bus of the test's own, never to the desktop of whoever runs the tests.
-    PrivateSessionBus bus;
-    if (bus.Address().empty()) {
-        std::fprintf(stderr, "dbus-daemon could not be started\n");
-        return 1;
-    }
-    qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArray::fromStdString(bus.Address()));
+    testing::InitGoogleTest(&argc, argv);
+    // The window's knocks go to a bus of the test's own, never to the desktop of whoever runs the tests;
+    // without one, to none. Listing the tests needs none.
+    std::optional<PrivateSessionBus> bus;
+    if (!testing::GTEST_FLAG(list_tests))
+        bus.emplace();
+    g_haveBus = bus && !bus->Address().empty();
+    qputenv("DBUS_SESSION_BUS_ADDRESS", g_haveBus ? QByteArray::fromStdString(bus->Address())
+                                                  : "unix:path=/nonexistent/halvane-test-bus");
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Halvane"));
-    testing::InitGoogleTest(&argc, argv);
+    SetModalLeftOpenReport([](const std::string& what) { ADD_FAILURE() << what; });
     return RUN_ALL_TESTS();
 }
