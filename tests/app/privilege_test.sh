@@ -9,10 +9,10 @@
 #     still ends it, with status 0.
 # Exit 77: the test cannot run here (said why).
 set -uo pipefail
+. "$(dirname "$0")/program_lib.sh"
 program=$1
 mode=$2
 test_name=$mode
-. "$(dirname "$0")/program_lib.sh"
 cap_line() { awk -v k="$1:" '$1 == k {print $2}' "/proc/$2/status"; }
 user=nobody
 group=$(id -gn nobody 2>/dev/null || echo nogroup)

@@ -10,6 +10,7 @@
 # - --version, --help and an unknown option answer without a display, a port or the lists.
 # Usage: single_instance_test.sh PROGRAM PREFIX
 set -uo pipefail
+. "$(dirname "$0")/program_lib.sh"
 program=$1 prefix=$2
 
 if [ "${HALVANE_IN_NS:-}" != 1 ]; then
@@ -39,7 +40,6 @@ head -c 300000 /dev/urandom >"$work/data/with space.bin"
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run QT_QPA_PLATFORM=offscreen
 export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/halvane-test-bus
 unset XDG_ACTIVATION_TOKEN DESKTOP_STARTUP_ID
-. "$(dirname "$0")/program_lib.sh"
 listening() { [ -n "$(ss -Hltn "sport = :$1")" ]; }
 # The running programs made from this test's copies.
 programs() {
