@@ -25,7 +25,7 @@
 #include <memory>
 #include <optional>
 
-#include "../app/modal.h"
+#include "modal.h"
 #include "../server/server_fixture.h"
 #include "app/file_list.h"
 #include "app/input_dlg.h"
