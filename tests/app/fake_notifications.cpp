@@ -20,6 +20,9 @@ FakeNotifications::FakeNotifications()
 FakeNotifications::~FakeNotifications() {
     m_bus.unregisterService(kService);
     m_bus.unregisterObject(kPath);
+    // The bus connection is torn down later on Qt's D-Bus thread, and its objects' destructors look at
+    // the objects connected to them: this one must be cut loose first, here, while it still exists.
+    QObject::disconnect(this, nullptr, nullptr, nullptr);
     QDBusConnection::disconnectFromBus(QStringLiteral("fake-notifications"));
 }
 

@@ -16,7 +16,12 @@ program=$1 prefix=$2
 if [ "${HALVANE_IN_NS:-}" != 1 ]; then
     [ -d "$prefix/bin" ] || { echo "SKIP: $prefix/bin does not exist"; exit 77; }
     export HALVANE_IN_NS=1
-    for flags in -mn -rmn; do
+    # The last for a chroot (as in CI), whose root is no mount that unshare could make private: taken
+    # only when no mount in sight is shared, so that the bind below stays in the test's namespace.
+    for flags in -mn -rmn "-mn --propagation unchanged"; do
+        if [[ $flags = *unchanged ]] && grep -q ' shared:' /proc/self/mountinfo; then
+            continue
+        fi
         if unshare $flags true 2>/dev/null; then
             exec unshare $flags "$0" "$@"
         fi
