@@ -90,10 +90,11 @@ void HandOverReceiver::Drop(Peer* peer) {
     if (it == m_peers.end()) {
         return;
     }
-    // The notifier or timer whose signal called this is still on the stack: free the peer afterwards.
-    std::unique_ptr<Peer> gone = std::move(*it);
+    // The notifier or timer whose signal called this is still on the stack: those two go later.
+    Peer& gone = **it;
+    gone.notifier->setEnabled(false);
+    gone.timer->stop();
+    gone.notifier.release()->deleteLater();
+    gone.timer.release()->deleteLater();
     m_peers.erase(it);
-    gone->notifier->setEnabled(false);
-    gone->timer->stop();
-    QTimer::singleShot(0, this, [p = std::shared_ptr<Peer>(std::move(gone))] {});
 }

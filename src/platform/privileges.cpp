@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <memory>
 
 namespace {
@@ -44,17 +43,4 @@ std::string DropPrivileges() {
         return Failure("cap_set_proc");
     }
     return {};
-}
-
-CapabilityMasks CurrentCapabilities() {
-    CapabilityMasks masks;
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("CapPrm:\t", 0) == 0) {
-            masks.permitted = line.substr(8);
-        } else if (line.rfind("CapEff:\t", 0) == 0) {
-            masks.effective = line.substr(8);
-        }
-    }
-    return masks;
 }

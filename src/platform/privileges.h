@@ -10,11 +10,3 @@
 // root, and nothing else. Returns "" on success, else why the capabilities could not be set (the
 // process then keeps them). Call before the process starts threads: capabilities are per thread.
 std::string DropPrivileges();
-
-// The process's permitted and effective capability sets as the kernel reports them, as hexadecimal
-// masks ("0000000000000000" when empty), for tests and diagnostics.
-struct CapabilityMasks {
-    std::string permitted;
-    std::string effective;
-};
-CapabilityMasks CurrentCapabilities();

@@ -32,7 +32,7 @@ struct ServerStatus {
 
 // A socket bound to the server's port and not listening yet, with the status of the bind.
 struct BoundPort {
-    Socket socket;        // not open when neither port could be bound
+    Socket socket;        // unbound when neither port could be bound (the dead state)
     ServerStatus status;  // the port bound, or 0 and the errno of the last attempt
 };
 
