@@ -1,14 +1,22 @@
 #include "soak_operator.h"
 
-#include "client_conn.h"
+#include <QItemSelectionModel>
+
 #include "app/file_list.h"
-#include "sharing/published_tables.h"
 #include "app/user_list.h"
+#include "client_conn.h"
+#include "sharing/published_tables.h"
 
 namespace {
 
 int Random(std::mt19937& rng, int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(rng);
+}
+
+// A click on the row, as the operator makes it.
+void Select(ListView& list, int row) {
+    list.selectionModel()->select(list.model()->index(row, 0),
+                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 }  // namespace
@@ -90,7 +98,7 @@ void SoakOperator::RemoveFiles() {
         return;
     m_dlg.m_fileList.clearSelection();
     for (int i = Random(m_rng, 1, 3); i > 0; --i)
-        m_dlg.m_fileList.topLevelItem(Random(m_rng, stable, rows - 1))->setSelected(true);
+        Select(m_dlg.m_fileList, Random(m_rng, stable, rows - 1));
     m_dlg.OnFileRemove();
     m_tally.Add("operator.file_removals");
 }
@@ -100,7 +108,7 @@ bool SoakOperator::SelectUser(int host) {
     m_dlg.m_userList.clearSelection();
     if (row < 0)
         return false;
-    m_dlg.m_userList.topLevelItem(row)->setSelected(true);
+    Select(m_dlg.m_userList, row);
     return true;
 }
 

@@ -20,17 +20,18 @@ std::string FileListPath(const std::string& appDir) {
 void AppendFileRow(ListView& list, const std::string& path) {
     const int row = list.InsertItem(list.GetItemCount(), SharedNameOf(path));
     list.SetItemText(row, FILE_COL_PATH, path);
-    list.SetItemText(row, FILE_COL_SIZE, GetFileSizeText(path));
+    list.SetItemNumber(row, FILE_COL_SIZE, GetFileSize(path));
 }
 
 }  // namespace
 
-std::string GetFileSizeText(const std::string& path) {
+std::int64_t GetFileSize(const std::string& path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
-        return "0";
-    }
-    return std::to_string(static_cast<long long>(st.st_size));
+    return ::stat(path.c_str(), &st) == 0 ? static_cast<std::int64_t>(st.st_size) : 0;
+}
+
+std::string GetFileSizeText(const std::string& path) {
+    return std::to_string(GetFileSize(path));
 }
 
 void LoadFileList(ListView& list, const std::string& appDir) {

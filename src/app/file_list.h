@@ -2,6 +2,7 @@
 // control whenever the list is saved to file.txt and published to the server. GUI thread only.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ enum FileColumn {
     FILE_COL_REMOTE = 4
 };
 
-// The size of the file at `path` in bytes as decimal text (64-bit), or "0" when it cannot be queried.
+// The size of the file at `path` in bytes, or 0 when it cannot be queried; and that as decimal text.
+std::int64_t GetFileSize(const std::string& path);
 std::string GetFileSizeText(const std::string& path);
 
 // Appends the paths of `appDir`/file.txt as rows (a listed file need not exist), without testing for

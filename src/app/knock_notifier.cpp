@@ -8,8 +8,8 @@
 #include <QDBusPendingReply>
 #include <QWidget>
 
-#include "platform/gui_list_view.h"
 #include "app/user_list.h"
+#include "platform/gui_list_view.h"
 
 namespace {
 

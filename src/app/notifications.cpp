@@ -1,10 +1,10 @@
 #include "app/notifications.h"
 
-#include "platform/gui_list_view.h"
 #include "app/file_list.h"
+#include "app/user_list.h"
+#include "platform/gui_list_view.h"
 #include "sharing/notify_text.h"
 #include "sharing/transfer_progress.h"
-#include "app/user_list.h"
 
 NoticeEffect HandleServerNotice(ListView& userList, ListView& fileList, const char* text) {
     const ServerNotice notice = ParseServerNotice(text);
@@ -20,12 +20,15 @@ NoticeEffect HandleServerNotice(ListView& userList, ListView& fileList, const ch
     } else if (notice.kind == ServerNotice::kFile) {
         const int row = fileList.FindItem(FILE_COL_PATH, notice.path);
         if (row >= 0) {
-            fileList.SetItemText(row, FILE_COL_SENT, notice.sent);
-            fileList.SetItemText(row, FILE_COL_REMOTE, notice.address);
+            // The count is kept as a number beside its text, for the bar and the tooltip.
             if (const std::optional<std::int64_t> sent = ParseCount(notice.sent)) {
+                fileList.SetItemNumber(row, FILE_COL_SENT, *sent);
                 effect.fileRow = row;
                 effect.sent = *sent;
+            } else {
+                fileList.SetItemText(row, FILE_COL_SENT, notice.sent);
             }
+            fileList.SetItemText(row, FILE_COL_REMOTE, notice.address);
         }
     }
     return effect;

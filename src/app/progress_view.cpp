@@ -5,13 +5,14 @@
 #include <QPainter>
 #include <QToolTip>
 
-#include "platform/gui_list_view.h"
 #include "app/file_list.h"
+#include "platform/gui_list_view.h"
 
 namespace {
 
 std::optional<std::int64_t> CountIn(const QModelIndex& cell) {
-    return ParseCount(cell.data(Qt::DisplayRole).toString().toStdString());
+    const QVariant number = cell.data(ListView::kNumberRole);
+    return number.isValid() ? std::optional<std::int64_t>(number.toLongLong()) : std::nullopt;
 }
 
 // Light fills, so that the figure in the text colour reads over them.
@@ -39,11 +40,11 @@ TransferProgressView::TransferProgressView(ListView& list, TransferRates::Clock 
 }
 
 std::string TransferProgressView::ToolTipFor(int row) const {
-    const std::optional<std::int64_t> sent = ParseCount(m_list.GetItemText(row, FILE_COL_SENT));
+    const std::optional<std::int64_t> sent = m_list.GetItemNumber(row, FILE_COL_SENT);
     if (!sent) {
         return {};
     }
-    return ProgressTip(*sent, ParseCount(m_list.GetItemText(row, FILE_COL_SIZE)),
+    return ProgressTip(*sent, m_list.GetItemNumber(row, FILE_COL_SIZE),
                        m_list.GetItemText(row, FILE_COL_REMOTE), m_rates.IsRunning(row), m_rates.Rate(row));
 }
 

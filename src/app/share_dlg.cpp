@@ -24,17 +24,17 @@
 
 #include "app/about_dlg.h"
 #include "app/app_folders.h"
-#include "app/public_urls.h"
-#include "app/url_list.h"
-#include "platform/gui_dialog_units.h"
-#include "platform/gui_dialogs.h"
 #include "app/file_list.h"
 #include "app/input_dlg.h"
 #include "app/knock_notifier.h"
-#include "sharing/list_files.h"
 #include "app/notifications.h"
 #include "app/progress_view.h"
+#include "app/public_urls.h"
+#include "app/url_list.h"
 #include "app/user_list.h"
+#include "platform/gui_dialog_units.h"
+#include "platform/gui_dialogs.h"
+#include "sharing/list_files.h"
 
 namespace {
 
@@ -207,7 +207,7 @@ void CShareDlg::OnInitDialog() {
         {&m_fileList, "Local Path", 150}, {&m_fileList, "Remote User", 100},
     };
     for (const Column& column : columns) {
-        column.list->InsertColumn(column.list->columnCount(), column.header, column.width);
+        column.list->InsertColumn(column.list->GetColumnCount(), column.header, column.width);
     }
     m_userList.SetExtendedStyle(true, true, true);
     m_fileList.SetExtendedStyle(true, true, true);

@@ -1,20 +1,246 @@
 #include "platform/gui_list_view.h"
 
+#include <QAbstractTableModel>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
-#include <QKeyEvent>
-#include <QSignalBlocker>
+#include <QItemSelectionModel>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
+#include <charconv>
+#include <functional>
+#include <unordered_map>
 #include <vector>
 
-namespace {
+// The rows' bytes, the numbers written with them, and an index per column for FindItem. Views hear of
+// inserted and removed rows at once, and of changed cells at most once a frame: a download writes its
+// row for every 64 KiB, far more often than anyone can read it or a screen can show it.
+class ListModel final : public QAbstractTableModel {
+public:
+    struct Cell {
+        std::string bytes;
+        std::optional<std::int64_t> number;
+    };
+    using Row = std::vector<Cell>;
 
-// The cell's own bytes, kept beside the text shown, so that reading a cell gives back what was written.
-constexpr int kBytesRole = Qt::UserRole + 1;
+private:
+    struct BytesHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>{}(bytes); }
+    };
+    // The first row holding each non-empty text of one column.
+    struct ColumnIndex {
+        bool valid = false;
+        std::unordered_map<std::string, int, BytesHash, std::equal_to<>> rows;
+    };
+
+public:
+    explicit ListModel(QObject* parent) : QAbstractTableModel(parent) {
+        m_announce.setSingleShot(true);
+        m_announce.setInterval(16);
+        QObject::connect(&m_announce, &QTimer::timeout, this, [this] {
+            if (AnnounceChanges()) {
+                // More changes within the next frame wait for its end.
+                m_announce.start();
+            }
+        });
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(m_headers.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const Cell* cell = At(index.row(), index.column());
+        if (cell == nullptr || index.parent().isValid()) {
+            return {};
+        }
+        if (role == Qt::DisplayRole) {
+            return QString::fromUtf8(cell->bytes.data(), static_cast<qsizetype>(cell->bytes.size()));
+        }
+        if (role == ListView::kNumberRole && cell->number) {
+            return QVariant::fromValue<qint64>(*cell->number);
+        }
+        return {};
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) {
+            return {};
+        }
+        if (role == Qt::DisplayRole) {
+            return m_headers[static_cast<std::size_t>(section)];
+        }
+        if (role == Qt::TextAlignmentRole) {
+            return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+        }
+        return {};
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+
+    void InsertColumn(int column, const QString& header) {
+        AnnounceChanges();
+        beginInsertColumns({}, column, column);
+        m_headers.insert(m_headers.begin() + column, header);
+        for (Row& row : m_rows) {
+            row.insert(row.begin() + column, Cell{});
+        }
+        m_index.insert(m_index.begin() + column, ColumnIndex{});
+        for (ColumnIndex& index : m_index) {
+            index.valid = false;
+        }
+        endInsertColumns();
+    }
+
+    void InsertRow(int row, std::string_view first) {
+        AnnounceChanges();
+        const bool appended = row == rowCount();
+        beginInsertRows({}, row, row);
+        m_rows.insert(m_rows.begin() + row, Row(m_headers.size()));
+        if (!appended) {
+            // Every later row moved down by one.
+            InvalidateIndexes();
+        }
+        if (!m_headers.empty()) {
+            Store(row, 0, first, std::nullopt);
+        }
+        endInsertRows();
+    }
+
+    void RemoveRow(int row) {
+        AnnounceChanges();
+        beginRemoveRows({}, row, row);
+        m_rows.erase(m_rows.begin() + row);
+        InvalidateIndexes();
+        endRemoveRows();
+    }
+
+    // False when the cell does not exist.
+    bool Write(int row, int column, std::string_view bytes, std::optional<std::int64_t> number) {
+        const Cell* cell = At(row, column);
+        if (cell == nullptr) {
+            return false;
+        }
+        if (cell->bytes == bytes && cell->number == number) {
+            return true;
+        }
+        Store(row, column, bytes, number);
+        NoteChanged(row, column);
+        return true;
+    }
+
+    const Cell* At(int row, int column) const {
+        if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount()) {
+            return nullptr;
+        }
+        return &m_rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    }
+
+    int Find(int column, std::string_view bytes) const {
+        if (column < 0 || column >= columnCount()) {
+            return -1;
+        }
+        if (bytes.empty()) {
+            // Empty cells are many and never indexed.
+            for (int row = 0; row < rowCount(); ++row) {
+                if (At(row, column)->bytes.empty()) {
+                    return row;
+                }
+            }
+            return -1;
+        }
+        ColumnIndex& index = m_index[static_cast<std::size_t>(column)];
+        if (!index.valid) {
+            index.rows.clear();
+            for (int row = 0; row < rowCount(); ++row) {
+                const std::string& cell = At(row, column)->bytes;
+                if (!cell.empty()) {
+                    index.rows.try_emplace(cell, row);
+                }
+            }
+            index.valid = true;
+        }
+        const auto found = index.rows.find(bytes);
+        return found == index.rows.end() ? -1 : found->second;
+    }
+
+private:
+    void Store(int row, int column, std::string_view bytes, std::optional<std::int64_t> number) {
+        Cell& cell = m_rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+        ColumnIndex& index = m_index[static_cast<std::size_t>(column)];
+        if (index.valid) {
+            // Kept up to date where that is cheap; made again on the next lookup where it is not (the
+            // old text's first row was this one, and a later row may hold the same text).
+            const auto old = cell.bytes.empty() ? index.rows.end() : index.rows.find(cell.bytes);
+            if (old != index.rows.end() && old->second == row) {
+                index.valid = false;
+            } else if (!bytes.empty()) {
+                const auto [entry, added] = index.rows.try_emplace(std::string(bytes), row);
+                if (!added && entry->second > row) {
+                    entry->second = row;
+                }
+            }
+        }
+        cell.bytes.assign(bytes);
+        cell.number = number;
+    }
+
+    void InvalidateIndexes() {
+        for (ColumnIndex& index : m_index) {
+            index.valid = false;
+        }
+    }
+
+    void NoteChanged(int row, int column) {
+        if (m_changedTop < 0) {
+            m_changedTop = m_changedBottom = row;
+            m_changedLeft = m_changedRight = column;
+        } else {
+            m_changedTop = std::min(m_changedTop, row);
+            m_changedBottom = std::max(m_changedBottom, row);
+            m_changedLeft = std::min(m_changedLeft, column);
+            m_changedRight = std::max(m_changedRight, column);
+        }
+        if (!m_announce.isActive()) {
+            // The first change after a quiet frame is told at once; the frame's later ones at its end.
+            AnnounceChanges();
+            m_announce.start();
+        }
+    }
+
+    // Emits dataChanged for the cells changed since the last time; false when there were none. Also
+    // before rows or columns move, so that the cells named are the ones that changed.
+    bool AnnounceChanges() {
+        if (m_changedTop < 0) {
+            return false;
+        }
+        const QModelIndex topLeft = index(m_changedTop, m_changedLeft);
+        const QModelIndex bottomRight = index(m_changedBottom, m_changedRight);
+        m_changedTop = m_changedBottom = m_changedLeft = m_changedRight = -1;
+        emit dataChanged(topLeft, bottomRight, {Qt::DisplayRole});
+        return true;
+    }
+
+    std::vector<QString> m_headers;
+    std::vector<Row> m_rows;
+    mutable std::vector<ColumnIndex> m_index;  // one per column
+    int m_changedTop = -1;
+    int m_changedBottom = -1;
+    int m_changedLeft = -1;
+    int m_changedRight = -1;
+    QTimer m_announce;
+};
+
+namespace {
 
 QString Displayed(const std::string& bytes) {
     return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
@@ -22,12 +248,8 @@ QString Displayed(const std::string& bytes) {
 
 }  // namespace
 
-ListView::ListView(QWidget* parent) : QTreeWidget(parent) {
-    // A person reads progress at a few changes a second; a download writes its row 16 times per MiB.
-    m_repaint.setSingleShot(true);
-    m_repaint.setInterval(50);
-    connect(&m_repaint, &QTimer::timeout, viewport(), qOverload<>(&QWidget::update));
-    setColumnCount(0);
+ListView::ListView(QWidget* parent) : QTreeView(parent), m_model(new ListModel(this)) {
+    setModel(m_model);
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
@@ -47,101 +269,58 @@ ListView::ListView(QWidget* parent) : QTreeWidget(parent) {
     });
 }
 
+ListView::~ListView() = default;
+
 int ListView::InsertColumn(int index, const std::string& header, int width) {
-    const int count = columnCount();
-    index = std::clamp(index, 0, count);
-    QTreeWidgetItem* head = headerItem();
-    QStringList labels;
-    for (int i = 0; i < count; ++i) {
-        labels << head->text(i);
-    }
-    labels.insert(index, Displayed(header));
-    std::vector<int> widths;
-    for (int column = 0; column < count; ++column) {
-        widths.push_back(columnWidth(column));
-    }
-    widths.insert(widths.begin() + index, width);
-    // QTreeWidget has no column insertion: the cells right of `index` move one column over.
-    setColumnCount(count + 1);
-    setHeaderLabels(labels);
-    for (int row = 0; row < topLevelItemCount(); ++row) {
-        QTreeWidgetItem* item = topLevelItem(row);
-        for (int column = count; column > index; --column) {
-            item->setData(column, Qt::DisplayRole, item->data(column - 1, Qt::DisplayRole));
-            item->setData(column, kBytesRole, item->data(column - 1, kBytesRole));
-        }
-        item->setData(index, Qt::DisplayRole, QString());
-        item->setData(index, kBytesRole, QByteArray());
-    }
-    for (int column = 0; column <= count; ++column) {
-        head->setTextAlignment(column, Qt::AlignLeft | Qt::AlignVCenter);
-    }
-    for (int column = 0; column <= count; ++column) {
-        setColumnWidth(column, widths[std::size_t(column)]);
-    }
+    index = std::clamp(index, 0, m_model->columnCount());
+    m_model->InsertColumn(index, Displayed(header));
+    setColumnWidth(index, width);
     return index;
 }
 
 int ListView::InsertItem(int index, const std::string& text) {
-    index = std::clamp(index, 0, topLevelItemCount());
-    auto* item = new QTreeWidgetItem;
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    insertTopLevelItem(index, item);
-    SetItemText(index, 0, text);
+    index = std::clamp(index, 0, m_model->rowCount());
+    m_model->InsertRow(index, text);
     return index;
 }
 
-bool ListView::SetItemText(int row, int column, const std::string& text) {
-    QTreeWidgetItem* item = topLevelItem(row);
-    if (item == nullptr || column < 0 || column >= columnCount()) {
-        return false;
-    }
-    const QByteArray bytes(text.data(), qsizetype(text.size()));
-    if (item->data(column, kBytesRole).toByteArray() == bytes) {
-        return true;
-    }
-    {
-        // The view's own answer to a changed cell (the row's size hint, a repaint at once) costs more
-        // than the change, and a download's worker waits for it every 64 KiB: the cell is written
-        // quietly and the view repaints on the timer instead.
-        const QSignalBlocker quiet(model());
-        item->setData(column, kBytesRole, bytes);
-        item->setData(column, Qt::DisplayRole, Displayed(text));
-    }
-    if (!m_repaint.isActive()) {
-        m_repaint.start();
-    }
-    return true;
+bool ListView::SetItemText(int row, int column, std::string_view text) {
+    return m_model->Write(row, column, text, std::nullopt);
+}
+
+bool ListView::SetItemNumber(int row, int column, std::int64_t number) {
+    char digits[24];
+    const auto [end, error] = std::to_chars(std::begin(digits), std::end(digits), number);
+    return m_model->Write(row, column, std::string_view(digits, static_cast<std::size_t>(end - digits)),
+                          number);
 }
 
 std::string ListView::GetItemText(int row, int column) const {
-    const QTreeWidgetItem* item = topLevelItem(row);
-    if (item == nullptr || column < 0 || column >= columnCount()) {
-        return {};
-    }
-    return item->data(column, kBytesRole).toByteArray().toStdString();
+    const auto* cell = m_model->At(row, column);
+    return cell != nullptr ? cell->bytes : std::string();
+}
+
+std::optional<std::int64_t> ListView::GetItemNumber(int row, int column) const {
+    const auto* cell = m_model->At(row, column);
+    return cell != nullptr ? cell->number : std::nullopt;
 }
 
 int ListView::GetItemCount() const {
-    return topLevelItemCount();
+    return m_model->rowCount();
+}
+
+int ListView::GetColumnCount() const {
+    return m_model->columnCount();
 }
 
 int ListView::FindItem(int column, std::string_view bytes) const {
-    if (column < 0 || column >= columnCount()) {
-        return -1;
-    }
-    const QByteArray wanted = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
-    for (int row = 0; row < topLevelItemCount(); ++row) {
-        if (topLevelItem(row)->data(column, kBytesRole).toByteArray() == wanted) {
-            return row;
-        }
-    }
-    return -1;
+    return m_model->Find(column, bytes);
 }
 
 int ListView::GetNextSelected(int start) const {
-    for (int row = std::max(start + 1, 0); row < topLevelItemCount(); ++row) {
-        if (topLevelItem(row)->isSelected()) {
+    const QItemSelectionModel* selection = selectionModel();
+    for (int row = std::max(start + 1, 0); row < m_model->rowCount(); ++row) {
+        if (selection->isSelected(m_model->index(row, 0))) {
             return row;
         }
     }
@@ -149,10 +328,10 @@ int ListView::GetNextSelected(int start) const {
 }
 
 bool ListView::DeleteItem(int row) {
-    if (row < 0 || row >= topLevelItemCount()) {
+    if (row < 0 || row >= m_model->rowCount()) {
         return false;
     }
-    delete takeTopLevelItem(row);
+    m_model->RemoveRow(row);
     return true;
 }
 
@@ -172,7 +351,7 @@ bool ListView::event(QEvent* e) {
         RightClickAtSelection();
         return true;
     }
-    return QTreeWidget::event(e);
+    return QTreeView::event(e);
 }
 
 void ListView::keyPressEvent(QKeyEvent* e) {
@@ -181,11 +360,13 @@ void ListView::keyPressEvent(QKeyEvent* e) {
         RightClickAtSelection();
         return;
     }
-    QTreeWidget::keyPressEvent(e);
+    QTreeView::keyPressEvent(e);
 }
 
 void ListView::RightClickAtSelection() {
-    int row = currentIndex().isValid() && currentItem()->isSelected() ? currentIndex().row() : -1;
+    const QModelIndex current = currentIndex();
+    int row =
+        current.isValid() && selectionModel()->isSelected(current.siblingAtColumn(0)) ? current.row() : -1;
     if (row < 0) {
         row = GetNextSelected(-1);
     }
@@ -201,7 +382,7 @@ void ListView::RightClickAtSelection() {
 
 bool ListView::viewportEvent(QEvent* e) {
     if (e->type() != QEvent::ToolTip) {
-        return QTreeWidget::viewportEvent(e);
+        return QTreeView::viewportEvent(e);
     }
     // Only a cell whose text its column cuts short shows a tooltip, with the whole text.
     const auto* help = static_cast<QHelpEvent*>(e);

@@ -1,18 +1,26 @@
-// A list of rows and text columns with a header, over QTreeWidget, with the calls the window and its two
-// lists make. Rows and columns are counted from 0; GUI thread only.
+// A list of rows and text columns with a header: a QTreeView over a table model of its own, with the
+// calls the window and its two lists make. Rows and columns are counted from 0; GUI thread only.
 #pragma once
 
-#include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
-class ListView : public QTreeWidget {
+class ListModel;
+
+class ListView : public QTreeView {
     Q_OBJECT
 
 public:
+    // A cell written with SetItemNumber answers this role with its number (a qint64); others with an
+    // invalid QVariant. For delegates that draw a figure: they read the number, not the text.
+    static constexpr int kNumberRole = Qt::UserRole + 2;
+
     explicit ListView(QWidget* parent = nullptr);
+    ~ListView() override;
 
     // Adds a left-aligned column with `header` at `index` (clamped to the column count), `width`
     // pixels wide. Returns the index it got.
@@ -24,15 +32,25 @@ public:
 
     // Writes one cell; false when the row or column does not exist. Cells keep their bytes exactly,
     // also bytes that are not UTF-8 (a file name on Linux is any bytes); they are shown as UTF-8.
-    bool SetItemText(int row, int column, const std::string& text);
+    bool SetItemText(int row, int column, std::string_view text);
+
+    // Writes `number` in decimal into one cell and keeps the number with it (kNumberRole); false when
+    // the cell does not exist.
+    bool SetItemNumber(int row, int column, std::int64_t number);
 
     // The bytes of one cell as last written, or empty when the cell does not exist.
     std::string GetItemText(int row, int column) const;
 
-    int GetItemCount() const;
+    // The number last written with SetItemNumber; nothing when the cell does not exist or its last
+    // write was text.
+    std::optional<std::int64_t> GetItemNumber(int row, int column) const;
 
-    // The first row whose cell in `column` holds exactly `bytes`, or -1. Compares without copying the
-    // cells: a download's progress looks its row up this way for every chunk.
+    int GetItemCount() const;
+    int GetColumnCount() const;
+
+    // The first row whose cell in `column` holds exactly `bytes`, or -1. A download's progress looks
+    // its row up this way for every 64 KiB: answered from an index of the column, which is made again
+    // only after rows move or the column is written.
     int FindItem(int column, std::string_view bytes) const;
 
     // The first selected row after `start` (from the first row when -1), in row order; -1 when none.
@@ -61,7 +79,6 @@ private:
     // one, else at the list's top left with -1.
     void RightClickAtSelection();
 
+    ListModel* m_model;  // a child of this view
     bool m_bInfoTip = false;
-    // Cells written since the last repaint are shown when it fires (see SetItemText).
-    QTimer m_repaint;
 };

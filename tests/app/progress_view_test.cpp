@@ -39,9 +39,9 @@ protected:
     // The lists a window of this test starts with: none.
     static void SetUpTestSuite() { RemoveListFiles(); }
 
-    int AddFile(const std::string& name, const std::string& size) {
+    int AddFile(const std::string& name, std::int64_t size) {
         const int row = m_dlg.m_fileList.InsertItem(m_dlg.m_fileList.GetItemCount(), name);
-        m_dlg.m_fileList.SetItemText(row, FILE_COL_SIZE, size);
+        m_dlg.m_fileList.SetItemNumber(row, FILE_COL_SIZE, size);
         m_dlg.m_fileList.SetItemText(row, FILE_COL_PATH, "/srv/" + name);
         return row;
     }
@@ -89,11 +89,11 @@ protected:
 };
 
 TEST_F(ProgressViewTest, BarsAndTooltipsFromTextsAtKnownTimes) {
-    const int stopped = AddFile("stopped.bin", "400000");
-    const int running = AddFile("running.bin", "4194304");
-    const int big = AddFile("big.iso", "5000000000");
-    const int empty = AddFile("empty.txt", "0");
-    const int untouched = AddFile("untouched.bin", "1000");
+    const int stopped = AddFile("stopped.bin", 400000);
+    const int running = AddFile("running.bin", 4194304);
+    const int big = AddFile("big.iso", 5000000000LL);
+    const int empty = AddFile("empty.txt", 0);
+    const int untouched = AddFile("untouched.bin", 1000);
 
     Text("100000", "stopped.bin");
     m_now += 3s;
@@ -163,7 +163,7 @@ private:
 };
 
 TEST_F(ProgressViewTest, ARowThatStopsMovingIsRepaintedAsStopped) {
-    const int row = AddFile("a.bin", "1000000");
+    const int row = AddFile("a.bin", 1000000);
     Text("65536", "a.bin");
     m_now += 100ms;
     Text("131072", "a.bin");

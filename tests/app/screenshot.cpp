@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "list_rows.h"
 #include "app/progress_view.h"
 #include "app/public_urls.h"
 #include "app/qr_dlg.h"
@@ -112,7 +113,7 @@ int main(int argc, char** argv) {
     } else {
         ShowFiles(dlg);
     }
-    dlg.m_userList.topLevelItem(2)->setSelected(true);
+    SelectRow(dlg.m_userList, 2);
     dlg.show();
     const bool saved = dlg.grab().save(QString::fromLocal8Bit(argv[1]));
     dlg.CloseNotifications();

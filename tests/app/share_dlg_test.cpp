@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "list_rows.h"
 #include "app/app_folders.h"
 #include "app/share_dlg.h"
 #include "modal.h"
@@ -60,11 +61,11 @@ TEST(ShareDlg, ColumnsOfBothLists) {
         {&dlg.m_fileList, 1, "Size", 80},        {&dlg.m_fileList, 2, "Sent", 80},
         {&dlg.m_fileList, 3, "Local Path", 150}, {&dlg.m_fileList, 4, "Remote User", 100},
     };
-    EXPECT_EQ(dlg.m_userList.columnCount(), 3);
-    EXPECT_EQ(dlg.m_fileList.columnCount(), 5);
+    EXPECT_EQ(dlg.m_userList.GetColumnCount(), 3);
+    EXPECT_EQ(dlg.m_fileList.GetColumnCount(), 5);
     for (const Column& c : columns) {
         SCOPED_TRACE(c.header);
-        EXPECT_EQ(c.list->headerItem()->text(c.index).toStdString(), c.header);
+        EXPECT_EQ(HeaderText(*c.list, c.index), c.header);
         EXPECT_EQ(c.list->columnWidth(c.index), c.width);
     }
     for (const ListView* list : {&dlg.m_userList, &dlg.m_fileList}) {

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "list_rows.h"
 #include "app/app_folders.h"
 #include "app/file_list.h"
 #include "app/input_dlg.h"
@@ -51,7 +52,7 @@ protected:
     static void Select(ListView& list, std::initializer_list<int> rows) {
         list.clearSelection();
         for (const int row : rows) {
-            list.topLevelItem(row)->setSelected(true);
+            SelectRow(list, row);
         }
     }
     static std::vector<std::string> Names(const ListView& list) {

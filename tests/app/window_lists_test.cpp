@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -15,6 +16,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 
@@ -25,7 +27,6 @@
 #include <memory>
 #include <optional>
 
-#include "modal.h"
 #include "../server/server_fixture.h"
 #include "app/file_list.h"
 #include "app/input_dlg.h"
@@ -35,6 +36,8 @@
 #include "app_dir.h"
 #include "dbus_session.h"
 #include "fake_notifications.h"
+#include "list_rows.h"
+#include "modal.h"
 #include "sharing/list_files.h"
 
 namespace {
@@ -122,7 +125,7 @@ public:
     void Select(ListView& list, std::initializer_list<int> rows) {
         list.clearSelection();
         for (const int row : rows)
-            list.topLevelItem(row)->setSelected(true);
+            SelectRow(list, row);
     }
     void Drop(QWidget* target, const QList<QUrl>& urls) {
         QMimeData data;
@@ -355,6 +358,55 @@ TEST_F(WindowListsTest, NotificationsFillTheRowsWhileTheWorkerWaits) {
     EXPECT_TRUE(PumpUntil([&] { return m_dlg->m_fileList.GetItemText(0, FILE_COL_SENT) == "199900"; }));
     EXPECT_EQ(Column(m_dlg->m_fileList, FILE_COL_SENT), (std::vector<std::string>{"199900", ""}));
     EXPECT_EQ(Column(m_dlg->m_fileList, FILE_COL_REMOTE), (std::vector<std::string>{"127.0.0.3", ""}));
+}
+
+// A screen reader learns of a knock as the row appears, and reads the row from the list's accessible
+// table; a later knock from the same address is told as a change of its cell.
+TEST_F(WindowListsTest, AKnockIsToldToTheListsObserversAndReadByAccessibility) {
+    Open();
+    m_dlg->show();
+    QAbstractItemModel* model = m_dlg->m_userList.model();
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+    // Seen at the moment of the signal, while the worker still waits: the row is whole by then.
+    std::vector<std::string> seenOnInsert;
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, [&](const QModelIndex&, int first, int) {
+        seenOnInsert = {m_dlg->m_userList.GetItemText(first, USER_COL_ADDRESS)};
+    });
+    EXPECT_EQ(Fetch("/", "127.0.0.4", "Authorization: Basic ZGFuOnB3\r\n"), kWaitingPage + "dan:pw127.0.0.4");
+    ASSERT_EQ(inserted.size(), 1);
+    EXPECT_EQ(inserted[0][1].toInt(), 0);
+    EXPECT_EQ(seenOnInsert, std::vector<std::string>{"127.0.0.4"});
+
+    // A screen reader asks over the bus, after the view has laid the new row out.
+    QCoreApplication::processEvents();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&m_dlg->m_userList);
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->tableInterface(), nullptr);
+    EXPECT_EQ(table->tableInterface()->rowCount(), 1);
+    QAccessibleInterface* address = table->tableInterface()->cellAt(0, USER_COL_ADDRESS);
+    QAccessibleInterface* info = table->tableInterface()->cellAt(0, USER_COL_INFO);
+    ASSERT_NE(address, nullptr);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(address->text(QAccessible::Name).toStdString(), "127.0.0.4");
+    EXPECT_EQ(info->text(QAccessible::Name).toStdString(), "dan:pw");
+
+    changed.clear();
+    Fetch("/", "127.0.0.4", "Authorization: Basic ZGFuOnNlY29uZA==\r\n");
+    const auto covers = [&](int row, int column) {
+        for (const QList<QVariant>& signal : changed) {
+            const auto topLeft = signal[0].value<QModelIndex>();
+            const auto bottomRight = signal[1].value<QModelIndex>();
+            if (topLeft.row() <= row && row <= bottomRight.row() && topLeft.column() <= column &&
+                column <= bottomRight.column()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(PumpUntil([&] { return covers(0, USER_COL_INFO); }));
+    EXPECT_EQ(inserted.size(), 1);
+    EXPECT_EQ(info->text(QAccessible::Name).toStdString(), "dan:second");
 }
 
 // The notices the window shows beside itself (they block nothing): their texts, oldest first.
