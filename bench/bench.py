@@ -8,6 +8,11 @@ rotated order before the next test starts. Figures are medians over the rounds w
 ratios against nginx are taken round by round (the machine's speed drifts; a ratio within one round
 does not).
 
+Each Halvane program shows its real window on a private Xvfb of its own (display :90 and up), as a user's
+program draws on a display server; one X server each, so that no window's drawing waits behind another's
+and a grab of the screen shows the one window. The bench checks that the window is on its display and
+ends each Xvfb by its PID.
+
 Run through bench/run, which installs the peers and builds the two Halvane programs first.
 """
 
@@ -42,6 +47,9 @@ LABEL = {
 }
 START_BOUND_S = 20
 STOP_BOUND_S = 5
+# The Halvane programs, each with its window on an X server of its own.
+WINDOWED = ("halvane", "halvane-null", "candidate")
+DISPLAYS = range(90, 110)
 
 
 def log(text):
@@ -75,6 +83,84 @@ class Namespace:
         if self.made:
             run(["ip", "netns", "delete", self.name], 10, check=False)
             self.made = False
+
+
+# ---- X servers -----------------------------------------------------------------------------------
+
+
+def display_taken(number):
+    """Whether display `number` has a lock or a socket, left by a running X server or a crashed one."""
+    return os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}")
+
+
+class XServer:
+    """A private Xvfb on the first free display from :90; stop() ends it by its PID.
+
+    It runs in the host's network namespace. Its abstract socket is bound to that namespace, but its
+    socket file in /tmp/.X11-unix is not, and Qt's xcb tries the file after the abstract one: that is how
+    a window in the server's namespace reaches it."""
+
+    def __init__(self):
+        self.proc = None
+        self.number = None
+        self.output = None
+
+    @property
+    def display(self):
+        return f":{self.number}"
+
+    def start(self, log_path):
+        self.output = open(log_path, "w")
+        for number in DISPLAYS:
+            if display_taken(number):
+                continue
+            self.proc = subprocess.Popen(["Xvfb", f":{number}", "-nolisten", "tcp", "-screen", "0", "1280x800x24"],
+                                         stdin=subprocess.DEVNULL, stdout=self.output, stderr=subprocess.STDOUT)
+            if self.wait_ready(number):
+                self.number = number
+                return
+            # Another X server took the number between the look and the start: Xvfb has ended, or is ended.
+            self.stop_process()
+        raise RuntimeError(f"no Xvfb could start on :{DISPLAYS[0]} to :{DISPLAYS[-1]}; see {log_path}")
+
+    def wait_ready(self, number):
+        deadline = time.monotonic() + START_BOUND_S
+        while time.monotonic() < deadline and self.proc.poll() is None:
+            if os.path.exists(f"/tmp/.X11-unix/X{number}"):
+                if run(["xdpyinfo", "-display", f":{number}"], 10, check=False).returncode == 0:
+                    return True
+            time.sleep(0.1)
+        return False
+
+    def stop_process(self):
+        if self.proc is not None and self.proc.poll() is None:
+            self.proc.send_signal(signal.SIGTERM)
+            try:
+                self.proc.wait(STOP_BOUND_S)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait(STOP_BOUND_S)
+        self.proc = None
+
+    def stop(self):
+        self.stop_process()
+        if self.output is not None:
+            self.output.close()
+            self.output = None
+
+    def window_of(self, pid):
+        """The id of a mapped top-level window of process `pid` on this display, or None after a while."""
+        deadline = time.monotonic() + START_BOUND_S
+        while time.monotonic() < deadline:
+            tree = run(["xwininfo", "-display", self.display, "-root", "-children"], 10, check=False)
+            for wid in re.findall(r"^\s+(0x[0-9a-f]+) ", tree.stdout, re.M):
+                prop = run(["xprop", "-display", self.display, "-id", wid, "_NET_WM_PID"], 10, check=False)
+                if re.search(rf"= {pid}$", prop.stdout.strip()):
+                    info = run(["xwininfo", "-display", self.display, "-id", wid], 10, check=False)
+                    if "IsViewable" in info.stdout:
+                        return wid
+            time.sleep(0.2)
+        return None
 
 
 # ---- servers ---------------------------------------------------------------------------------------
@@ -121,6 +207,8 @@ class Server:
         self.ns = None
         self.output = None
         self.idle_kib = 0
+        self.x = None
+        self.window = None
 
     def url(self, path):
         return f"http://127.0.0.1:{self.port}/{path}"
@@ -137,7 +225,11 @@ class Server:
                     f.write(os.path.join(self.root, name).encode() + b"\r\n")
             with open(os.path.join(self.work, "user.txt"), "wb") as f:
                 f.write(b"127.0.0.1 bench\r\n")
-            return [os.path.join(self.work, exe)], {"QT_QPA_PLATFORM": "offscreen"}
+            # With DISPLAY set and no session bus named, the D-Bus library would launch a bus of its own
+            # for the display, a process nobody ends. Without a bus a knock shows no desktop notice, which
+            # a real desktop's service takes without making the window wait.
+            return [os.path.join(self.work, exe)], {"QT_QPA_PLATFORM": "xcb",
+                                                    "DBUS_SESSION_BUS_ADDRESS": "unix:path=/nonexistent"}
         if self.name in ("nginx", "lighttpd"):
             with open(os.path.join(HERE, self.name + ".conf")) as f:
                 text = f.read()
@@ -153,6 +245,10 @@ class Server:
 
     def start(self, ns_name):
         argv, extra_env = self.prepare()
+        if self.name in WINDOWED:
+            self.x = XServer()
+            self.x.start(os.path.join(self.work, "xvfb.log"))
+            extra_env["DISPLAY"] = self.x.display
         self.ns = Namespace(ns_name)
         env = dict(os.environ, **extra_env)
         self.output = open(os.path.join(self.work, "output.log"), "w")
@@ -169,6 +265,13 @@ class Server:
                 # Idle: the process as it stands after one small answer, before any load.
                 time.sleep(0.5)
                 self.idle_kib = self.rss_kib("VmRSS")
+                if self.x is not None:
+                    # The server answers whether or not its window came up: the window is looked for on the
+                    # display itself, by the process' id.
+                    self.window = self.x.window_of(self.proc.pid)
+                    if self.window is None:
+                        raise RuntimeError(f"no window of {self.name} on Xvfb {self.x.display}; "
+                                           f"see {self.work}/output.log")
                 return
             time.sleep(0.2)
         raise RuntimeError(f"{self.name} did not answer within {START_BOUND_S} s; see {self.work}/output.log")
@@ -209,6 +312,9 @@ class Server:
         if self.ns is not None:
             self.ns.close()
             self.ns = None
+        if self.x is not None:
+            self.x.stop()
+            self.x = None
 
 
 # ---- measures ------------------------------------------------------------------------------------
@@ -500,7 +606,8 @@ def main():
             srv = Server(name, args.work, root, build, args.repo)
             running[name] = srv
             srv.start(f"{tag}-{i}")
-            log(f"{name}: pid {srv.proc.pid}, idle RSS {srv.idle_kib / 1024:.1f} MiB")
+            shown = f", window {srv.window} on Xvfb {srv.x.display}" if srv.x is not None else ""
+            log(f"{name}: pid {srv.proc.pid}, idle RSS {srv.idle_kib / 1024:.1f} MiB{shown}")
         for name, srv in running.items():
             range_ok, bad = check_bodies(srv, root, digest)
             notes += [f"{LABEL[name]}: {n}" for n in bad if name != "python" or "Range" not in n]
