@@ -23,7 +23,8 @@ a browser's two requests, the plain one answered by the challenge (401) without 
 with credentials answered by the waiting page (200); both are timed from the request sent to the whole
 answer, both answers are checked, and anything else counts as an error. Per round: p50 and p99 of the
 waiting page idle and loaded, their p50 ratio, the challenge's times under load, and the throughput that
-the downloads had while the knocks ran (loopback's byte count).
+the downloads had while the knocks ran (loopback's byte count). --only knock runs it alone, on halvane and
+the candidate only, to try a change in a minute instead of the rounds' many.
 
 Run through bench/run, which installs the peers and builds the two Halvane programs first.
 """
@@ -50,6 +51,7 @@ RANGE_START = 100 * MIB
 FILES = {"1g.bin": GIB, "10m.bin": 10 * MIB, "4k.bin": 4096}
 PORTS = {"halvane": 80, "halvane-null": 80, "candidate": 80, "nginx": 8081, "lighttpd": 8082, "python": 8083}
 ORDER = ["halvane", "halvane-null", "nginx", "lighttpd", "python"]
+TESTS = ["single", "range", "fifty", "small", "knock"]
 LABEL = {
     "halvane": "Halvane",
     "halvane-null": "Halvane, null receiver",
@@ -757,6 +759,9 @@ def main():
                     help="knocks from new addresses a round, idle and again under load (Halvane servers only)")
     ap.add_argument("--downloads", type=int, default=90, metavar="N",
                     help="downloads of the 1 GiB file running while the loaded knocks are made")
+    ap.add_argument("--only", metavar="TESTS",
+                    help="comma-separated subset of " + ",".join(TESTS) + " (with knock alone only halvane and "
+                    "the candidate start)")
     args = ap.parse_args()
     if not 1 <= args.rounds <= 50 or not 1 <= args.duration <= 60:
         ap.error("rounds 1..50, duration 1..60")
@@ -767,6 +772,16 @@ def main():
         ap.error("unknown server")
     if args.candidate:
         servers.insert(1, "candidate")
+    only = args.only.split(",") if args.only else TESTS
+    if any(t not in TESTS for t in only):
+        ap.error("unknown test")
+    tests = [t for t in TESTS if t in only]
+    downloads_tests = [t for t in tests if t != "knock"]
+    if not downloads_tests:
+        # No other test runs: the servers that answer no knock would only stand by.
+        servers = [s for s in servers if s in KNOCKED]
+    if "knock" in tests and not any(s in KNOCKED for s in servers):
+        ap.error("the knock measure needs halvane or --candidate among the servers")
     if os.geteuid() != 0:
         sys.exit("bench/run needs root: it makes network namespaces and binds port 80 inside them")
 
@@ -791,7 +806,10 @@ def main():
             srv.start(f"{tag}-{i}")
             shown = f", window {srv.window} on Xvfb {srv.x.display}" if srv.x is not None else ""
             log(f"{name}: pid {srv.proc.pid}, idle RSS {srv.idle_kib / 1024:.1f} MiB{shown}")
+        # The bodies are what the download tests count; a knock run alone skips the check.
         for name, srv in running.items():
+            if not downloads_tests:
+                break
             range_ok, bad = check_bodies(srv, root, digest)
             notes += [f"{LABEL[name]}: {n}" for n in bad if name != "python" or "Range" not in n]
             if name == "python" and not range_ok:
@@ -800,9 +818,10 @@ def main():
         # Each knock's address is new to the server it knocks on: a row of its own in that window's list.
         next_address = {name: 2 for name in servers}
         for name, srv in running.items():
-            measure_single(srv)
-            wrk(srv, "4k.bin", 1, 50)
-            if name in KNOCKED:
+            if downloads_tests:
+                measure_single(srv)
+                wrk(srv, "4k.bin", 1, 50)
+            if name in KNOCKED and "knock" in tests:
                 # The window's first row and first knock notice cost more than the next ones.
                 knock(srv, next_address[name], 1)
                 next_address[name] += 1
@@ -813,7 +832,7 @@ def main():
         for rnd in range(args.rounds):
             order = servers[rnd % len(servers):] + servers[: rnd % len(servers)]
             log(f"round {rnd + 1}/{args.rounds}: {' '.join(order)}")
-            for key in ("single", "range", "fifty", "small"):
+            for key in downloads_tests:
                 if args.wait_quiet and not wait_quiet(min(args.wait_quiet, 3600)):
                     busy_tests += 1
                 for name in order:
@@ -829,6 +848,8 @@ def main():
                         r = measure_small(srv, args.duration)
                     results[name][key].append(r)
                     log(f"  {key:6} {name:13} {json.dumps(r)}")
+            if "knock" not in tests:
+                continue
             if args.wait_quiet and not wait_quiet(min(args.wait_quiet, 3600)):
                 busy_tests += 1
             for name in order:
@@ -849,14 +870,15 @@ def main():
             "machine": f"{platform.node()}, {os.cpu_count()} cores, Linux {platform.release()}",
             "rounds": args.rounds,
             "duration_s": args.duration,
-            "tests": ["single", "range", "fifty", "small", "knock"],
+            "tests": tests,
             "knocks": args.knocks,
             "downloads": args.downloads,
             "displays": {name: srv.x.display for name, srv in running.items() if srv.x is not None},
             "notes": notes,
         }
         table = summarise(results, servers, meta)
-        print(f"Run of {meta['date']} on {meta['machine']}; wrk runs of {args.duration} s.\n")
+        timed = f"; wrk runs of {args.duration} s" if downloads_tests else ""
+        print(f"Run of {meta['date']} on {meta['machine']}{timed}.\n")
         print(table)
         if args.json:
             with open(args.json, "w") as f:
