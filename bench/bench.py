@@ -24,7 +24,9 @@ with credentials answered by the waiting page (200); both are timed from the req
 answer, both answers are checked, and anything else counts as an error. Per round: p50 and p99 of the
 waiting page idle and loaded, their p50 ratio, the challenge's times under load, and the throughput that
 the downloads had while the knocks ran (loopback's byte count). --only knock runs it alone, on halvane and
-the candidate only, to try a change in a minute instead of the rounds' many.
+the candidate only, to try a change in a minute instead of the many of a full round. --screenshot FILE
+writes the screen of the first knocked window to a PNG in the first round, after the loaded knocks,
+while the downloads still run.
 
 Run through bench/run, which installs the peers and builds the two Halvane programs first.
 """
@@ -762,6 +764,8 @@ def main():
     ap.add_argument("--only", metavar="TESTS",
                     help="comma-separated subset of " + ",".join(TESTS) + " (with knock alone only halvane and "
                     "the candidate start)")
+    ap.add_argument("--screenshot", metavar="FILE",
+                    help="PNG of the first knocked window's screen in the first round, with the downloads running")
     args = ap.parse_args()
     if not 1 <= args.rounds <= 50 or not 1 <= args.duration <= 60:
         ap.error("rounds 1..50, duration 1..60")
@@ -782,6 +786,9 @@ def main():
         servers = [s for s in servers if s in KNOCKED]
     if "knock" in tests and not any(s in KNOCKED for s in servers):
         ap.error("the knock measure needs halvane or --candidate among the servers")
+    if args.screenshot and "knock" not in tests:
+        ap.error("--screenshot is taken during the knock measure")
+    shot = os.path.abspath(args.screenshot) if args.screenshot else None
     if os.geteuid() != 0:
         sys.exit("bench/run needs root: it makes network namespaces and binds port 80 inside them")
 
@@ -856,11 +863,14 @@ def main():
                 if name not in KNOCKED:
                     continue
                 compilers_seen = max(compilers_seen, busy_compilers())
-                r = measure_knock(running[name], next_address[name], args.knocks, args.downloads)
+                r = measure_knock(running[name], next_address[name], args.knocks, args.downloads, shot)
                 next_address[name] += 2 * args.knocks
                 results[name]["knock"].append(r)
                 # The knocks' own times go to --json only.
                 log(f"  knock  {name:13} {json.dumps({k: v for k, v in r.items() if not isinstance(v, list)})}")
+                if shot:
+                    log(f"  screen of {name}'s Xvfb {running[name].x.display} with {args.downloads} downloads: {shot}")
+                    shot = None
         if busy_tests:
             notes.append(f"{busy_tests} tests started while other work kept the processors busy: figures are noisy")
         if compilers_seen:
