@@ -465,9 +465,10 @@ class Downloads:
     `bound_s` seconds if stop() is not called first."""
 
     def __init__(self, server, count, bound_s):
-        # --timeout past the bound: a 1 GiB answer takes long, and is not late.
+        # wrk's --timeout only counts the answers that take longer, and ends no download; its latency
+        # histogram is sized by it, so a timeout as long as the bound would ask for gigabytes.
         self.proc = subprocess.Popen(
-            server.ns.cmd("wrk", f"-t{min(2, count)}", f"-c{count}", f"-d{bound_s}s", "--timeout", f"{bound_s + 10}s",
+            server.ns.cmd("wrk", f"-t{min(2, count)}", f"-c{count}", f"-d{bound_s}s", "--timeout", "5s",
                           "-s", os.path.join(HERE, "close.lua"), server.url("1g.bin")),
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
@@ -699,8 +700,8 @@ def summarise(results, servers, meta):
         failed = sum(r.get("errors", 0) for r in results[s]["knock"])
         if failed:
             seen = [n for r in results[s]["knock"] for n in r.get("error_notes", [])]
-            lines.append(f"- {LABEL[s]}, knock: {failed} answers that were not the challenge or the waiting page, in "
-                         f"all rounds; first: " + "; ".join(seen[:3]))
+            lines.append(f"- {LABEL[s]}, knock: {failed} requests failed or got neither the challenge nor the waiting "
+                         f"page, in all rounds; first: " + "; ".join(seen[:3]))
         else:
             for n in sorted({n for r in results[s]["knock"] for n in r.get("error_notes", [])}):
                 lines.append(f"- {LABEL[s]}, knock: {n}")
