@@ -141,7 +141,8 @@ class XServer:
             if self.wait_ready(number):
                 self.number = number
                 return
-            # Another X server took the number between the look and the start: Xvfb has ended, or is ended.
+            # Another X server took the number between the look and the start, or this one never came up:
+            # it is ended, and the next number tried.
             self.stop_process()
         raise RuntimeError(f"no Xvfb could start on :{DISPLAYS[0]} to :{DISPLAYS[-1]}; see {log_path}")
 
