@@ -8,6 +8,26 @@ rotated order before the next test starts. Figures are medians over the rounds w
 ratios against nginx are taken round by round (the machine's speed drifts; a ratio within one round
 does not).
 
+Each Halvane program shows its real window on a private Xvfb of its own (display :90 and up), as a user's
+program draws on a display server; one X server each, so that no window's drawing waits behind another's
+and a grab of the screen shows the one window. The bench checks that the window is on its display and
+ends each Xvfb by its PID.
+
+The knock measure, for halvane and the candidate only (the null receiver's window handles no text, the
+peers have none), comes last in each round. A worker answers a knock's credentials with the waiting page
+only once the window has put the asker into its user list, so the page's time is the window's lateness.
+K knocks (--knocks, 40) come one after another, 30 ms apart, each from an address new to that server
+(127.0.0.2 on, through the rounds: each adds a row): first with the server idle, then while N downloads
+of the 1 GiB file (--downloads, 90; one wrk connection each) run from the allowed 127.0.0.1. A knock is
+a browser's two requests, the plain one answered by the challenge (401) without the window, then the one
+with credentials answered by the waiting page (200); both are timed from the request sent to the whole
+answer, both answers are checked, and anything else counts as an error. Per round: p50 and p99 of the
+waiting page idle and loaded, their p50 ratio, the challenge's times under load, and the throughput that
+the downloads had while the knocks ran (loopback's byte count). --only knock runs it alone, on halvane and
+the candidate only, to try a change in a minute instead of the many of a full round. --screenshot FILE
+writes the screen of the first knocked window to a PNG in the first round, after the loaded knocks,
+while the downloads still run.
+
 Run through bench/run, which installs the peers and builds the two Halvane programs first.
 """
 
@@ -15,6 +35,7 @@ import argparse
 import datetime
 import hashlib
 import json
+import math
 import os
 import platform
 import re
@@ -32,6 +53,7 @@ RANGE_START = 100 * MIB
 FILES = {"1g.bin": GIB, "10m.bin": 10 * MIB, "4k.bin": 4096}
 PORTS = {"halvane": 80, "halvane-null": 80, "candidate": 80, "nginx": 8081, "lighttpd": 8082, "python": 8083}
 ORDER = ["halvane", "halvane-null", "nginx", "lighttpd", "python"]
+TESTS = ["single", "range", "fifty", "small", "knock"]
 LABEL = {
     "halvane": "Halvane",
     "halvane-null": "Halvane, null receiver",
@@ -42,6 +64,14 @@ LABEL = {
 }
 START_BOUND_S = 20
 STOP_BOUND_S = 5
+# The Halvane programs, each with its window on an X server of its own.
+WINDOWED = ("halvane", "halvane-null", "candidate")
+# The programs whose window answers knocks: the null receiver's handles nothing, the peers have none.
+KNOCKED = ("halvane", "candidate")
+KNOCK_PAUSE_MS = 30
+KNOCK_BOUND_S = 30  # one request of a knock
+RAMP_S = 1.5  # from starting the downloads to the first knock
+DISPLAYS = range(90, 110)
 
 
 def log(text):
@@ -75,6 +105,85 @@ class Namespace:
         if self.made:
             run(["ip", "netns", "delete", self.name], 10, check=False)
             self.made = False
+
+
+# ---- X servers -----------------------------------------------------------------------------------
+
+
+def display_taken(number):
+    """Whether display `number` has a lock or a socket, left by a running X server or a crashed one."""
+    return os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}")
+
+
+class XServer:
+    """A private Xvfb on the first free display from :90; stop() ends it by its PID.
+
+    It runs in the host's network namespace. Its abstract socket is bound to that namespace, but its
+    socket file in /tmp/.X11-unix is not, and Qt's xcb tries the file after the abstract one: that is how
+    a window in the server's namespace reaches it."""
+
+    def __init__(self):
+        self.proc = None
+        self.number = None
+        self.output = None
+
+    @property
+    def display(self):
+        return f":{self.number}"
+
+    def start(self, log_path):
+        self.output = open(log_path, "w")
+        for number in DISPLAYS:
+            if display_taken(number):
+                continue
+            self.proc = subprocess.Popen(["Xvfb", f":{number}", "-nolisten", "tcp", "-screen", "0", "1280x800x24"],
+                                         stdin=subprocess.DEVNULL, stdout=self.output, stderr=subprocess.STDOUT)
+            if self.wait_ready(number):
+                self.number = number
+                return
+            # Another X server took the number between the look and the start, or this one never came up:
+            # it is ended, and the next number tried.
+            self.stop_process()
+        raise RuntimeError(f"no Xvfb could start on :{DISPLAYS[0]} to :{DISPLAYS[-1]}; see {log_path}")
+
+    def wait_ready(self, number):
+        deadline = time.monotonic() + START_BOUND_S
+        while time.monotonic() < deadline and self.proc.poll() is None:
+            if os.path.exists(f"/tmp/.X11-unix/X{number}"):
+                if run(["xdpyinfo", "-display", f":{number}"], 10, check=False).returncode == 0:
+                    return True
+            time.sleep(0.1)
+        return False
+
+    def stop_process(self):
+        if self.proc is not None and self.proc.poll() is None:
+            self.proc.send_signal(signal.SIGTERM)
+            try:
+                self.proc.wait(STOP_BOUND_S)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait(STOP_BOUND_S)
+        self.proc = None
+
+    def stop(self):
+        self.stop_process()
+        if self.output is not None:
+            self.output.close()
+            self.output = None
+
+    def window_of(self, pid):
+        """The id of a mapped top-level window of process `pid` on this display, or None after a while."""
+        deadline = time.monotonic() + START_BOUND_S
+        while time.monotonic() < deadline:
+            tree = run(["xwininfo", "-display", self.display, "-root", "-children"], 10, check=False)
+            for wid in re.findall(r"^\s+(0x[0-9a-f]+) ", tree.stdout, re.M):
+                prop = run(["xprop", "-display", self.display, "-id", wid, "_NET_WM_PID"], 10, check=False)
+                if re.search(rf"= {pid}$", prop.stdout.strip()):
+                    info = run(["xwininfo", "-display", self.display, "-id", wid], 10, check=False)
+                    if "IsViewable" in info.stdout:
+                        return wid
+            time.sleep(0.2)
+        return None
 
 
 # ---- servers ---------------------------------------------------------------------------------------
@@ -121,6 +230,8 @@ class Server:
         self.ns = None
         self.output = None
         self.idle_kib = 0
+        self.x = None
+        self.window = None
 
     def url(self, path):
         return f"http://127.0.0.1:{self.port}/{path}"
@@ -137,7 +248,11 @@ class Server:
                     f.write(os.path.join(self.root, name).encode() + b"\r\n")
             with open(os.path.join(self.work, "user.txt"), "wb") as f:
                 f.write(b"127.0.0.1 bench\r\n")
-            return [os.path.join(self.work, exe)], {"QT_QPA_PLATFORM": "offscreen"}
+            # With DISPLAY set and no session bus named, the D-Bus library would launch a bus of its own
+            # for the display, a process nobody ends. Without a bus a knock shows no desktop notice, which
+            # a real desktop's service takes without making the window wait.
+            return [os.path.join(self.work, exe)], {"QT_QPA_PLATFORM": "xcb",
+                                                    "DBUS_SESSION_BUS_ADDRESS": "unix:path=/nonexistent"}
         if self.name in ("nginx", "lighttpd"):
             with open(os.path.join(HERE, self.name + ".conf")) as f:
                 text = f.read()
@@ -153,6 +268,10 @@ class Server:
 
     def start(self, ns_name):
         argv, extra_env = self.prepare()
+        if self.name in WINDOWED:
+            self.x = XServer()
+            self.x.start(os.path.join(self.work, "xvfb.log"))
+            extra_env["DISPLAY"] = self.x.display
         self.ns = Namespace(ns_name)
         env = dict(os.environ, **extra_env)
         self.output = open(os.path.join(self.work, "output.log"), "w")
@@ -169,6 +288,13 @@ class Server:
                 # Idle: the process as it stands after one small answer, before any load.
                 time.sleep(0.5)
                 self.idle_kib = self.rss_kib("VmRSS")
+                if self.x is not None:
+                    # The server answers whether or not its window came up: the window is looked for on the
+                    # display itself, by the process' id.
+                    self.window = self.x.window_of(self.proc.pid)
+                    if self.window is None:
+                        raise RuntimeError(f"no window of {self.name} on Xvfb {self.x.display}; "
+                                           f"see {self.work}/output.log")
                 return
             time.sleep(0.2)
         raise RuntimeError(f"{self.name} did not answer within {START_BOUND_S} s; see {self.work}/output.log")
@@ -209,6 +335,9 @@ class Server:
         if self.ns is not None:
             self.ns.close()
             self.ns = None
+        if self.x is not None:
+            self.x.stop()
+            self.x = None
 
 
 # ---- measures ------------------------------------------------------------------------------------
@@ -298,6 +427,117 @@ def check_bodies(server, root, expected):
     return range_ok, notes
 
 
+def percentile(values, p):
+    """Nearest rank: the smallest value with p % of the values at or below it (of 40 knocks, p99 is the
+    slowest); None without values."""
+    if not values:
+        return None
+    ordered = sorted(values)
+    return ordered[max(0, math.ceil(p / 100 * len(ordered)) - 1)]
+
+
+def knock(server, first, count):
+    """`count` knocks from new addresses, index `first` on, by bench/knock.py inside the server's namespace;
+    returns its figures: challenge_ms, waiting_ms, errors."""
+    bound = count * (2 * KNOCK_BOUND_S + KNOCK_PAUSE_MS / 1000) + 30
+    cmd = server.ns.cmd("/usr/bin/python3", os.path.join(HERE, "knock.py"), "--port", str(server.port),
+                        "--first", str(first), "--count", str(count), "--pause-ms", str(KNOCK_PAUSE_MS),
+                        "--timeout", str(KNOCK_BOUND_S))
+    try:
+        res = run(cmd, bound, check=False)
+        return json.loads(res.stdout.strip().splitlines()[-1])
+    except (subprocess.TimeoutExpired, ValueError, IndexError):
+        return {"challenge_ms": [], "waiting_ms": [], "errors": [f"knock.py gave no figures (first {first})"]}
+
+
+def lo_bytes(pid):
+    """Bytes through loopback so far in the network namespace of process `pid`."""
+    with open(f"/proc/{pid}/net/dev") as f:
+        for line in f:
+            name, _, values = line.partition(":")
+            if name.strip() == "lo":
+                return int(values.split()[0])
+    return 0
+
+
+class Downloads:
+    """`count` downloads of 1g.bin at full speed from 127.0.0.1, which Halvane's user.txt allows: one wrk
+    with a connection each, which starts a new download at once when one ends, and ends itself after
+    `bound_s` seconds if stop() is not called first."""
+
+    def __init__(self, server, count, bound_s):
+        # wrk's --timeout only counts the answers that take longer, and ends no download; its latency
+        # histogram is sized by it, so a timeout as long as the bound would ask for gigabytes.
+        self.proc = subprocess.Popen(
+            server.ns.cmd("wrk", f"-t{min(2, count)}", f"-c{count}", f"-d{bound_s}s", "--timeout", "5s",
+                          "-s", os.path.join(HERE, "close.lua"), server.url("1g.bin")),
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def running(self):
+        return self.proc.poll() is None
+
+    def stop(self):
+        if self.proc.poll() is None:
+            # SIGINT: wrk closes its connections and ends.
+            self.proc.send_signal(signal.SIGINT)
+            try:
+                self.proc.wait(STOP_BOUND_S)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait(STOP_BOUND_S)
+
+
+def grab_screen(x, path):
+    """Writes the whole screen of `x` to the PNG file `path`; returns a note when it could not."""
+    try:
+        res = run(["import", "-display", x.display, "-window", "root", path], 30, check=False)
+    except subprocess.TimeoutExpired:
+        return f"screenshot to {path}: import took more than 30 s"
+    return None if res.returncode == 0 else f"screenshot to {path} failed: {res.stderr.strip()[:200]}"
+
+
+def measure_knock(server, first, knocks, downloads, screenshot=None):
+    """`knocks` knocks with the server idle, then `knocks` more while `downloads` downloads run, from
+    addresses index `first` on (2 × `knocks` of them). With `screenshot`, grabs the screen after the loaded
+    knocks, while the downloads still run."""
+    idle = knock(server, first, knocks)
+    load = Downloads(server, downloads, int(RAMP_S + knocks * (2 * KNOCK_BOUND_S + 1) + 60))
+    notes = []
+    try:
+        time.sleep(RAMP_S)
+        if not load.running():
+            return {"error": "wrk ended before the knocks"}
+        before, start = lo_bytes(server.proc.pid), time.monotonic()
+        loaded = knock(server, first + knocks, knocks)
+        moved, secs = lo_bytes(server.proc.pid) - before, time.monotonic() - start
+        still = load.running()
+        if screenshot:
+            notes.append(grab_screen(server.x, screenshot))
+    finally:
+        load.stop()
+    if not still:
+        notes.append("wrk ended during the knocks")
+    r = {
+        "idle_p50_ms": percentile(idle["waiting_ms"], 50),
+        "idle_p99_ms": percentile(idle["waiting_ms"], 99),
+        "loaded_p50_ms": percentile(loaded["waiting_ms"], 50),
+        "loaded_p99_ms": percentile(loaded["waiting_ms"], 99),
+        "challenge_idle_p50_ms": percentile(idle["challenge_ms"], 50),
+        "challenge_loaded_p50_ms": percentile(loaded["challenge_ms"], 50),
+        "challenge_loaded_p99_ms": percentile(loaded["challenge_ms"], 99),
+        "load_gbps": moved / secs / 1e9,
+        "errors": len(idle["errors"]) + len(loaded["errors"]),
+        "error_notes": (idle["errors"] + loaded["errors"])[:5] + [n for n in notes if n],
+        "idle_ms": idle["waiting_ms"],
+        "loaded_ms": loaded["waiting_ms"],
+        "challenge_idle_ms": idle["challenge_ms"],
+        "challenge_loaded_ms": loaded["challenge_ms"],
+    }
+    if r["idle_p50_ms"] and r["loaded_p50_ms"] is not None:
+        r["ratio"] = r["loaded_p50_ms"] / r["idle_p50_ms"]
+    return r
+
+
 # ---- files ---------------------------------------------------------------------------------------
 
 
@@ -373,24 +613,60 @@ def ratio_rounds(results, a, b, key, field):
     return out
 
 
+def knock_lines(results, servers, meta):
+    """The knock measure's table, for the servers that answer knocks."""
+    knocked = [s for s in servers if s in KNOCKED]
+    n = meta["downloads"]
+
+    def one(field):
+        return lambda s: fmt(stats(per_round(results, s, "knock", field)))
+
+    def pair(a, b):
+        return lambda s: f"{one(a)(s)} / {one(b)(s)}"
+
+    rows = [
+        ("Knock's waiting page, idle p50 / p99 (ms)", pair("idle_p50_ms", "idle_p99_ms")),
+        (f"Knock's waiting page, with {n} downloads p50 / p99 (ms)", pair("loaded_p50_ms", "loaded_p99_ms")),
+        ("Knock's waiting page, loaded p50 / idle p50", one("ratio")),
+        # The same server path without the window: what of the lateness is the window's.
+        (f"Knock's challenge (401, no window), with {n} downloads p50 / p99 (ms)",
+         pair("challenge_loaded_p50_ms", "challenge_loaded_p99_ms")),
+        (f"{n} downloads' throughput while knocking (GB/s)", one("load_gbps")),
+    ]
+    lines = [f"Knocks from new addresses, {meta['knocks']} a round idle and {meta['knocks']} with {n} downloads "
+             "running: the waiting page's time from the request sent to the whole answer, p50 and p99 (nearest "
+             "rank) of each round's knocks; median (min–max) over the rounds.", ""]
+    lines += ["| measure | " + " | ".join(LABEL[s] for s in knocked) + " |", "|" + "---|" * (len(knocked) + 1)]
+    for title, cell in rows:
+        lines.append(f"| {title} | " + " | ".join(cell(s) for s in knocked) + " |")
+    if "halvane" in knocked and "candidate" in knocked:
+        ratio = fmt(stats(ratio_rounds(results, "candidate", "halvane", "knock", "loaded_p50_ms")))
+        lines.append(f"| candidate / Halvane, with {n} downloads p50 | " +
+                     " | ".join(ratio if s == "candidate" else "" for s in knocked) + " |")
+    lines.append("")
+    return lines
+
+
 def summarise(results, servers, meta):
     lines = []
     lines.append(f"Figures: median (min–max) over {meta['rounds']} interleaved rounds.")
     lines.append("")
-    head = "| measure | " + " | ".join(LABEL[s] for s in servers) + " |"
-    lines += [head, "|" + "---|" * (len(servers) + 1)]
-    for key, field, title, unit, _ in MEASURES:
-        digits = 0 if unit == "req/s" else 2
-        cells = [fmt(stats(per_round(results, s, key, field)), digits) for s in servers]
-        lines.append(f"| {title} ({unit}) | " + " | ".join(cells) + " |")
-    lines.append("")
+    measures = [m for m in MEASURES if m[0] in meta["tests"]]
+    if measures:
+        head = "| measure | " + " | ".join(LABEL[s] for s in servers) + " |"
+        lines += [head, "|" + "---|" * (len(servers) + 1)]
+        for key, field, title, unit, _ in measures:
+            digits = 0 if unit == "req/s" else 2
+            cells = [fmt(stats(per_round(results, s, key, field)), digits) for s in servers]
+            lines.append(f"| {title} ({unit}) | " + " | ".join(cells) + " |")
+        lines.append("")
     peers = [s for s in servers if s != "nginx"]
-    if "nginx" in servers:
+    if "nginx" in servers and measures:
         lines.append("Ratios against nginx, round by round: median (min–max).")
         lines.append("")
         lines.append("| measure | " + " | ".join(f"{LABEL[s]} / nginx" for s in peers) + " |")
         lines.append("|" + "---|" * (len(peers) + 1))
-        for key, field, title, unit, _ in MEASURES:
+        for key, field, title, unit, _ in measures:
             if field == "rss_growth_mib":
                 continue
             cells = [fmt(stats(ratio_rounds(results, s, "nginx", key, field))) for s in peers]
@@ -398,17 +674,19 @@ def summarise(results, servers, meta):
         lines.append("")
     def ratio_table(intro, header, a, b):
         lines.extend([intro, "", f"| measure | {header} |", "|---|---|"])
-        for key, field, title, unit, _ in MEASURES:
+        for key, field, title, unit, _ in measures:
             if field != "rss_growth_mib":
                 lines.append(f"| {title} | {fmt(stats(ratio_rounds(results, a, b, key, field)))} |")
         lines.append("")
 
-    if "halvane" in servers and "halvane-null" in servers:
+    if "halvane" in servers and "halvane-null" in servers and measures:
         ratio_table("Cost of the per-chunk notification: Halvane with its window / Halvane with a null receiver.",
                     "Halvane / null receiver", "halvane", "halvane-null")
-    if "halvane" in servers and "candidate" in servers:
+    if "halvane" in servers and "candidate" in servers and measures:
         ratio_table("Candidate build against the build under test: candidate / Halvane.",
                     "candidate / Halvane", "candidate", "halvane")
+    if "knock" in meta["tests"]:
+        lines += knock_lines(results, servers, meta)
     for s in servers:
         for key in ("single", "range", "fifty", "small"):
             errs = sorted({r["error"] for r in results[s][key] if "error" in r})
@@ -417,6 +695,17 @@ def summarise(results, servers, meta):
             failed = sum(r.get("errors", 0) for r in results[s][key])
             if failed:
                 lines.append(f"- {LABEL[s]}, {key}: {failed} failed requests (connect, read, status or time-out) in all rounds")
+        errs = sorted({r["error"] for r in results[s]["knock"] if "error" in r})
+        for e in errs:
+            lines.append(f"- {LABEL[s]}, knock: {e}")
+        failed = sum(r.get("errors", 0) for r in results[s]["knock"])
+        if failed:
+            seen = [n for r in results[s]["knock"] for n in r.get("error_notes", [])]
+            lines.append(f"- {LABEL[s]}, knock: {failed} requests failed or got neither the challenge nor the waiting "
+                         f"page, in all rounds; first: " + "; ".join(seen[:3]))
+        else:
+            for n in sorted({n for r in results[s]["knock"] for n in r.get("error_notes", [])}):
+                lines.append(f"- {LABEL[s]}, knock: {n}")
     for note in meta["notes"]:
         lines.append(f"- {note}")
     return "\n".join(lines).rstrip() + "\n"
@@ -470,14 +759,38 @@ def main():
                     help="before each test of a round, wait at most this long for other work on the machine to end")
     ap.add_argument("--candidate", metavar="BUILD_DIR",
                     help="also measure the halvane of another build (a change under trial), interleaved")
+    ap.add_argument("--knocks", type=int, default=40, metavar="K",
+                    help="knocks from new addresses a round, idle and again under load (Halvane servers only)")
+    ap.add_argument("--downloads", type=int, default=90, metavar="N",
+                    help="downloads of the 1 GiB file running while the loaded knocks are made")
+    ap.add_argument("--only", metavar="TESTS",
+                    help="comma-separated subset of " + ",".join(TESTS) + " (with knock alone only halvane and "
+                    "the candidate start)")
+    ap.add_argument("--screenshot", metavar="FILE",
+                    help="PNG of the first knocked window's screen in the first round, with the downloads running")
     args = ap.parse_args()
     if not 1 <= args.rounds <= 50 or not 1 <= args.duration <= 60:
         ap.error("rounds 1..50, duration 1..60")
+    if not 1 <= args.knocks <= 1000 or not 1 <= args.downloads <= 1000:
+        ap.error("knocks 1..1000, downloads 1..1000")
     servers = [s for s in args.servers.split(",") if s]
     if any(s not in ORDER for s in servers):
         ap.error("unknown server")
     if args.candidate:
         servers.insert(1, "candidate")
+    only = args.only.split(",") if args.only else TESTS
+    if any(t not in TESTS for t in only):
+        ap.error("unknown test")
+    tests = [t for t in TESTS if t in only]
+    downloads_tests = [t for t in tests if t != "knock"]
+    if not downloads_tests:
+        # No other test runs: the servers that answer no knock would only stand by.
+        servers = [s for s in servers if s in KNOCKED]
+    if "knock" in tests and not any(s in KNOCKED for s in servers):
+        ap.error("the knock measure needs halvane or --candidate among the servers")
+    if args.screenshot and "knock" not in tests:
+        ap.error("--screenshot is taken during the knock measure")
+    shot = os.path.abspath(args.screenshot) if args.screenshot else None
     if os.geteuid() != 0:
         sys.exit("bench/run needs root: it makes network namespaces and binds port 80 inside them")
 
@@ -500,24 +813,35 @@ def main():
             srv = Server(name, args.work, root, build, args.repo)
             running[name] = srv
             srv.start(f"{tag}-{i}")
-            log(f"{name}: pid {srv.proc.pid}, idle RSS {srv.idle_kib / 1024:.1f} MiB")
+            shown = f", window {srv.window} on Xvfb {srv.x.display}" if srv.x is not None else ""
+            log(f"{name}: pid {srv.proc.pid}, idle RSS {srv.idle_kib / 1024:.1f} MiB{shown}")
+        # The bodies are what the download tests count; a knock run alone skips the check.
         for name, srv in running.items():
+            if not downloads_tests:
+                break
             range_ok, bad = check_bodies(srv, root, digest)
             notes += [f"{LABEL[name]}: {n}" for n in bad if name != "python" or "Range" not in n]
             if name == "python" and not range_ok:
                 notes.append("python http.server answers a Range request with the whole file (200): no Range figure")
         log("warm-up")
-        for srv in running.values():
-            measure_single(srv)
-            wrk(srv, "4k.bin", 1, 50)
-        results = {s: {"single": [], "range": [], "fifty": [], "small": []} for s in servers}
+        # Each knock's address is new to the server it knocks on: a row of its own in that window's list.
+        next_address = {name: 2 for name in servers}
+        for name, srv in running.items():
+            if downloads_tests:
+                measure_single(srv)
+                wrk(srv, "4k.bin", 1, 50)
+            if name in KNOCKED and "knock" in tests:
+                # The window's first row and first knock notice cost more than the next ones.
+                knock(srv, next_address[name], 1)
+                next_address[name] += 1
+        results = {s: {"single": [], "range": [], "fifty": [], "small": [], "knock": []} for s in servers}
         compilers_seen = 0
         busy_tests = 0
         started = datetime.datetime.now()
         for rnd in range(args.rounds):
             order = servers[rnd % len(servers):] + servers[: rnd % len(servers)]
             log(f"round {rnd + 1}/{args.rounds}: {' '.join(order)}")
-            for key in ("single", "range", "fifty", "small"):
+            for key in downloads_tests:
                 if args.wait_quiet and not wait_quiet(min(args.wait_quiet, 3600)):
                     busy_tests += 1
                 for name in order:
@@ -533,6 +857,22 @@ def main():
                         r = measure_small(srv, args.duration)
                     results[name][key].append(r)
                     log(f"  {key:6} {name:13} {json.dumps(r)}")
+            if "knock" not in tests:
+                continue
+            if args.wait_quiet and not wait_quiet(min(args.wait_quiet, 3600)):
+                busy_tests += 1
+            for name in order:
+                if name not in KNOCKED:
+                    continue
+                compilers_seen = max(compilers_seen, busy_compilers())
+                r = measure_knock(running[name], next_address[name], args.knocks, args.downloads, shot)
+                next_address[name] += 2 * args.knocks
+                results[name]["knock"].append(r)
+                # The knocks' own times go to --json only.
+                log(f"  knock  {name:13} {json.dumps({k: v for k, v in r.items() if not isinstance(v, list)})}")
+                if shot:
+                    log(f"  screen of {name}'s Xvfb {running[name].x.display} with {args.downloads} downloads: {shot}")
+                    shot = None
         if busy_tests:
             notes.append(f"{busy_tests} tests started while other work kept the processors busy: figures are noisy")
         if compilers_seen:
@@ -542,10 +882,15 @@ def main():
             "machine": f"{platform.node()}, {os.cpu_count()} cores, Linux {platform.release()}",
             "rounds": args.rounds,
             "duration_s": args.duration,
+            "tests": tests,
+            "knocks": args.knocks,
+            "downloads": args.downloads,
+            "displays": {name: srv.x.display for name, srv in running.items() if srv.x is not None},
             "notes": notes,
         }
         table = summarise(results, servers, meta)
-        print(f"Run of {meta['date']} on {meta['machine']}; wrk runs of {args.duration} s.\n")
+        timed = f"; wrk runs of {args.duration} s" if downloads_tests else ""
+        print(f"Run of {meta['date']} on {meta['machine']}{timed}.\n")
         print(table)
         if args.json:
             with open(args.json, "w") as f:
