@@ -105,7 +105,11 @@ CShareDlg::CShareDlg(QWidget* parent, ServerHooks hooks, const std::string& help
       m_fileList(this),
       m_userList(this),
       m_hooks(std::move(hooks)),
-      m_notify([this](unsigned message, const char* text) { return WindowProc(message, text); }) {
+      // A knock's text goes ahead of the downloads' texts waiting with it: a person waits for its page.
+      m_notify([this](unsigned message, const char* text) { return WindowProc(message, text); }, nullptr,
+               [](unsigned message, const char* text) {
+                   return message == WM_SERVER_NOTIFY && IsUserNotice(text);
+               }) {
     setWindowTitle(QStringLiteral("Halvane"));
     // A fixed-size window with a taskbar entry that can be minimised but not maximised.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

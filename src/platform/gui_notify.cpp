@@ -9,6 +9,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <exception>
 
@@ -76,8 +77,8 @@ long CallHandler(const GuiNotifyReceiver::Handler& handler, unsigned msg, const 
 
 }  // namespace
 
-GuiNotifyReceiver::GuiNotifyReceiver(Handler handler, QObject* parent)
-    : QObject(parent), m_handler(std::move(handler)) {
+GuiNotifyReceiver::GuiNotifyReceiver(Handler handler, QObject* parent, Urgent urgent)
+    : QObject(parent), m_handler(std::move(handler)), m_urgent(std::move(urgent)) {
     if (MakePipe(m_wakeRead, m_wakeWrite, O_CLOEXEC | O_NONBLOCK)) {
         m_wakeNotifier = new QSocketNotifier(m_wakeRead.Get(), QSocketNotifier::Read, this);
         connect(m_wakeNotifier, &QSocketNotifier::activated, this, [this] { HandleQueued(); });
@@ -173,6 +174,11 @@ void GuiNotifyReceiver::HandleQueued() {
         while (::read(m_wakeRead.Get(), sink, sizeof sink) == static_cast<ssize_t>(sizeof sink)) {
         }
         batch.swap(m_queue);
+    }
+    if (m_urgent) {
+        std::stable_partition(batch.begin(), batch.end(), [this](const Pending* pending) {
+            return m_urgent(pending->msg, pending->text);
+        });
     }
     // Senders are released one by one, so a handler that opens a nested event loop keeps the later
     // ones waiting, each until its own text is handled; texts that arrive meanwhile wake this thread again.

@@ -26,9 +26,12 @@ public:
     // returns. The text is valid only during the call. An exception from it is reported as a warning
     // and Deliver returns 0; the texts after it are handled as usual.
     using Handler = std::function<long(unsigned msg, const char* text)>;
+    // Whether a text goes ahead of the others waiting with it. Each sender has one text waiting at a
+    // time, so this reorders texts of different senders only, which have no order among them.
+    using Urgent = std::function<bool(unsigned msg, const char* text)>;
 
     // Create on the thread that is to run `handler`.
-    explicit GuiNotifyReceiver(Handler handler, QObject* parent = nullptr);
+    explicit GuiNotifyReceiver(Handler handler, QObject* parent = nullptr, Urgent urgent = {});
     ~GuiNotifyReceiver() override;
     GuiNotifyReceiver(const GuiNotifyReceiver&) = delete;
     GuiNotifyReceiver& operator=(const GuiNotifyReceiver&) = delete;
@@ -58,6 +61,7 @@ private:
     void HandleQueued();
 
     Handler m_handler;
+    Urgent m_urgent;
     mutable std::mutex m_lock;
     std::vector<Pending*> m_queue;  // guarded by m_lock
     bool m_bClosed = false;         // guarded by m_lock

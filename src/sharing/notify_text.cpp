@@ -2,6 +2,7 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 #include "sharing/list_files.h"
@@ -41,6 +42,10 @@ int FormatUserNotice(char* out, std::size_t size, const char* address, const cha
 
 int FormatFileNotice(char* out, std::size_t size, std::int64_t sent, const char* address, const char* path) {
     return std::snprintf(out, size, "FILE %" PRId64 " -> %s 0 %s", sent, address, path);
+}
+
+bool IsUserNotice(const char* text) {
+    return text != nullptr && StartsWithWord(std::string_view(text, ::strnlen(text, 5)), "USER ");
 }
 
 ServerNotice ParseServerNotice(const char* text) {

@@ -41,3 +41,7 @@ UserCells UserCellsOf(const ServerNotice& notice);
 // Reads a text; kNone for any other text, and for one whose parts are missing or whose tokens before
 // the last reach 100 characters (the server never sends such a text).
 ServerNotice ParseServerNotice(const char* text);
+
+// Whether the text begins as a "USER " text does, without reading further: a knock's worker waits for
+// it with a person at the other end, so the window takes such texts ahead of a download's.
+bool IsUserNotice(const char* text);

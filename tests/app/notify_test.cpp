@@ -287,6 +287,33 @@ TEST_P(ConcurrentSendersTest, OneWakeUpServesEveryWaitingSender) {
     EXPECT_EQ(passes, 1) << "event loop passes it took to handle " << kWorkers << " waiting senders";
 }
 
+// A knock that queued behind downloads is handled first in its batch; the downloads keep their order.
+TEST(Notify, AnUrgentTextGoesAheadOfItsBatch) {
+    std::vector<std::string> handled;
+    GuiNotifyReceiver receiver(
+        [&](unsigned, const char* text) {
+            handled.emplace_back(text);
+            return 0L;
+        },
+        nullptr, [](unsigned, const char* text) { return IsUserNotice(text); });
+    const std::vector<std::string> texts = {"FILE 1 -> 127.0.0.2 0 /a", "FILE 1 -> 127.0.0.3 0 /b",
+                                            "user 127.0.0.9 ann:pw", "FILE 1 -> 127.0.0.4 0 /c",
+                                            "USERS are not a knock"};
+    std::vector<std::thread> workers;
+    const JoinSenders join{receiver, workers};
+    for (const std::string& text : texts) {
+        const std::size_t before = receiver.PendingCount();
+        workers.emplace_back([&receiver, &text] { receiver.Deliver(kMsg, text.c_str()); });
+        // One at a time, so that the queue holds them in this order.
+        ASSERT_TRUE(PollUntil([&] { return receiver.PendingCount() == before + 1; }));
+    }
+    ASSERT_TRUE(PollUntil([&] {
+        QCoreApplication::processEvents();
+        return handled.size() == texts.size();
+    }));
+    EXPECT_EQ(handled, (std::vector<std::string>{texts[2], texts[0], texts[1], texts[3], texts[4]}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Notify, ConcurrentSendersTest, testing::Values(1, 4, 16),
                          [](const testing::TestParamInfo<int>& info) {
                              return std::to_string(info.param) + "Senders";
