@@ -1,5 +1,5 @@
-// The report-view list: cells keep their bytes, rows and columns move as inserted and deleted, and the
-// selection is read in row order.
+// The list view: cells keep their bytes and numbers, rows and columns move as inserted and deleted,
+// the selection is read in row order, observers hear of changes, and FindItem agrees with a scan.
 #include <gtest/gtest.h>
 
 #include <QApplication>

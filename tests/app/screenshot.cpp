@@ -9,15 +9,16 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
-#include "list_rows.h"
 #include "app/progress_view.h"
 #include "app/public_urls.h"
 #include "app/qr_dlg.h"
 #include "app/share_dlg.h"
 #include "app_dir.h"
 #include "halvane_version.h"
+#include "list_rows.h"
 #include "offline_window.h"
 
 namespace {
@@ -31,7 +32,8 @@ void ShowDownloads(CShareDlg& dlg) {
                               {"backup-2026.tar", "6442450944", "/home/anna/backup-2026.tar"}};
     for (const auto& file : files) {
         const int row = dlg.m_fileList.InsertItem(dlg.m_fileList.GetItemCount(), file[0]);
-        dlg.m_fileList.SetItemText(row, 1, file[1]);
+        // As a drop writes it: the size is kept as a number, which the bar reads.
+        dlg.m_fileList.SetItemNumber(row, 1, std::atoll(file[1]));
         dlg.m_fileList.SetItemText(row, 3, file[2]);
     }
     auto now = std::chrono::steady_clock::now() - std::chrono::seconds(1);
@@ -61,7 +63,12 @@ void ShowFiles(CShareDlg& dlg) {
     for (const auto& file : files) {
         const int row = dlg.m_fileList.InsertItem(dlg.m_fileList.GetItemCount(), file[0]);
         for (int column = 1; column < 5; ++column) {
-            dlg.m_fileList.SetItemText(row, column, file[column]);
+            // Size and Sent are counts, kept as numbers as the window writes them.
+            if ((column == 1 || column == 2) && *file[column] != '\0') {
+                dlg.m_fileList.SetItemNumber(row, column, std::atoll(file[column]));
+            } else {
+                dlg.m_fileList.SetItemText(row, column, file[column]);
+            }
         }
     }
 }

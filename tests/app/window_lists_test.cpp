@@ -358,6 +358,10 @@ TEST_F(WindowListsTest, NotificationsFillTheRowsWhileTheWorkerWaits) {
     EXPECT_TRUE(PumpUntil([&] { return m_dlg->m_fileList.GetItemText(0, FILE_COL_SENT) == "199900"; }));
     EXPECT_EQ(Column(m_dlg->m_fileList, FILE_COL_SENT), (std::vector<std::string>{"199900", ""}));
     EXPECT_EQ(Column(m_dlg->m_fileList, FILE_COL_REMOTE), (std::vector<std::string>{"127.0.0.3", ""}));
+    // The bar and its tooltip read the counts as numbers, kept with the row as it was loaded and written.
+    EXPECT_EQ(m_dlg->m_fileList.GetItemNumber(0, FILE_COL_SIZE), 200000);
+    EXPECT_EQ(m_dlg->m_fileList.GetItemNumber(0, FILE_COL_SENT), 199900);
+    EXPECT_EQ(m_dlg->m_fileList.GetItemNumber(1, FILE_COL_SENT), std::nullopt);
 }
 
 // A screen reader learns of a knock as the row appears, and reads the row from the list's accessible
