@@ -176,9 +176,15 @@ void GuiNotifyReceiver::HandleQueued() {
         batch.swap(m_queue);
     }
     if (m_urgent) {
-        std::stable_partition(batch.begin(), batch.end(), [this](const Pending* pending) {
-            return m_urgent(pending->msg, pending->text);
-        });
+        // Urgent texts to the front, each moved past the others in order: no allocation for a batch,
+        // which is most often one text, and urgent ones are rare.
+        auto front = batch.begin();
+        for (auto it = batch.begin(); it != batch.end(); ++it) {
+            if (m_urgent((*it)->msg, (*it)->text)) {
+                std::rotate(front, it, it + 1);
+                ++front;
+            }
+        }
     }
     // Senders are released one by one, so a handler that opens a nested event loop keeps the later
     // ones waiting, each until its own text is handled; texts that arrive meanwhile wake this thread again.

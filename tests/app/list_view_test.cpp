@@ -108,23 +108,6 @@ TEST(ListView, ACutCellShowsItsTextAsPlainText) {
     EXPECT_EQ(rendered.toPlainText().toStdString(), typed);
 }
 
-}  // namespace
-
-namespace {
-
-// Whether one of the dataChanged signals `spy` caught names the cell.
-bool Announced(const QSignalSpy& spy, int row, int column) {
-    for (const QList<QVariant>& signal : spy) {
-        const auto topLeft = signal[0].value<QModelIndex>();
-        const auto bottomRight = signal[1].value<QModelIndex>();
-        if (topLeft.row() <= row && row <= bottomRight.row() && topLeft.column() <= column &&
-            column <= bottomRight.column()) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Changed cells reach the model's observers: the first change at once, a burst of them within the
 // frame, as one signal, never one per write.
 TEST(ListView, ChangedCellsAreAnnouncedOnceAFrame) {

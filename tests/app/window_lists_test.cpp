@@ -397,18 +397,7 @@ TEST_F(WindowListsTest, AKnockIsToldToTheListsObserversAndReadByAccessibility) {
 
     changed.clear();
     Fetch("/", "127.0.0.4", "Authorization: Basic ZGFuOnNlY29uZA==\r\n");
-    const auto covers = [&](int row, int column) {
-        for (const QList<QVariant>& signal : changed) {
-            const auto topLeft = signal[0].value<QModelIndex>();
-            const auto bottomRight = signal[1].value<QModelIndex>();
-            if (topLeft.row() <= row && row <= bottomRight.row() && topLeft.column() <= column &&
-                column <= bottomRight.column()) {
-                return true;
-            }
-        }
-        return false;
-    };
-    EXPECT_TRUE(PumpUntil([&] { return covers(0, USER_COL_INFO); }));
+    EXPECT_TRUE(PumpUntil([&] { return Announced(changed, 0, USER_COL_INFO); }));
     EXPECT_EQ(inserted.size(), 1);
     EXPECT_EQ(info->text(QAccessible::Name).toStdString(), "dan:second");
 }

@@ -74,4 +74,16 @@ TEST(FormatNotice, WritesTheTextsTheWindowReads) {
     EXPECT_STREQ(small, "FILE 65536 ");
 }
 
+// What the window takes ahead of a batch: exactly the texts that read as a USER text, never reading
+// past a short one.
+TEST(IsUserNotice, OnlyTheTextsThatBeginAsAUserText) {
+    EXPECT_FALSE(IsUserNotice(nullptr));
+    for (const char* user : {"USER 1.2.3.4 a:b", "user 1.2.3.4", "UsEr ", "USER "}) {
+        EXPECT_TRUE(IsUserNotice(user)) << user;
+    }
+    for (const char* other : {"", "U", "USER", "USERS 1.2.3.4", " USER 1.2.3.4", "FILE 1 -> 1.2.3.4 0 /a"}) {
+        EXPECT_FALSE(IsUserNotice(other)) << other;
+    }
+}
+
 }  // namespace
