@@ -6,6 +6,7 @@
 
 #include "server/answer.h"
 #include "server/request.h"
+#include "sharing/notify_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size >= HEAD_BUFFER_SIZE) return 0;
@@ -15,12 +16,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const RequestHead head = ParseRequestHead(received);
     if (head.path.size() > MAX_PATH_BYTES) std::abort();
     if (head.credentials.size() > MAX_CREDENTIAL_CHARS) std::abort();
+    // Credentials come only from an "authorization:" line.
+    if (!head.credentials.empty() && !head.authorizationSeen) std::abort();
 
     SharedFileTable files;
     files.paths = {"/srv/a.bin", "/srv/\xc3\xa9 b.txt", "/srv/"};
     files.names = {"a.bin", "\xc3\xa9 b.txt", ""};
     for (const bool allowed : {false, true}) {
         const AnswerChoice choice = ChooseAnswer(head, allowed, files);
+        // One "USER " text at most, only for a stranger that sent an "authorization:" line, and it
+        // reads back as that address and the credentials the answer is made from.
+        if (choice.knock != (!allowed && head.authorizationSeen)) std::abort();
+        if (choice.knock) {
+            char text[1024];
+            FormatUserNotice(text, sizeof text, "127.0.0.1", head.credentials.c_str());
+            const ServerNotice notice = ParseServerNotice(text);
+            if (notice.kind != ServerNotice::kUser || notice.address != "127.0.0.1" ||
+                notice.credentials != head.credentials)
+                std::abort();
+        }
         switch (choice.kind) {
             case AnswerKind::kWaitingPage:
                 if (head.credentials.empty()) std::abort();

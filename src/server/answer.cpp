@@ -6,7 +6,8 @@
 
 AnswerChoice ChooseAnswer(const RequestHead& head, bool allowed, const SharedFileTable& files) {
     if (!allowed) {
-        return {head.credentials.empty() ? AnswerKind::kChallenge : AnswerKind::kWaitingPage};
+        return {head.credentials.empty() ? AnswerKind::kChallenge : AnswerKind::kWaitingPage, -1,
+                head.authorizationSeen};
     }
     if (head.path == "/") {
         return {AnswerKind::kLinkList};

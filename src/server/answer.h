@@ -28,11 +28,15 @@ enum class AnswerKind { kChallenge, kWaitingPage, kLinkList, kFile, kNotFound };
 struct AnswerChoice {
     AnswerKind kind;
     int fileIndex = -1;  // kFile: the index in the shared file table
+    // The window is told of the asker with one "USER " text carrying head.credentials, before the
+    // answer goes out.
+    bool knock = false;
 };
 
 // The one place that decides what a request gets. A client that is not allowed gets the waiting page
-// when it sent credentials and the challenge otherwise; an allowed one gets the link list for "/",
-// the first shared file whose name equals the path without its first character, or not-found.
+// when it sent credentials and the challenge otherwise, and is reported (knock) when it sent an
+// "authorization:" line; an allowed one gets the link list for "/", the first shared file whose name
+// equals the path without its first character, or not-found.
 AnswerChoice ChooseAnswer(const RequestHead& head, bool allowed, const SharedFileTable& files);
 
 // How much of a file of `size` bytes a Range asks for: status 200 (whole), 206 (from `start`, the

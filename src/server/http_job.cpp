@@ -108,16 +108,14 @@ int CHttpJob::Run() {
         return static_cast<int>(received);
     }
     const RequestHead head = ParseRequestHead({buffer, static_cast<std::size_t>(received)});
-    if (!allowed) {
-        for (const std::string& credentials : head.credentialReports) {
-            char note[1024];
-            FormatUserNotice(note, sizeof note, dotted, credentials.c_str());
-            SendNotify(m_hNotifyWnd, m_nNotifyMsg, note);
-        }
-    }
-
     const std::shared_ptr<const SharedFileTable> files = g_sharedFiles.Load();
     const AnswerChoice choice = ChooseAnswer(head, allowed, *files);
+    if (choice.knock) {
+        // One text per request, however many lines a client repeats: each text is a wait for the window.
+        char note[1024];
+        FormatUserNotice(note, sizeof note, dotted, head.credentials.c_str());
+        SendNotify(m_hNotifyWnd, m_nNotifyMsg, note);
+    }
     switch (choice.kind) {
         case AnswerKind::kChallenge:
             SendAll(fd, kChallengeText.data(), kChallengeText.size());

@@ -109,7 +109,7 @@ RequestHead ParseRequestHead(std::string_view text) {
         }
         if (head.credentials.empty() && StartsWithNoCase(line, "authorization:")) {
             head.credentials = ReadCredentials(line);
-            head.credentialReports.push_back(head.credentials);
+            head.authorizationSeen = true;
         }
         if (head.range.kind == RangeRequest::kNone && StartsWithNoCase(line, "Range: bytes=")) {
             head.range = ParseRangeValue(line.substr(13));

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // The head buffer: at most this many bytes less one are received, so the text always ends in a NUL.
 inline constexpr std::size_t HEAD_BUFFER_SIZE = 65536;
@@ -31,9 +30,10 @@ struct RequestHead {
     // Decoded Basic credentials, cut at their first NUL; when they are not valid Base64, the text as
     // received. Empty when no "authorization:" line carried "Basic ".
     std::string credentials;
-    // One entry per "authorization:" line read while the credentials were still empty: what a client
-    // that is not allowed is reported with, in order.
-    std::vector<std::string> credentialReports;
+    // An "authorization:" line was read while the credentials were still empty. A client that is not
+    // allowed is then reported once, with `credentials`: what the last such line left, which is what the
+    // window would show after one report per line.
+    bool authorizationSeen = false;
     RangeRequest range;
 };
 

@@ -21,6 +21,8 @@ struct ChoiceCase {
     AnswerKind kind;
     int index;
     bool tooLong = false;
+    bool authorization = false;  // the head had an "authorization:" line
+    bool knock = false;          // expected: the window hears of the asker
 };
 
 class ChooseAnswerTest : public testing::TestWithParam<ChoiceCase> {};
@@ -34,16 +36,19 @@ TEST_P(ChooseAnswerTest, Decides) {
     head.path = c.path;
     head.credentials = c.credentials;
     head.pathTooLong = c.tooLong;
+    head.authorizationSeen = c.authorization;
     const AnswerChoice choice = ChooseAnswer(head, c.allowed, files);
     EXPECT_EQ(choice.kind, c.kind);
     EXPECT_EQ(choice.fileIndex, c.index);
+    EXPECT_EQ(choice.knock, c.knock);
 }
 
 const ChoiceCase kChoiceCases[] = {
     {"StrangerWithoutCredentials", "/a.bin", "", false, AnswerKind::kChallenge, -1},
-    {"StrangerWithCredentials", "/", "bob:pw", false, AnswerKind::kWaitingPage, -1},
+    {"StrangerWithCredentials", "/", "bob:pw", false, AnswerKind::kWaitingPage, -1, false, true, true},
+    {"StrangerWithEmptyAuthorization", "/", "", false, AnswerKind::kChallenge, -1, false, true, true},
     {"List", "/", "", true, AnswerKind::kLinkList, -1},
-    {"AllowedWithCredentialsIsServed", "/", "bob:pw", true, AnswerKind::kLinkList, -1},
+    {"AllowedWithCredentialsIsServed", "/", "bob:pw", true, AnswerKind::kLinkList, -1, false, true, false},
     {"FirstOfEqualNames", "/a.bin", "", true, AnswerKind::kFile, 0},
     {"CaseMatters", "/b.txt", "", true, AnswerKind::kNotFound, -1},
     {"AnyFirstCharacterIsDropped", "xB.txt", "", true, AnswerKind::kFile, 2},

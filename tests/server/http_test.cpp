@@ -41,6 +41,22 @@ TEST_F(ServerTest, StrangerWithoutBasicIsReportedEmptyAndChallenged) {
     EXPECT_EQ(m_receiver.Texts(), std::vector<std::string>{"USER 127.0.0.2 "});
 }
 
+// A stranger's head of thousands of "authorization:" lines costs the window one text, with what the
+// window would have shown last: the credentials of the line that gave some, later lines ignored.
+TEST_F(ServerTest, StrangerRepeatingAuthorizationLinesIsReportedOnce) {
+    std::string lines;
+    for (int i = 0; i < 4000; ++i) {
+        lines += "authorization:\r\n";
+    }
+    EXPECT_EQ(Exchange(Get("/", lines), "127.0.0.2"), kChallenge);
+    EXPECT_EQ(m_receiver.Texts(), std::vector<std::string>{"USER 127.0.0.2 "});
+
+    const std::string mixed = "authorization: Digest a\r\nAuthorization: Basic YTpi\r\n" + lines +
+                              "Authorization: Basic YzpkCg==\r\n";
+    EXPECT_EQ(Exchange(Get("/", mixed), "127.0.0.4"), kWaitingPage + "a:b127.0.0.4");
+    EXPECT_EQ(m_receiver.Texts(), (std::vector<std::string>{"USER 127.0.0.2 ", "USER 127.0.0.4 a:b"}));
+}
+
 TEST_F(ServerTest, AllowedClientWithCredentialsIsServedUnreported) {
     PublishAllowedAddrs({Addr("127.0.0.2")});
     EXPECT_EQ(Exchange(Get("/", "Authorization: Basic Ym9iOnMzY3JldA==\r\n"), "127.0.0.2"), kListHead);

@@ -51,19 +51,19 @@ struct HeadCase {
     std::string head;
     std::string path;
     std::string credentials;
-    std::vector<std::string> reports;
+    bool knock = false;  // reported once when the client is not allowed
     RangeRequest range;
     bool tooLong = false;
 };
 
 class ParseHeadTest : public testing::TestWithParam<HeadCase> {};
 
-TEST_P(ParseHeadTest, PicksPathCredentialsAndRange) {
+TEST_P(ParseHeadTest, PicksPathCredentialsKnockAndRange) {
     const HeadCase& c = GetParam();
     const RequestHead head = ParseRequestHead(c.head);
     EXPECT_EQ(head.path, c.path);
     EXPECT_EQ(head.credentials, c.credentials);
-    EXPECT_EQ(head.credentialReports, c.reports);
+    EXPECT_EQ(head.authorizationSeen, c.knock);
     EXPECT_EQ(head.range, c.range);
     EXPECT_EQ(head.pathTooLong, c.tooLong);
 }
@@ -71,62 +71,72 @@ TEST_P(ParseHeadTest, PicksPathCredentialsAndRange) {
 const std::string kLong255(255, 'a');
 
 const HeadCase kHeadCases[] = {
-    {"Plain", "GET /a.bin HTTP/1.0\r\n\r\n", "/a.bin", "", {}, {}},
-    {"LowerCaseMethod", "get /a%20b HTTP/1.1\r\n\r\n", "/a b", "", {}, {}},
-    {"OtherMethod", "POST /a.bin HTTP/1.0\r\n\r\n", "", "", {}, {}},
-    {"SecondGetIgnored", "GET /first HTTP/1.0\r\nGET /second HTTP/1.0\r\n\r\n", "/first", "", {}, {}},
-    {"SecondGetTakenWhenFirstEmpty", "GET  HTTP/1.0\r\nGET /second HTTP/1.0\r\n\r\n", "/second", "", {}, {}},
-    {"GetAfterBlankLine", "\r\nGET /late HTTP/1.0\r\n", "/late", "", {}, {}},
-    {"UnterminatedLastLineIgnored", "GET /a HTTP/1.0", "", "", {}, {}},
-    {"NulEndsTheText", std::string("GET /a HTTP/1.0\r\n\0Range: bytes=5-\r\n\r\n", 38), "/a", "", {}, {}},
+    {"Plain", "GET /a.bin HTTP/1.0\r\n\r\n", "/a.bin", "", false, {}},
+    {"LowerCaseMethod", "get /a%20b HTTP/1.1\r\n\r\n", "/a b", "", false, {}},
+    {"OtherMethod", "POST /a.bin HTTP/1.0\r\n\r\n", "", "", false, {}},
+    {"SecondGetIgnored", "GET /first HTTP/1.0\r\nGET /second HTTP/1.0\r\n\r\n", "/first", "", false, {}},
+    {"SecondGetTakenWhenFirstEmpty",
+     "GET  HTTP/1.0\r\nGET /second HTTP/1.0\r\n\r\n",
+     "/second",
+     "",
+     false,
+     {}},
+    {"GetAfterBlankLine", "\r\nGET /late HTTP/1.0\r\n", "/late", "", false, {}},
+    {"UnterminatedLastLineIgnored", "GET /a HTTP/1.0", "", "", false, {}},
+    {"NulEndsTheText", std::string("GET /a HTTP/1.0\r\n\0Range: bytes=5-\r\n\r\n", 38), "/a", "", false, {}},
     {"Credentials",
      "GET / HTTP/1.0\r\nAuthorization: Basic dXNlcjpwYXNz\r\n\r\n",
      "/",
      "user:pass",
-     {"user:pass"},
+     true,
      {}},
     {"BasicIsCaseSensitive",
      "GET / HTTP/1.0\r\nauthorization: basic dXNlcjpwYXNz\r\n\r\n",
      "/",
      "",
-     {""},
+     true,
      {}},
     {"NotBase64KeepsText",
      "GET / HTTP/1.0\r\nauthorization: Basic bob:secret\r\n\r\n",
      "/",
      "bob:secret",
-     {"bob:secret"},
+     true,
      {}},
     {"EmptyAuthThenBasic",
      "GET / HTTP/1.0\r\nAuthorization: Digest x\r\nAuthorization: Basic YTpi\r\nAuthorization: Basic "
      "YzpkCg==\r\n\r\n",
      "/",
      "a:b",
-     {"", "a:b"},
+     true,
      {}},
-    {"DecodedNulCutsCredentials", "GET / HTTP/1.0\r\nAuthorization: Basic YQBi\r\n\r\n", "/", "a", {"a"}, {}},
-    {"Range", "GET /a HTTP/1.0\r\nRange: bytes=100-199\r\n\r\n", "/a", "", {}, {RangeRequest::kFrom, 100}},
-    {"RangeKeyAnyCase", "GET /a HTTP/1.0\r\nrange: BYTES=7-\r\n\r\n", "/a", "", {}, {RangeRequest::kFrom, 7}},
-    {"RangeNeedsNoBlank", "GET /a HTTP/1.0\r\nRange: bytes = 7-\r\n\r\n", "/a", "", {}, {}},
+    {"DecodedNulCutsCredentials", "GET / HTTP/1.0\r\nAuthorization: Basic YQBi\r\n\r\n", "/", "a", true, {}},
+    {"Range", "GET /a HTTP/1.0\r\nRange: bytes=100-199\r\n\r\n", "/a", "", false, {RangeRequest::kFrom, 100}},
+    {"RangeKeyAnyCase",
+     "GET /a HTTP/1.0\r\nrange: BYTES=7-\r\n\r\n",
+     "/a",
+     "",
+     false,
+     {RangeRequest::kFrom, 7}},
+    {"RangeNeedsNoBlank", "GET /a HTTP/1.0\r\nRange: bytes = 7-\r\n\r\n", "/a", "", false, {}},
     {"RangeZeroLetsALaterOneCount",
      "GET /a HTTP/1.0\r\nRange: bytes=0-\r\nRange: bytes=9-\r\n\r\n",
      "/a",
      "",
-     {},
+     false,
      {RangeRequest::kFrom, 9}},
     {"FirstRangeWins",
      "GET /a HTTP/1.0\r\nRange: bytes=5-\r\nRange: bytes=9-\r\n\r\n",
      "/a",
      "",
-     {},
+     false,
      {RangeRequest::kFrom, 5}},
     {"TargetOf255Bytes",
      "GET /" + kLong255.substr(1) + " HTTP/1.0\r\n\r\n",
      "/" + kLong255.substr(1),
      "",
-     {},
+     false,
      {}},
-    {"DecodedPathOver255", "GET /" + kLong255 + " HTTP/1.0\r\n\r\n", "", "", {}, {}, true},
+    {"DecodedPathOver255", "GET /" + kLong255 + " HTTP/1.0\r\n\r\n", "", "", false, {}, true},
     {"EncodedUtf8Of100Bytes",
      "GET /" +
          [] {
@@ -144,9 +154,9 @@ const HeadCase kHeadCases[] = {
              return s;
          }(),
      "",
-     {},
+     false,
      {}},
-    {"TargetOver765Chars", "GET /" + std::string(800, 'b') + " HTTP/1.0\r\n\r\n", "", "", {}, {}, true},
+    {"TargetOver765Chars", "GET /" + std::string(800, 'b') + " HTTP/1.0\r\n\r\n", "", "", false, {}, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ParseHeadTest, testing::ValuesIn(kHeadCases),
