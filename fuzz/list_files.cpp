@@ -18,10 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const UserListSave save = GatherUserList(rows);
     if (save.addrs.size() > 100) std::abort();
     // What is saved loads back as the same paths: file.txt round-trips whole lines, and leaves out a
-    // path with a CR (one a hand-edited file may hold), which does not fit one line.
+    // line with a control byte (a hand-edited file may hold a CR or a NUL), which is no listable path.
     std::vector<std::string> paths;
     for (const std::string& line : lines) {
-        if (FitsOneLine(line)) paths.push_back(line);
+        if (IsListablePath(line)) paths.push_back(line);
+    }
+    for (const std::string& path : paths) {
+        if (path.find_first_of(std::string("\0\r\n\t", 4)) != std::string::npos) std::abort();
     }
     if (SplitListLines(FormatFileList(lines)) != paths) std::abort();
     return 0;

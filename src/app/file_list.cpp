@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <QMimeData>
@@ -34,10 +35,16 @@ std::string GetFileSizeText(const std::string& path) {
     return std::to_string(GetFileSize(path));
 }
 
-void LoadFileList(ListView& list, const std::string& appDir) {
+std::vector<std::string> LoadFileList(ListView& list, const std::string& appDir) {
+    std::vector<std::string> refused;
     for (const std::string& path : ReadListFile(FileListPath(appDir))) {
-        AppendFileRow(list, path);
+        if (IsListablePath(path)) {
+            AppendFileRow(list, path);
+        } else {
+            refused.push_back(path);
+        }
     }
+    return refused;
 }
 
 bool SaveFileList(const ListView& list, const std::string& appDir) {
@@ -55,14 +62,30 @@ bool SaveFileList(const ListView& list, const std::string& appDir) {
 DropResult AddDroppedFiles(ListView& list, const std::vector<std::string>& paths) {
     DropResult result;
     for (const std::string& path : paths) {
-        if (!FitsOneLine(path)) {
-            result.refused.push_back(path);
-        } else if (!path.empty() && list.FindItem(FILE_COL_PATH, path) < 0) {
+        if (!IsListablePath(path)) {
+            if (!path.empty()) {
+                result.refused.push_back(path);
+            }
+        } else if (list.FindItem(FILE_COL_PATH, path) >= 0) {
+            continue;
+        } else if (list.GetItemCount() >= MAX_SHARED_FILES) {
+            if (std::find(result.leftOut.begin(), result.leftOut.end(), path) == result.leftOut.end()) {
+                result.leftOut.push_back(path);
+            }
+        } else {
             AppendFileRow(list, path);
             ++result.added;
         }
     }
     return result;
+}
+
+std::vector<std::string> UnsharedRows(const ListView& list) {
+    std::vector<std::string> paths;
+    for (int row = MAX_SHARED_FILES; row < list.GetItemCount(); ++row) {
+        paths.push_back(list.GetItemText(row, FILE_COL_PATH));
+    }
+    return paths;
 }
 
 std::vector<std::string> LocalPathsOf(const QMimeData& data) {

@@ -22,24 +22,32 @@ std::int64_t GetFileSize(const std::string& path);
 std::string GetFileSizeText(const std::string& path);
 
 // Appends the paths of `appDir`/file.txt as rows (a listed file need not exist), without testing for
-// rows that are there. A missing file loads nothing.
-void LoadFileList(ListView& list, const std::string& appDir);
+// rows that are there. A missing file loads nothing. Returns the lines left out because they are not
+// listable paths (IsListablePath: a hand-edited line with a control byte), for the window to name.
+std::vector<std::string> LoadFileList(ListView& list, const std::string& appDir);
 
 // Writes the first MAX_SHARED_FILES rows' paths to `appDir`/file.txt and publishes them to the server;
 // publishes also when the file cannot be written (the old file then stays as it was). Returns whether
 // the file was written, with errno saying why not.
 bool SaveFileList(const ListView& list, const std::string& appDir);
 
-// What a drop did: the rows it added, and the paths it refused.
+// What a drop did: the rows it added, the paths it refused, and the new paths it left out because the
+// list held MAX_SHARED_FILES rows.
 struct DropResult {
     int added = 0;
     std::vector<std::string> refused;
+    std::vector<std::string> leftOut;
 };
 
-// Appends a row for each path that no row holds yet (exact bytes), in order; a path that the drop
-// carries twice gives one row. A path with a CR or LF is refused: file.txt keeps one path per line, and
-// such a name would load back as two paths, the second one relative to wherever the program started.
+// Appends a row for each path that no row holds yet (exact bytes), in order, while the list has fewer
+// than MAX_SHARED_FILES rows: a row past them would be shown but neither shared nor kept, and removing
+// a row would silently start sharing it. A path that the drop carries twice gives one row. A path that
+// is not listable (IsListablePath) is refused: a line break would make it two lines of file.txt, a NUL
+// would list one name and send another file.
 DropResult AddDroppedFiles(ListView& list, const std::vector<std::string>& paths);
+
+// The rows past MAX_SHARED_FILES (a file.txt edited by hand can list more): their paths, in order.
+std::vector<std::string> UnsharedRows(const ListView& list);
 
 // The local paths a drop carries (text/uri-list), as the bytes the file system holds; URLs that are not
 // local files are left out.

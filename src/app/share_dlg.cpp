@@ -35,12 +35,34 @@
 #include "platform/gui_dialog_units.h"
 #include "platform/gui_dialogs.h"
 #include "sharing/list_files.h"
+#include "sharing/published_tables.h"
 
 namespace {
 
 // How long the window waits for the server's threads to end when it goes (a signal must end the
 // program within 2 s).
 constexpr std::chrono::milliseconds kServerStopBound{1500};
+
+// At most this many names in one notice; the rest are counted.
+constexpr std::size_t kNamesShown = 20;
+
+// `names` one per line after a blank one, as a notice shows them: each name's control and reordering
+// characters replaced, so that a name shows as one line and reads as what it is.
+std::string NamesInNotice(const std::vector<std::string>& names) {
+    std::string text = "\n";
+    for (std::size_t i = 0; i < names.size() && i < kNamesShown; ++i) {
+        text += "\n" + ReplaceControlCharacters(names[i]);
+    }
+    if (names.size() > kNamesShown) {
+        text += "\n... and " + std::to_string(names.size() - kNamesShown) + " more.";
+    }
+    return text;
+}
+
+// "1 file" or "N files" (and so on for other nouns that take an s).
+std::string Counted(std::size_t n, const char* noun) {
+    return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
+}
 
 QLabel* AddLabel(QWidget* parent, const char* text, const QRect& geometry) {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
@@ -219,9 +241,10 @@ void CShareDlg::OnInitDialog() {
     // The lists are published before the server takes its first connection, so that a whitelisted
     // client resuming a download the moment the program starts is not challenged.
     LoadUserList();
-    LoadFileList();
+    const std::vector<std::string> unlisted = LoadFileList();
     SaveFileList();
     SaveUserList();
+    TellLoadResult(unlisted);
 
     char szUrls[URL_LIST_SIZE] = {};
     m_hooks.start(szUrls, &m_notify, WM_SERVER_NOTIFY);
@@ -245,8 +268,38 @@ long CShareDlg::WindowProc(unsigned message, const char* text) {
     return 0;
 }
 
-void CShareDlg::LoadFileList() {
-    ::LoadFileList(m_fileList, g_szAppDir);
+std::vector<std::string> CShareDlg::LoadFileList() {
+    return ::LoadFileList(m_fileList, g_szAppDir);
+}
+
+void CShareDlg::TellLoadResult(const std::vector<std::string>& unlisted) {
+    std::string text;
+    const auto paragraph = [&text](const std::string& part) { text += (text.empty() ? "" : "\n\n") + part; };
+    if (!unlisted.empty()) {
+        paragraph("file.txt has " + Counted(unlisted.size(), "line") +
+                  " with a control character (such as a line break) in the name, which Halvane does not "
+                  "share; the next save leaves them out:" +
+                  NamesInNotice(unlisted));
+    }
+    if (const std::vector<std::string> unshared = UnsharedRows(m_fileList); !unshared.empty()) {
+        paragraph("file.txt lists more than " + std::to_string(MAX_SHARED_FILES) +
+                  " files, the most Halvane shares. These rows are shown but not shared, and file.txt "
+                  "keeps only the first " +
+                  std::to_string(MAX_SHARED_FILES) + " from now on:" + NamesInNotice(unshared));
+    }
+    if (const std::vector<int> rows = RowsNotAllowed(m_userList); !rows.empty()) {
+        std::vector<std::string> addresses;
+        for (const int row : rows) {
+            addresses.push_back(m_userList.GetItemText(row, USER_COL_ADDRESS));
+        }
+        paragraph("More than " + std::to_string(MAX_ALLOWED_ADDRS) +
+                  " addresses are allowed, the most Halvane lets download at once. These rows are not "
+                  "allowed, whatever their status reads, and user.txt keeps only the first " +
+                  std::to_string(MAX_ALLOWED_ADDRS) + " from now on:" + NamesInNotice(addresses));
+    }
+    if (!text.empty()) {
+        ShowNoticeBox(this, text);
+    }
 }
 
 bool CShareDlg::SaveFileList() {
@@ -255,22 +308,32 @@ bool CShareDlg::SaveFileList() {
     return saved;
 }
 
-void CShareDlg::OnDropFiles(const std::vector<std::string>& paths) {
+DropResult CShareDlg::OnDropFiles(const std::vector<std::string>& paths) {
     const DropResult result = AddDroppedFiles(m_fileList, paths);
     SaveFileList();
+    std::string text;
     if (!result.refused.empty()) {
-        std::string text =
-            "These files were not added: their names hold a line break, which file.txt cannot keep.\n";
-        for (const std::string& path : result.refused) {
-            text += "\n" + ReplaceControlBytes(path);
-        }
+        text =
+            "These files were not added: their names hold a control character (such as a line break), "
+            "which Halvane does not share." +
+            NamesInNotice(result.refused);
+    }
+    if (!result.leftOut.empty()) {
+        text += (text.empty() ? "" : "\n\n") + Counted(result.leftOut.size(), "file") +
+                " not added: Halvane shares at most " + std::to_string(MAX_SHARED_FILES) +
+                " files. Remove some to add others." + NamesInNotice(result.leftOut);
+    }
+    if (!text.empty()) {
         ShowNoticeBox(this, text);
     }
+    return result;
 }
 
-void CShareDlg::OnOpenFiles(const std::vector<std::string>& paths, const std::string& activationToken) {
+std::size_t CShareDlg::OnOpenFiles(const std::vector<std::string>& paths,
+                                   const std::string& activationToken) {
+    std::size_t leftOut = 0;
     if (!paths.empty()) {
-        OnDropFiles(paths);
+        leftOut = OnDropFiles(paths).leftOut.size();
     }
     if (!activationToken.empty()) {
         // Qt's Wayland support activates with the token it finds here, once.
@@ -281,6 +344,7 @@ void CShareDlg::OnOpenFiles(const std::vector<std::string>& paths, const std::st
     }
     raise();
     activateWindow();
+    return leftOut;
 }
 
 void CShareDlg::OnRclickFileList(const QPoint& at) {
@@ -330,9 +394,20 @@ void CShareDlg::OnRclickUserList(const QPoint& at) {
 void CShareDlg::OnUserAdd() {
     CInputDlg input(this);
     if (input.exec() == QDialog::Accepted && !input.m_strIP.empty()) {
+        if (!FitsAllowedLimit(m_userList, m_userList.GetItemCount(), input.m_strIP, STATUS_WHITELIST)) {
+            TellAllowedLimit(input.m_strIP, STATUS_WHITELIST);
+            return;
+        }
         AppendUserRow(m_userList, input.m_strIP, input.m_strInfo, STATUS_WHITELIST);
         SaveUserList();
     }
+}
+
+void CShareDlg::TellAllowedLimit(const std::string& address, const char* status) {
+    ShowNoticeBox(this, ReplaceControlCharacters(address) + " was not marked " + status +
+                            ": Halvane lets at most " + std::to_string(MAX_ALLOWED_ADDRS) +
+                            " addresses download at once. Set another address to Disabled or remove it "
+                            "first.");
 }
 
 void CShareDlg::SetUserStatus(const char* status) {
@@ -341,6 +416,13 @@ void CShareDlg::SetUserStatus(const char* status) {
 }
 
 void CShareDlg::SetUserStatusAt(int row, const char* status) {
+    if (row < 0 || row >= m_userList.GetItemCount()) {
+        return;
+    }
+    if (IsAllowedStatus(status) && !FitsAllowedLimit(m_userList, row, {}, status)) {
+        TellAllowedLimit(m_userList.GetItemText(row, USER_COL_ADDRESS), status);
+        return;
+    }
     if (m_userList.SetItemText(row, USER_COL_STATUS, status)) {
         SaveUserList();
     }

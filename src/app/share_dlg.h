@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/file_list.h"
 #include "app/link_static.h"
 #include "platform/gui_list_view.h"
 #include "platform/gui_notify.h"
@@ -94,13 +95,17 @@ public:
     KnockNotifier* m_knocks = nullptr;
 
     // The file list (shared files).
-    void LoadFileList();
+    // Returns the lines of file.txt left out (not listable paths).
+    std::vector<std::string> LoadFileList();
     bool SaveFileList();
-    void OnDropFiles(const std::vector<std::string>& paths);
+    // Adds the files, saves and publishes, and tells the owner in a notice of the files refused or left
+    // out (past MAX_SHARED_FILES); returns what the drop did.
+    DropResult OnDropFiles(const std::vector<std::string>& paths);
     // Files named on a command line (this program's, or a later start's over the same lists): added as
     // a drop of them adds them; then the window comes to the front, with the desktop's activation token
-    // of the start that named them (Wayland) when there is one.
-    void OnOpenFiles(const std::vector<std::string>& paths, const std::string& activationToken = {});
+    // of the start that named them (Wayland) when there is one. Returns how many were left out because
+    // the list was full, for the start that named them to say so too.
+    std::size_t OnOpenFiles(const std::vector<std::string>& paths, const std::string& activationToken = {});
     // The list's menu at `at` (global): where the right click fell, or at the selected row for the menu
     // key and Shift+F10.
     void OnRclickFileList(const QPoint& at = QCursor::pos());
@@ -134,6 +139,11 @@ private:
     // After a save of `list` (file.txt or user.txt): tells the owner of a failure, once until that list
     // is saved again; the rows stay as they are, to be saved with the next change. `error` is errno.
     void TellSaveResult(const char* list, bool saved, int error);
+    // After the lists are loaded and saved at start: one notice naming the file.txt lines left out, the
+    // rows past the limits, if any.
+    void TellLoadResult(const std::vector<std::string>& unlisted);
+    // Tells the owner that `address` was not given `status` because MAX_ALLOWED_ADDRS are allowed.
+    void TellAllowedLimit(const std::string& address, const char* status);
 
     ServerHooks m_hooks;
     GuiNotifyReceiver m_notify;

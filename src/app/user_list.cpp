@@ -22,13 +22,21 @@ void LoadUserList(ListView& list, const std::string& appDir) {
     }
 }
 
-bool SaveUserList(const ListView& list, const std::string& appDir) {
+namespace {
+
+std::vector<UserRow> RowsOf(const ListView& list) {
     std::vector<UserRow> rows;
     for (int row = 0; row < list.GetItemCount(); ++row) {
         rows.push_back({list.GetItemText(row, USER_COL_ADDRESS), list.GetItemText(row, USER_COL_INFO),
                         list.GetItemText(row, USER_COL_STATUS)});
     }
-    const UserListSave save = GatherUserList(rows);
+    return rows;
+}
+
+}  // namespace
+
+bool SaveUserList(const ListView& list, const std::string& appDir) {
+    const UserListSave save = GatherUserList(RowsOf(list));
     const bool saved = SaveListFile(UserListPath(appDir), save.fileText);
     const int error = errno;
     PublishAllowedAddrs(save.addrs);
@@ -41,4 +49,20 @@ void AppendUserRow(ListView& list, const std::string& address, const std::string
     const int row = list.InsertItem(list.GetItemCount(), address);
     list.SetItemText(row, USER_COL_INFO, info);
     list.SetItemText(row, USER_COL_STATUS, status);
+}
+
+std::vector<int> RowsNotAllowed(const ListView& list) {
+    const UserListSave save = GatherUserList(RowsOf(list));
+    return std::vector<int>(save.notAllowed.begin(), save.notAllowed.end());
+}
+
+bool FitsAllowedLimit(const ListView& list, int row, const std::string& address, const char* status) {
+    std::vector<UserRow> rows = RowsOf(list);
+    const std::size_t before = GatherUserList(rows).notAllowed.size();
+    if (row == static_cast<int>(rows.size())) {
+        rows.push_back({address, {}, status});
+    } else if (row >= 0 && row < static_cast<int>(rows.size())) {
+        rows[static_cast<std::size_t>(row)].status = status;
+    }
+    return GatherUserList(rows).notAllowed.size() <= before;
 }

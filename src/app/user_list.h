@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class ListView;
 
@@ -23,3 +24,12 @@ bool SaveUserList(const ListView& list, const std::string& appDir);
 // Appends a row.
 void AppendUserRow(ListView& list, const std::string& address, const std::string& info,
                    const std::string& status);
+
+// The rows marked "Enabled" or "Whitelist" that a save leaves unpublished (and, if "Whitelist",
+// unwritten) because MAX_ALLOWED_ADDRS addresses come before them.
+std::vector<int> RowsNotAllowed(const ListView& list);
+
+// Whether giving row `row` the status `status` leaves out no more allowed rows than now; `row` equal
+// to the row count stands for a new row of `address` with that status (the Add command). A change that
+// would push an address past the limit is refused by the window instead of failing silently.
+bool FitsAllowedLimit(const ListView& list, int row, const std::string& address, const char* status);

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -28,6 +29,10 @@ bool WriteAll(int fd, std::string_view content) {
         content.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
+}
+
+bool IsControlByte(char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
 }
 
 std::string DirectoryOf(const std::string& path) {
@@ -101,9 +106,41 @@ bool SaveListFile(const std::string& path, std::string_view content) {
 
 std::string ReplaceControlBytes(std::string_view text) {
     std::string shown(text);
-    for (char& c : shown) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-            c = '?';
+    std::replace_if(shown.begin(), shown.end(), IsControlByte, '?');
+    return shown;
+}
+
+namespace {
+
+// The UTF-8 forms of the characters ReplaceControlCharacters takes out besides the control bytes.
+constexpr std::string_view kMisleading[] = {
+    "\xc2\x85",                      // U+0085 next line
+    "\xd8\x9c",                      // U+061C Arabic letter mark
+    "\xe2\x80\x8e", "\xe2\x80\x8f",  // U+200E, U+200F
+    "\xe2\x80\xa8", "\xe2\x80\xa9",  // U+2028, U+2029
+    "\xe2\x80\xaa", "\xe2\x80\xab", "\xe2\x80\xac", "\xe2\x80\xad", "\xe2\x80\xae",  // U+202A-U+202E
+    "\xe2\x81\xa6", "\xe2\x81\xa7", "\xe2\x81\xa8", "\xe2\x81\xa9",                  // U+2066-U+2069
+};
+
+}  // namespace
+
+std::string ReplaceControlCharacters(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    while (!text.empty()) {
+        std::size_t taken = 0;
+        for (const std::string_view form : kMisleading) {
+            if (text.substr(0, form.size()) == form) {
+                taken = form.size();
+                break;
+            }
+        }
+        if (taken > 0) {
+            shown += '?';
+            text.remove_prefix(taken);
+        } else {
+            shown += IsControlByte(text.front()) ? '?' : text.front();
+            text.remove_prefix(1);
         }
     }
     return shown;
@@ -111,6 +148,14 @@ std::string ReplaceControlBytes(std::string_view text) {
 
 bool FitsOneLine(std::string_view text) {
     return text.find_first_of("\r\n") == std::string_view::npos;
+}
+
+bool IsListablePath(std::string_view path) {
+    return !path.empty() && std::none_of(path.begin(), path.end(), IsControlByte);
+}
+
+bool IsAllowedStatus(std::string_view status) {
+    return status == "Whitelist" || status == "Enabled";
 }
 
 namespace {
@@ -141,14 +186,16 @@ UserLine SplitUserLine(std::string_view line) {
 
 UserListSave GatherUserList(const std::vector<UserRow>& rows) {
     UserListSave save;
-    for (const UserRow& row : rows) {
-        if (save.addrs.size() >= MAX_ALLOWED_ADDRS) {
-            break;
-        }
-        const bool whitelist = row.status == "Whitelist";
-        if (!whitelist && row.status != "Enabled") {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const UserRow& row = rows[i];
+        if (!IsAllowedStatus(row.status)) {
             continue;
         }
+        if (save.addrs.size() >= MAX_ALLOWED_ADDRS) {
+            save.notAllowed.push_back(i);
+            continue;
+        }
+        const bool whitelist = row.status == "Whitelist";
         // Classic inet_addr rules: 10.1 is 10.0.0.1, 010.0.0.1 is 8.0.0.1; a text that is no address
         // gives INADDR_NONE, which no client has. 0 (0.0.0.0) would end the published list: left out.
         const std::uint32_t addr = ::inet_addr(row.address.c_str());
@@ -165,7 +212,7 @@ UserListSave GatherUserList(const std::vector<UserRow>& rows) {
 std::string FormatFileList(const std::vector<std::string>& paths) {
     std::string text;
     for (const std::string& path : paths) {
-        if (FitsOneLine(path)) {
+        if (IsListablePath(path)) {
             text += path + "\r\n";
         }
     }

@@ -26,8 +26,19 @@ bool SaveListFile(const std::string& path, std::string_view content);
 // the space that ends the address of a user.txt line.
 std::string ReplaceControlBytes(std::string_view text);
 
+// `text` as it may be shown in a cell: ReplaceControlBytes, and each character that can make a row read
+// as another (U+0085 and U+2028/U+2029, which some views take as line breaks; the bidirectional marks,
+// embeddings, overrides and isolates U+061C, U+200E, U+200F, U+202A-U+202E, U+2066-U+2069, which reorder
+// what stands around them) replaced by one '?'. Any other byte, valid UTF-8 or not, stays.
+std::string ReplaceControlCharacters(std::string_view text);
+
 // Whether `text` can stand as one line of a list file: it holds no CR and no LF.
 bool FitsOneLine(std::string_view text);
+
+// Whether `path` may be a row of the file list, a line of file.txt and a shared file: not empty, and no
+// control byte (below 0x20, and 0x7F). A NUL would end the path that is opened before the name that is
+// listed (so that one name sends another file), a line break would split it into two lines of file.txt.
+bool IsListablePath(std::string_view path);
 
 // A user.txt line: the address before the first space, the user information after it.
 struct UserLine {
@@ -46,13 +57,18 @@ struct UserRow {
 // What a save of the user list gives: the addresses to publish (the "Enabled" and "Whitelist" rows,
 // in row order, as inet_addr converts them, 0 left out) and the text of user.txt (the "Whitelist"
 // rows, a CR or LF in their cells written as '?', so that every row is one line). The walk ends once
-// MAX_ALLOWED_ADDRS addresses are gathered: later rows are neither published nor written.
+// MAX_ALLOWED_ADDRS addresses are gathered: later rows are neither published nor written, and those of
+// them marked "Enabled" or "Whitelist" are named in `notAllowed` (indexes into the rows, in order).
 struct UserListSave {
     std::vector<std::uint32_t> addrs;
     std::string fileText;
+    std::vector<std::size_t> notAllowed;
 };
 UserListSave GatherUserList(const std::vector<UserRow>& rows);
 
-// The text of file.txt for the given paths (the first MAX_SHARED_FILES of the list); a path that does
-// not fit one line is left out, since it would load back as other paths.
+// Whether a row of this status lets its address download.
+bool IsAllowedStatus(std::string_view status);
+
+// The text of file.txt for the given paths (the first MAX_SHARED_FILES of the list); a path that is not
+// listable (IsListablePath) is left out, since it would load back as other paths.
 std::string FormatFileList(const std::vector<std::string>& paths);

@@ -73,5 +73,5 @@ ServerNotice ParseServerNotice(const char* text) {
 }
 
 UserCells UserCellsOf(const ServerNotice& notice) {
-    return {ReplaceControlBytes(notice.address), ReplaceControlBytes(notice.credentials)};
+    return {ReplaceControlCharacters(notice.address), ReplaceControlCharacters(notice.credentials)};
 }

@@ -28,10 +28,10 @@ struct ServerNotice {
     std::string path;         // kFile
 };
 
-// The cells a "USER " text gives its row: the address and the credentials, each control byte replaced
-// (ReplaceControlBytes). A client may type anything, a line break too, and its row is shown in the
-// window and on the desktop and written to user.txt, where a line break would add an address of its
-// own that the owner never saw.
+// The cells a "USER " text gives its row: the address and the credentials, each control byte and each
+// character that reorders or breaks a line replaced (ReplaceControlCharacters). A client may type
+// anything: a line break, which written to user.txt would add an address of its own that the owner never
+// saw, or a right-to-left override, which would make its row read as another address.
 struct UserCells {
     std::string address;
     std::string info;

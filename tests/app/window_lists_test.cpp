@@ -142,6 +142,15 @@ public:
     std::uint16_t m_port = 0;
 };
 
+// The notices the window shows beside itself (they block nothing): their texts, oldest first.
+std::vector<std::string> Notices(const CShareDlg& dlg) {
+    std::vector<std::string> texts;
+    for (const QMessageBox* box : dlg.findChildren<QMessageBox*>()) {
+        texts.push_back(box->text().toStdString());
+    }
+    return texts;
+}
+
 TEST_F(WindowListsTest, StartLoadsBothFilesRewritesThemAndPublishes) {
     std::string files;
     for (int i = 0; i < 120; ++i)
@@ -164,6 +173,15 @@ TEST_F(WindowListsTest, StartLoadsBothFilesRewritesThemAndPublishes) {
     EXPECT_EQ(Fetch("/f99", "127.0.0.4"), WholeFileHead(99, "filename=\"f99\"") + std::string(99, 'x'));
     EXPECT_EQ(Fetch("/f100", "127.0.0.4"), kNotFound);
     EXPECT_EQ(Fetch("/", "127.0.0.3"), kChallenge);
+    // The rows past the hundredth are named once, the 21st of them counted.
+    std::string unshared;
+    for (int i = 100; i < 120; ++i)
+        unshared += "\n" + Data("f" + std::to_string(i), std::string(i, 'x'));
+    EXPECT_EQ(Notices(*m_dlg),
+              std::vector<std::string>{"file.txt lists more than 100 files, the most Halvane "
+                                       "shares. These rows are shown but not shared, and "
+                                       "file.txt keeps only the first 100 from now on:\n" +
+                                       unshared + "\n... and 1 more."});
 }
 
 TEST_F(WindowListsTest, WhitelistedClientIsServedFromTheFirstConnection) {
@@ -402,15 +420,6 @@ TEST_F(WindowListsTest, AKnockIsToldToTheListsObserversAndReadByAccessibility) {
     EXPECT_EQ(info->text(QAccessible::Name).toStdString(), "dan:second");
 }
 
-// The notices the window shows beside itself (they block nothing): their texts, oldest first.
-std::vector<std::string> Notices(const CShareDlg& dlg) {
-    std::vector<std::string> texts;
-    for (const QMessageBox* box : dlg.findChildren<QMessageBox*>()) {
-        texts.push_back(box->text().toStdString());
-    }
-    return texts;
-}
-
 TEST_F(WindowListsTest, UnwritableFolderStillSharesAndTellsOnce) {
     const std::string a = Data("a.bin", "aaa");
     // A folder below a regular file cannot be written, not even by root.
@@ -609,18 +618,149 @@ TEST_F(WindowListsTest, ALineBreakTypedByAClientNeverBecomesAnAllowedAddress) {
     EXPECT_EQ(Fetch("/a.bin", "127.0.0.1"), WholeFileHead(3, "filename=\"a.bin\"") + "aaa");
 }
 
-TEST_F(WindowListsTest, ADroppedNameWithALineBreakIsRefusedAndNeverWritten) {
-    Open();
+// A name that is not the file it names: a line break would make it two lines of file.txt, and a NUL
+// would list the name after it while the server opened the file named before it. Refused from file.txt
+// and from a drop (a hand-over goes through the same drop), and said so.
+TEST_F(WindowListsTest, ANameWithAControlCharacterIsRefusedFromEverySource) {
+    const std::string secret = Data("secret.txt", "private");
     const std::string good = Data("good.bin", "g");
-    const std::string evil = Data("evil\nrel.txt", "e");
-    Drop(m_dlg.get(), {QUrl::fromLocalFile(QString::fromStdString(evil)),
-                       QUrl::fromLocalFile(QString::fromStdString(good))});
+    WriteList("file.txt", secret + std::string(1, '\0') + "/cute.jpg\r\n" + good + "\r\n");
+    WriteList("user.txt", "127.0.0.2 x\r\n");
+    Open();
     EXPECT_EQ(Column(m_dlg->m_fileList, FILE_COL_PATH), std::vector<std::string>{good});
     EXPECT_EQ(ReadList("file.txt"), good + "\r\n");
-    EXPECT_EQ(g_sharedFiles.Load()->paths, std::vector<std::string>{good});
-    EXPECT_EQ(Notices(*m_dlg), std::vector<std::string>{"These files were not added: their names hold a line "
-                                                        "break, which file.txt cannot keep.\n\n" +
-                                                        (m_dir / "data").string() + "/evil?rel.txt"});
+    EXPECT_EQ(Fetch("/cute.jpg", "127.0.0.2"), kNotFound);
+    EXPECT_EQ(Fetch("/", "127.0.0.2"), kListHead + "<a href=\"good.bin\">good.bin</a><br>\r\n");
+    EXPECT_EQ(Notices(*m_dlg),
+              std::vector<std::string>{"file.txt has 1 line with a control character (such as "
+                                       "a line break) in the name, which Halvane does not share; "
+                                       "the next save leaves them out:\n\n" +
+                                       secret + "?/cute.jpg"});
+
+    const std::string evil = Data("evil\nrel.txt", "e"), tab = Data("tab\tname.txt", "t");
+    const std::string other = Data("other.bin", "o");
+    const QByteArray encoded = QByteArray::fromStdString(secret).toPercentEncoding("/");
+    Drop(m_dlg.get(), {QUrl::fromLocalFile(QString::fromStdString(evil)),
+                       QUrl::fromEncoded("file://" + encoded + "%00/cute.jpg"),
+                       QUrl::fromLocalFile(QString::fromStdString(tab)),
+                       QUrl::fromLocalFile(QString::fromStdString(other))});
+    EXPECT_EQ(Column(m_dlg->m_fileList, FILE_COL_PATH), (std::vector<std::string>{good, other}));
+    EXPECT_EQ(ReadList("file.txt"), good + "\r\n" + other + "\r\n");
+    EXPECT_EQ(g_sharedFiles.Load()->paths, (std::vector<std::string>{good, other}));
+    EXPECT_EQ(Fetch("/cute.jpg", "127.0.0.2"), kNotFound);
+    const std::vector<std::string> notices = Notices(*m_dlg);
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_EQ(notices[1],
+              "These files were not added: their names hold a control character (such as a line "
+              "break), which Halvane does not share.\n\n" +
+                  (m_dir / "data").string() + "/evil?rel.txt\n" + secret + "?/cute.jpg\n" +
+                  (m_dir / "data").string() + "/tab?name.txt");
+}
+
+// Past 100 files a row would be shown but neither shared nor kept, and removing another row would
+// start sharing it without a word: a drop adds up to the limit and names the rest.
+TEST_F(WindowListsTest, ADropPastTheHundredthFileAddsUpToItAndNamesTheRest) {
+    WriteList("user.txt", "127.0.0.2 x\r\n");
+    Open();
+    QList<QUrl> urls;
+    std::string kept, named;
+    for (int i = 0; i < 150; ++i) {
+        const std::string path = Data("f" + std::to_string(i), "x");
+        urls << QUrl::fromLocalFile(QString::fromStdString(path));
+        if (i < 100) {
+            kept += path + "\r\n";
+        } else if (i < 120) {
+            named += "\n" + path;
+        }
+    }
+    urls << urls[3];  // listed already: neither added nor counted
+    Drop(m_dlg.get(), urls);
+    EXPECT_EQ(m_dlg->m_fileList.GetItemCount(), 100);
+    EXPECT_EQ(ReadList("file.txt"), kept);
+    EXPECT_EQ(Notices(*m_dlg), std::vector<std::string>{
+                                   "50 files not added: Halvane shares at most 100 files. Remove some to add "
+                                   "others.\n" +
+                                   named + "\n... and 30 more."});
+    Select(m_dlg->m_fileList, {0});
+    m_dlg->OnFileRemove();
+    EXPECT_EQ(m_dlg->m_fileList.GetItemCount(), 99);
+    EXPECT_EQ(Fetch("/f100", "127.0.0.2"), kNotFound);
+    // A later start's files: what fits is added, and the count of the rest goes back to that start.
+    EXPECT_EQ(m_dlg->OnOpenFiles({Data("f3"), Data("f100"), Data("f101"), Data("f102")}), 2u);
+    EXPECT_EQ(m_dlg->m_fileList.GetItemText(99, FILE_COL_PATH), Data("f100"));
+    EXPECT_EQ(Notices(*m_dlg).size(), 2u);
+}
+
+// The 101st allowed address would read "Enabled" or "Whitelist" and be neither: the window refuses it.
+TEST_F(WindowListsTest, AHundredAndFirstAllowedAddressIsRefusedWithANotice) {
+    std::string users;
+    for (int i = 0; i < 100; ++i) {
+        users += "10.0." + std::to_string(i / 250) + "." + std::to_string(i % 250 + 1) + " u\r\n";
+    }
+    WriteList("user.txt", users);
+    Open();
+    EXPECT_TRUE(Notices(*m_dlg).empty()) << "100 allowed addresses are within the limit";
+    AppendUserRow(m_dlg->m_userList, "127.0.0.2", "late", "");
+    {
+        ModalWatcher box([](QWidget* w) { w->close(); }, m_dlg.get());
+        for (auto command : {&CShareDlg::OnUserEnable, &CShareDlg::OnUserWhitelist}) {
+            Select(m_dlg->m_userList, {100});
+            (m_dlg.get()->*command)();
+        }
+        EXPECT_FALSE(box.Seen()) << "a modal box stopped the window";
+    }
+    EXPECT_EQ(m_dlg->m_userList.GetItemText(100, USER_COL_STATUS), "");
+    EXPECT_EQ(ReadList("user.txt"), users);
+    EXPECT_EQ(Fetch("/", "127.0.0.2"), kChallenge);
+    EXPECT_EQ(
+        Notices(*m_dlg),
+        (std::vector<std::string>{
+            "127.0.0.2 was not marked Enabled: Halvane lets at most 100 addresses download at once. Set "
+            "another address to Disabled or remove it first.",
+            "127.0.0.2 was not marked Whitelist: Halvane lets at most 100 addresses download at once. Set "
+            "another address to Disabled or remove it first."}));
+    // An allowed row may change between the two allowed statuses; Add of another is refused as well.
+    Select(m_dlg->m_userList, {5});
+    m_dlg->OnUserEnable();
+    EXPECT_EQ(m_dlg->m_userList.GetItemText(5, USER_COL_STATUS), "Enabled");
+    ModalWatcher input(
+        [](QWidget* w) {
+            auto* dialog = dynamic_cast<CInputDlg*>(w);
+            ASSERT_NE(dialog, nullptr);
+            dialog->m_ipEdit->setText(QStringLiteral("127.0.0.3"));
+            dialog->findChild<QPushButton*>()->click();
+        },
+        m_dlg.get());
+    m_dlg->OnUserAdd();
+    EXPECT_TRUE(input.Seen());
+    EXPECT_EQ(m_dlg->m_userList.GetItemCount(), 101);
+    EXPECT_EQ(Notices(*m_dlg).size(), 3u);
+    // Room made by disabling one lets the asker in.
+    Select(m_dlg->m_userList, {0});
+    m_dlg->OnUserDisable();
+    Select(m_dlg->m_userList, {100});
+    m_dlg->OnUserWhitelist();
+    EXPECT_EQ(Fetch("/", "127.0.0.2"), kListHead);
+}
+
+// A user.txt edited by hand past the limit loads as it always did; the window names the rows that are
+// not allowed whatever their status reads, which the start's save leaves out of user.txt.
+TEST_F(WindowListsTest, AUserListPastTheLimitLoadsAndNamesWhatIsNotAllowed) {
+    std::string users;
+    for (int i = 0; i < 100; ++i) {
+        users += "10.0.1." + std::to_string(i + 1) + " u\r\n";
+    }
+    WriteList("user.txt", users + "127.0.0.2 late\r\n127.0.0.3 later\r\n");
+    Open();
+    EXPECT_EQ(m_dlg->m_userList.GetItemCount(), 102);
+    EXPECT_EQ(m_dlg->m_userList.GetItemText(101, USER_COL_STATUS), "Whitelist");
+    EXPECT_EQ(ReadList("user.txt"), users);
+    EXPECT_EQ(Fetch("/", "127.0.0.2"), kChallenge);
+    EXPECT_EQ(Notices(*m_dlg),
+              std::vector<std::string>{
+                  "More than 100 addresses are allowed, the most Halvane lets download at once. "
+                  "These rows are not allowed, whatever their status reads, and user.txt keeps "
+                  "only the first 100 from now on:\n\n127.0.0.2\n127.0.0.3"});
 }
 
 // The workers hold the window's receiver: a window that goes while a download waits for it takes the

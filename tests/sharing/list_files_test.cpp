@@ -116,10 +116,13 @@ TEST(GatherUserList, StopsAtTheHundredthAddress) {
         rows.push_back({"10.0.1." + std::to_string(i), "", i % 2 ? "Whitelist" : "Enabled"});
         rows.push_back({"10.0.2." + std::to_string(i), "", "Disabled"});
     }
+    rows.push_back({"10.0.3.1", "", "Whitelist"});
     const UserListSave save = GatherUserList(rows);
     ASSERT_EQ(save.addrs.size(), 100u);
     EXPECT_EQ(save.addrs.back(), A("10.0.1.99"));
     EXPECT_EQ(save.fileText.find("10.0.1.100"), std::string::npos);
+    // The rows marked allowed past the limit, which the window names to the owner; no Disabled one.
+    EXPECT_EQ(save.notAllowed, (std::vector<std::size_t>{200, 202}));
 }
 
 TEST(GatherUserList, EveryWhitelistedRowIsOneLine) {
@@ -140,6 +143,16 @@ TEST(FormatFileList, OneLinePerPathAndNoneThatWouldBeTwo) {
     EXPECT_EQ(FormatFileList({}), "");
     EXPECT_EQ(FormatFileList({"/a b/c", "/d"}), "/a b/c\r\n/d\r\n");
     EXPECT_EQ(FormatFileList({"/x/evil\nrel.txt", "/d", "/cr\r", "/e"}), "/d\r\n/e\r\n");
+    EXPECT_EQ(FormatFileList({std::string("/s/secret.txt\0/cute.jpg", 23), "/tab\tname", "/f"}), "/f\r\n");
+}
+
+TEST(IsListablePath, RefusesEmptyAndEveryControlByte) {
+    EXPECT_TRUE(IsListablePath("/a b/\xc3\xa9t\xc3\xa9 \xff.txt"));
+    EXPECT_FALSE(IsListablePath(""));
+    for (int c = 0; c < 0x20; ++c) {
+        EXPECT_FALSE(IsListablePath("/a" + std::string(1, static_cast<char>(c)) + "b")) << c;
+    }
+    EXPECT_FALSE(IsListablePath("/a\x7f"));
 }
 
 TEST(ReplaceControlBytes, LeavesPrintableBytesAndReplacesEachControlByte) {
@@ -156,6 +169,45 @@ TEST(ReplaceControlBytes, LeavesPrintableBytesAndReplacesEachControlByte) {
     for (const Case& c : cases) {
         EXPECT_EQ(ReplaceControlBytes(c.in), c.out) << testing::PrintToString(c.in);
         EXPECT_EQ(FitsOneLine(c.in), c.in.find_first_of("\r\n") == std::string::npos);
+    }
+}
+
+TEST(ReplaceControlCharacters, ReplacesEachCharacterThatReordersOrBreaksARow) {
+    struct Case {
+        const char* name;
+        std::string in, out;
+    } const cases[] = {
+        {"Plain", "ann:pw", "ann:pw"},
+        {"ControlBytes", std::string("a\r\n\0b", 5), "a???b"},
+        // "10.0.0.1" typed after a right-to-left override reads as another address.
+        {"RightToLeftOverride",
+         "\xe2\x80\xae"
+         "1.0.0.01",
+         "?1.0.0.01"},
+        {"EmbeddingsAndPop",
+         "\xe2\x80\xaa"
+         "a\xe2\x80\xab"
+         "b\xe2\x80\xac"
+         "c\xe2\x80\xad",
+         "?a?b?c?"},
+        {"Isolates", "\xe2\x81\xa6x\xe2\x81\xa7y\xe2\x81\xa8z\xe2\x81\xa9", "?x?y?z?"},
+        {"Marks", "\xe2\x80\x8e\xe2\x80\x8f\xd8\x9c", "???"},
+        {"LineAndParagraphSeparators",
+         "a\xe2\x80\xa8"
+         "b\xe2\x80\xa9"
+         "c",
+         "a?b?c"},
+        {"NextLine",
+         "a\xc2\x85"
+         "b",
+         "a?b"},
+        // Neighbours of those characters, and bytes that are no UTF-8, are the client's text.
+        {"Neighbours", "\xe2\x80\xa7\xe2\x80\xaf\xe2\x81\xa5\xc2\x84\xc3\xa9",
+         "\xe2\x80\xa7\xe2\x80\xaf\xe2\x81\xa5\xc2\x84\xc3\xa9"},
+        {"CutSequence", "\xe2\x80", "\xe2\x80"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReplaceControlCharacters(c.in), c.out) << c.name;
     }
 }
 
