@@ -2,6 +2,10 @@
 
 #include <QCommandLineParser>
 
+#include <cstdio>
+
+#include "sharing/list_files.h"
+
 namespace {
 
 struct Parser {
@@ -51,4 +55,69 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
 
 std::string CommandLineHelp() {
     return Parser().parser.helpText().toStdString();
+}
+
+namespace {
+
+// The length of the UTF-8 sequence at the start of `bytes` and its code point; 0 when it is not one
+// (a stray continuation byte, a cut sequence, an overlong form, a surrogate, past U+10FFFF).
+std::size_t DecodeUtf8(std::string_view bytes, char32_t& code) {
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    std::size_t length = 0;
+    char32_t min = 0;
+    if (lead < 0x80) {
+        code = lead;
+        return 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, code = lead & 0x1F, min = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, code = lead & 0x0F, min = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, code = lead & 0x07, min = 0x10000;
+    } else {
+        return 0;
+    }
+    if (bytes.size() < length) {
+        return 0;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if ((c & 0xC0) != 0x80) {
+            return 0;
+        }
+        code = (code << 6) | (c & 0x3F);
+    }
+    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        return 0;
+    }
+    return length;
+}
+
+void AppendEscaped(std::string& out, std::string_view bytes) {
+    for (const char c : bytes) {
+        char hex[5];
+        std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(c));
+        out += hex;
+    }
+}
+
+}  // namespace
+
+std::string TerminalText(std::string_view bytes) {
+    std::string out;
+    while (!bytes.empty()) {
+        char32_t code = 0;
+        const std::size_t length = DecodeUtf8(bytes, code);
+        const std::string_view one = bytes.substr(0, length == 0 ? 1 : length);
+        if (length == 0 || code < 0x20 || (code >= 0x7F && code <= 0x9F) ||
+            ReplaceControlCharacters(one) != one) {
+            AppendEscaped(out, one);
+        } else if (code == '\\') {
+            out += "\\\\";
+        } else {
+            out += one;
+        }
+        bytes.remove_prefix(one.size());
+    }
+    return out;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What the command line asks for.
@@ -18,3 +19,9 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args);
 
 // The text --help prints. Needs a QCoreApplication (the parser names the program after it).
 std::string CommandLineHelp();
+
+// `bytes` (a file name, an option as typed) as it may be written to a terminal: valid UTF-8 stays as it
+// is, but for the controls (C0, DEL, C1: a terminal takes them as commands), the characters that
+// reorder or break a line (as ReplaceControlCharacters takes them out), and every byte that is not
+// UTF-8, each written as \xNN; a backslash is written as \\ so that the escapes cannot be forged.
+std::string TerminalText(std::string_view bytes);

@@ -78,8 +78,8 @@ void HandOverReceiver::Read(Peer* peer) {
         // The handler may run a nested event loop: nothing may drop the peer meanwhile.
         peer->notifier->setEnabled(false);
         peer->timer->stop();
-        m_handler(*message);
-        SendNoSignal(peer->socket.Get(), "1", 1);
+        const std::string answer = FormatHandOverAnswer(m_handler(*message));
+        SendNoSignal(peer->socket.Get(), answer.data(), answer.size());
     }
     Drop(peer);
 }

@@ -14,7 +14,8 @@ class QSocketNotifier;
 
 class HandOverReceiver : public QObject {
 public:
-    using Handler = std::function<void(const HandOver& message)>;
+    // Takes the files of a message; returns how many it left out (a full list), which the answer carries.
+    using Handler = std::function<std::size_t(const HandOver& message)>;
 
     // Accepts on `listenFd` (a non-blocking listening local socket that the caller owns and keeps open
     // while this object lives) and calls `handler` on this (the GUI) thread with every whole message

@@ -1,5 +1,7 @@
 #include "app/handover.h"
 
+#include <string>
+
 namespace {
 
 constexpr std::string_view kHeader = "halvane-hand-over/1";
@@ -81,6 +83,41 @@ std::optional<HandOver> ParseHandOver(std::string_view bytes) {
         }
     }
     return std::nullopt;
+}
+
+std::size_t FitHandOver(HandOver& message) {
+    std::size_t size = FormatHandOver(message).size();
+    std::size_t taken = 0;
+    while (size > kMaxHandOverSize && !message.files.empty()) {
+        // A file's record: its kind, its path and the NUL that ends it.
+        size -= message.files.back().size() + 2;
+        message.files.pop_back();
+        ++taken;
+    }
+    return taken;
+}
+
+std::string FormatHandOverAnswer(std::size_t leftOut) {
+    return leftOut == 0 ? "1" : "1" + std::to_string(leftOut);
+}
+
+std::optional<std::size_t> ParseHandOverAnswer(std::string_view bytes) {
+    if (bytes.empty() || bytes.front() != '1') {
+        return std::nullopt;
+    }
+    bytes.remove_prefix(1);
+    // A list of files holds far fewer than 10^9: more digits are no count of ours.
+    if (bytes.size() > 9 || (!bytes.empty() && bytes.front() == '0')) {
+        return std::nullopt;
+    }
+    std::size_t count = 0;
+    for (const char c : bytes) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        count = count * 10 + static_cast<std::size_t>(c - '0');
+    }
+    return count;
 }
 
 std::string AbsolutePath(std::string_view path, std::string_view cwd) {

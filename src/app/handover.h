@@ -27,6 +27,19 @@ std::string FormatHandOver(const HandOver& message);
 // record and nothing after it. nullopt for anything else, and for more than kMaxHandOverSize bytes.
 std::optional<HandOver> ParseHandOver(std::string_view bytes);
 
+// Takes files off the end of `message` until its formatted message fits kMaxHandOverSize, so that a
+// start naming more than a hand-over can carry hands over what fits instead of nothing. Returns how many
+// files it took off.
+std::size_t FitHandOver(HandOver& message);
+
+// The running program's answer once it has taken the files: "1", followed by the decimal count of files
+// it left out because its list was full when there were any. An answer of "1" alone is what versions
+// before the count gave.
+std::string FormatHandOverAnswer(std::size_t leftOut);
+
+// The count of an answer (0 for "1" alone); nullopt for anything else, such as no answer at all.
+std::optional<std::size_t> ParseHandOverAnswer(std::string_view bytes);
+
 // `path` made absolute against `cwd` (an absolute folder), with "." segments and repeated slashes taken
 // out; ".." and symbolic links stay as they are, so the file keeps the name it was given.
 std::string AbsolutePath(std::string_view path, std::string_view cwd);

@@ -66,9 +66,10 @@ bool WaitReady(int fd, short events, Clock::time_point deadline) {
 
 enum class Delivery { kTaken, kNoListener, kNoAnswer };
 
-// Sends the message to the program listening at `path` and waits for its one-byte answer, which it
-// gives once the files are in its list.
-Delivery Deliver(const std::string& path, const std::string& message, Clock::time_point deadline) {
+// Sends the message to the program listening at `path` and waits for its answer (ParseHandOverAnswer),
+// which it gives once the files are in its list, and its close; `leftOut` gets the answer's count.
+Delivery Deliver(const std::string& path, const std::string& message, Clock::time_point deadline,
+                 std::size_t& leftOut) {
     Socket socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     const sockaddr_un addr = AddressOf(path);
     if (!socket.IsOpen() ||
@@ -88,17 +89,25 @@ Delivery Deliver(const std::string& path, const std::string& message, Clock::tim
         rest.remove_prefix(n > 0 ? static_cast<std::size_t>(n) : 0);
     }
     ::shutdown(socket.Get(), SHUT_WR);
-    char answer = 0;
+    std::string answer;
     while (WaitReady(socket.Get(), POLLIN, deadline)) {
-        const ssize_t n = ::recv(socket.Get(), &answer, 1, 0);
-        if (n == 1) {
-            return answer == '1' ? Delivery::kTaken : Delivery::kNoAnswer;
+        char bytes[16];
+        const ssize_t n = ::recv(socket.Get(), bytes, sizeof bytes, 0);
+        if (n > 0 && answer.size() < 16) {
+            answer.append(bytes, static_cast<std::size_t>(n));
+            continue;
         }
-        if (n == 0 || errno != EAGAIN) {
-            break;
+        if (n < 0 && errno == EAGAIN) {
+            continue;
         }
+        break;
     }
-    return Delivery::kNoAnswer;
+    // The files are taken once the answer begins with "1", even if its count was cut short.
+    if (const std::optional<std::size_t> count = ParseHandOverAnswer(answer)) {
+        leftOut = *count;
+        return Delivery::kTaken;
+    }
+    return answer.empty() || answer.front() != '1' ? Delivery::kNoAnswer : Delivery::kTaken;
 }
 
 // The listening socket at `path`, made while the lock is held: whatever a crashed holder left there is
@@ -189,7 +198,7 @@ InstanceStart InstanceStart::ClaimOrHandOver(const InstancePaths& paths, const H
             start.outcome = kFirst;
             return start;
         }
-        switch (Deliver(paths.socket, bytes, deadline)) {
+        switch (Deliver(paths.socket, bytes, deadline, start.leftOut)) {
             case Delivery::kTaken:
                 start.claim = {};
                 start.outcome = kHandedOver;

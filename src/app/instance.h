@@ -50,7 +50,8 @@ struct InstanceStart {
     };
     Outcome outcome = kAlone;
     InstanceClaim claim;
-    std::string why;  // kNoAnswer, kAlone: for standard error
+    std::string why;          // kNoAnswer, kAlone: for standard error
+    std::size_t leftOut = 0;  // kHandedOver: files the running program left out, its list being full
 
     // Claims the folder at `paths`, or hands `message` to the program that holds it. A holder that is
     // still starting or ending is waited for, at most `limit` in all. Blocking; before the window exists.

@@ -29,6 +29,8 @@
 #include "platform/gui_signals.h"
 #include "platform/privileges.h"
 #include "server/listener.h"
+#include "sharing/list_files.h"
+#include "sharing/published_tables.h"
 
 namespace {
 
@@ -62,8 +64,14 @@ constexpr std::chrono::milliseconds kServerStopBound{1500};
 // starting, or busy in a modal box of its own).
 constexpr std::chrono::milliseconds kHandOverLimit{10000};
 
-// The command line's files as absolute paths against the working folder; a file that is not there is
-// reported and left out. With the desktop's activation token and startup id, for the running program.
+// Says on standard error what is wrong with the file named `file` on the command line.
+void TellFile(const std::string& file, const char* why) {
+    std::fprintf(stderr, "halvane: %s: %s\n", TerminalText(file).c_str(), why);
+}
+
+// The command line's files as absolute paths against the working folder; a file that is not there, or
+// whose name Halvane cannot list, is reported and left out. With the desktop's activation token and
+// startup id, for the running program.
 HandOver HandOverOf(const std::vector<std::string>& files) {
     HandOver handOver;
     std::error_code error;
@@ -71,12 +79,18 @@ HandOver HandOverOf(const std::vector<std::string>& files) {
     const bool haveCwd = !error && !cwd.empty();
     for (const std::string& file : files) {
         if (file.empty() || (file.front() != '/' && !haveCwd)) {
-            std::fprintf(stderr, "halvane: %s: cannot tell where it is\n", file.c_str());
+            TellFile(file, "cannot tell where it is");
             continue;
         }
         const std::string path = AbsolutePath(file, cwd);
+        if (!IsListablePath(path)) {
+            TellFile(file,
+                     "its name holds a control character (such as a line break), which Halvane does "
+                     "not share");
+            continue;
+        }
         if (::access(path.c_str(), F_OK) != 0) {
-            std::fprintf(stderr, "halvane: %s: %s\n", file.c_str(), std::strerror(errno));
+            TellFile(file, std::strerror(errno));
             continue;
         }
         handOver.files.push_back(path);
@@ -101,10 +115,15 @@ int CShareApp::InitInstance(int argc, char** argv) {
     switch (line.action) {
         case CommandLine::kError:
             std::fprintf(stderr, "halvane: %s\nTry 'halvane --help' for more information.\n",
-                         line.error.c_str());
+                         TerminalText(line.error).c_str());
             return 2;
         case CommandLine::kHelp: {
-            // The parser names the program after the application object; no display is opened.
+            // The parser names the program after the application object; no display is opened. Qt reads
+            // the environment from here on: not while the installed program holds its capability.
+            if (const std::string why = DropPrivileges(); !why.empty()) {
+                std::fprintf(stderr, "halvane: cannot give up its privileges (%s)\n", why.c_str());
+                return 1;
+            }
             const QCoreApplication core(argc, argv);
             std::fputs(CommandLineHelp().c_str(), stdout);
             return 0;
@@ -122,18 +141,32 @@ int CShareApp::InitInstance(int argc, char** argv) {
     const AppPlace place = CurrentAppPlace();
     InstanceClaim claim;
     if (const AppFolders folders = ChooseAppFolders(place); folders.personal) {
+        // What one message can carry goes over; the rest is named here, where the files were named.
+        HandOver message = handOver;
+        FitHandOver(message);
         InstanceStart start = InstanceStart::ClaimOrHandOver(
-            InstancePathsFor(folders.lists, std::getenv("XDG_RUNTIME_DIR")), handOver, kHandOverLimit);
+            InstancePathsFor(folders.lists, std::getenv("XDG_RUNTIME_DIR")), message, kHandOverLimit);
         switch (start.outcome) {
             case InstanceStart::kHandedOver:
+                for (std::size_t i = message.files.size(); i < handOver.files.size(); ++i) {
+                    TellFile(handOver.files[i],
+                             "not handed over: the names together are longer than one "
+                             "hand-over takes (1 MiB)");
+                }
+                if (start.leftOut > 0) {
+                    std::fprintf(stderr,
+                                 "halvane: %zu of the files were not added: Halvane shares at most %d files. "
+                                 "The window names them.\n",
+                                 start.leftOut, MAX_SHARED_FILES);
+                }
                 return 0;
             case InstanceStart::kNoAnswer:
                 std::fprintf(stderr, "halvane: Halvane runs with the lists in %s, but %s.\n",
-                             folders.lists.c_str(), start.why.c_str());
+                             TerminalText(folders.lists).c_str(), TerminalText(start.why).c_str());
                 return 1;
             case InstanceStart::kAlone:
                 std::fprintf(stderr, "halvane: cannot tell whether Halvane already runs (%s)\n",
-                             start.why.c_str());
+                             TerminalText(start.why).c_str());
                 break;
             case InstanceStart::kFirst:
                 claim = std::move(start.claim);
@@ -185,7 +218,7 @@ int CShareApp::InitInstance(int argc, char** argv) {
     CShareDlg dlg(nullptr, WindowServerHooks(std::move(bound)), folders.help);
     pDlg = &dlg;
     const HandOverReceiver receiver(claim.ListenFd(), [&dlg](const HandOver& message) {
-        dlg.OnOpenFiles(message.files, message.activationToken);
+        return dlg.OnOpenFiles(message.files, message.activationToken);
     });
     if (!handOver.files.empty()) {
         dlg.OnDropFiles(handOver.files);

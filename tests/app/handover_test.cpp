@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -69,6 +70,83 @@ TEST(HandOver, AnythingButAWholeMessageIsRefused) {
         EXPECT_FALSE(ParseHandOver(c.bytes)) << c.name;
     }
     EXPECT_TRUE(ParseHandOver(header + "A" + std::string(4096, 't') + "\0E\0"s));
+}
+
+TEST(HandOver, TooManyNamesHandOverWhatFits) {
+    HandOver message;
+    message.startupId = "id";
+    const std::string longPath = "/" + std::string(4000, 'p');
+    for (int i = 0; i < 300; ++i) {
+        message.files.push_back(longPath + std::to_string(i));
+    }
+    const HandOver all = message;
+    const std::size_t taken = FitHandOver(message);
+    const std::string bytes = FormatHandOver(message);
+    EXPECT_LE(bytes.size(), kMaxHandOverSize);
+    ASSERT_TRUE(ParseHandOver(bytes)) << "what fits must still be taken by the running program";
+    EXPECT_EQ(taken + message.files.size(), all.files.size());
+    EXPECT_GT(taken, 0u);
+    // The first files go, in order, and one more would not fit.
+    EXPECT_TRUE(std::equal(message.files.begin(), message.files.end(), all.files.begin()));
+    message.files.push_back(all.files[message.files.size()]);
+    EXPECT_GT(FormatHandOver(message).size(), kMaxHandOverSize);
+
+    HandOver small{{"/a", "/b"}, "", ""};
+    EXPECT_EQ(FitHandOver(small), 0u);
+    EXPECT_EQ(small.files.size(), 2u);
+}
+
+TEST(HandOver, TheAnswerCarriesTheCountLeftOut) {
+    EXPECT_EQ(FormatHandOverAnswer(0), "1");
+    EXPECT_EQ(FormatHandOverAnswer(250), "1250");
+    const struct {
+        const char* bytes;
+        std::optional<std::size_t> count;
+    } cases[] = {
+        {"1", 0},
+        {"17", 7},
+        {"1250", 250},
+        {"", std::nullopt},
+        {"0", std::nullopt},
+        {"12x", std::nullopt},
+        {"107", std::nullopt},
+        {"11234567890", std::nullopt},
+        {"x1", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseHandOverAnswer(c.bytes), c.count) << c.bytes;
+    }
+}
+
+TEST(CommandLine, NamesAreWrittenToTheTerminalEscaped) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string shown;
+    } cases[] = {
+        {"Plain", "/home/ann/a b.txt", "/home/ann/a b.txt"},
+        {"Utf8", "\xc3\xa9t\xc3\xa9.jpg", "\xc3\xa9t\xc3\xa9.jpg"},
+        {"EscapeSequence", "a\x1b]0;pwned\x07" "b", "a\\x1B]0;pwned\\x07b"},
+        {"LineBreakAndDel", "a\r\nb\x7f", "a\\x0D\\x0Ab\\x7F"},
+        {"EncodedC1Csi",
+         "a\xc2\x9b"
+         "2J",
+         "a\\xC2\\x9B"
+         "2J"},
+        {"RawC1AndNotUtf8", "a\x9b\xff\xc3", "a\\x9B\\xFF\\xC3"},
+        {"RightToLeftOverride",
+         "x\xe2\x80\xae"
+         "gpj.exe",
+         "x\\xE2\\x80\\xAE"
+         "gpj.exe"},
+        {"Overlong", "\xc0\xaf", "\\xC0\\xAF"},
+        {"Surrogate", "\xed\xa0\x80", "\\xED\\xA0\\x80"},
+        {"BackslashCannotForgeAnEscape", "a\\x41", "a\\\\x41"},
+        {"FourBytes", "\xf0\x9f\x93\x84", "\xf0\x9f\x93\x84"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TerminalText(c.bytes), c.shown) << c.name;
+    }
 }
 
 TEST(HandOver, PathsAreMadeAbsoluteKeepingTheirNames) {
@@ -193,14 +271,21 @@ protected:
         return answer;
     }
 
+    // The handler: keeps the message and says it left out m_leftOut files.
+    std::size_t Take(const HandOver& message) {
+        m_taken.push_back(message);
+        return m_leftOut;
+    }
+
     std::filesystem::path m_dir;
     std::string m_path;
     Socket m_listen;
     std::vector<HandOver> m_taken;
+    std::size_t m_leftOut = 0;
 };
 
 TEST_F(ReceiverTest, AWholeMessageIsTakenAndAnswered) {
-    HandOverReceiver receiver(m_listen.Get(), [this](const HandOver& m) { m_taken.push_back(m); });
+    HandOverReceiver receiver(m_listen.Get(), [this](const HandOver& m) { return Take(m); });
     Socket peer = Connect();
     EXPECT_EQ(Exchange(peer, FormatHandOver({{"/a", "/b c"}, "tok", ""})), "1");
     ASSERT_EQ(m_taken.size(), 1u);
@@ -208,8 +293,15 @@ TEST_F(ReceiverTest, AWholeMessageIsTakenAndAnswered) {
     EXPECT_EQ(m_taken[0].activationToken, "tok");
 }
 
+TEST_F(ReceiverTest, TheAnswerCountsTheFilesLeftOut) {
+    m_leftOut = 37;
+    HandOverReceiver receiver(m_listen.Get(), [this](const HandOver& m) { return Take(m); });
+    Socket peer = Connect();
+    EXPECT_EQ(Exchange(peer, FormatHandOver({{"/a"}, "", ""})), "137");
+}
+
 TEST_F(ReceiverTest, GarbageAndTooMuchAreCutOffUnanswered) {
-    HandOverReceiver receiver(m_listen.Get(), [this](const HandOver& m) { m_taken.push_back(m); });
+    HandOverReceiver receiver(m_listen.Get(), [this](const HandOver& m) { return Take(m); });
     Socket garbage = Connect();
     EXPECT_EQ(Exchange(garbage, "GET / HTTP/1.0\r\n\r\n"), "");
     Socket flood = Connect();
@@ -230,7 +322,7 @@ TEST_F(ReceiverTest, GarbageAndTooMuchAreCutOffUnanswered) {
 
 TEST_F(ReceiverTest, StalledPeersNeitherBlockOthersNorStayForEver) {
     HandOverReceiver receiver(
-        m_listen.Get(), [this](const HandOver& m) { m_taken.push_back(m); }, nullptr, 300);
+        m_listen.Get(), [this](const HandOver& m) { return Take(m); }, nullptr, 300);
     std::vector<Socket> stalled;
     for (std::size_t i = 0; i < HandOverReceiver::kMaxPeers + 2; ++i) {
         stalled.push_back(Connect());
