@@ -82,6 +82,22 @@ curl -s --max-time 20 --interface 127.0.0.2 -o "$work/got.bin" 'http://127.0.0.1
 cmp -s "$work/got.bin" "$work/data/with space.bin" || fail "'with space.bin' differs"
 echo "hand-over: the second start ended with $status; file.txt lists both files; both downloaded"
 
+# More files than the list takes: what fits is added, the rest is counted by the start that named them;
+# a name with a terminal's escape sequence is written escaped.
+many=()
+for i in $(seq 1 120); do : >"$work/data/m$i"; many+=("$work/data/m$i"); done
+"$installed" "${many[@]}" $'esc\e]0;x\a.txt' $'csi\xc2\x9b2J.txt' >"$work/many.out" 2>&1
+status=$?
+[ $status = 0 ] || fail "a start naming 120 files ended with $status: $(cat "$work/many.out")"
+grep -qx 'halvane: 22 of the files were not added: Halvane shares at most 100 files. The window names them.' \
+    "$work/many.out" || fail "the files left out are not counted: $(cat "$work/many.out")"
+grep -qxF 'halvane: esc\x1B]0;x\x07.txt: its name holds a control character (such as a line break), which Halvane does not share' \
+    "$work/many.out" || fail "a name with an escape sequence is not refused escaped: $(od -c "$work/many.out" | tail -8)"
+grep -qxF 'halvane: csi\xC2\x9B2J.txt: No such file or directory' "$work/many.out" ||
+    fail "a missing name is not escaped: $(od -c "$work/many.out" | tail -8)"
+[ "$(tr -cd '\n' <"$lists/file.txt" | wc -c)" = 100 ] || fail "file.txt does not hold 100 files"
+echo "hand-over past the limit: 98 added, 22 counted on standard error"
+
 # A program killed leaves its lock and socket behind: the next start is not kept out by them.
 kill -KILL $first
 wait $first 2>/dev/null
