@@ -28,6 +28,12 @@ the candidate only, to try a change in a minute instead of the many of a full ro
 writes the screen of the first knocked window to a PNG in the first round, after the loaded knocks,
 while the downloads still run.
 
+The flood measure, for halvane and the candidate only, after the download measures of each round: an allowed client's download of
+the last 200 MiB of the 1 GiB file (a Range request from 127.0.0.1), timed alone and then while 48
+connections from 6 addresses that are not allowed (127.1.0.0 on, bench/flood.py) send heads of 64 KiB of
+bare "authorization:" lines again and again. It reports both times, their ratio, and how many flooding
+requests were answered meanwhile.
+
 Run through bench/run, which installs the peers and builds the two Halvane programs first.
 """
 
@@ -53,7 +59,9 @@ RANGE_START = 100 * MIB
 FILES = {"1g.bin": GIB, "10m.bin": 10 * MIB, "4k.bin": 4096}
 PORTS = {"halvane": 80, "halvane-null": 80, "candidate": 80, "nginx": 8081, "lighttpd": 8082, "python": 8083}
 ORDER = ["halvane", "halvane-null", "nginx", "lighttpd", "python"]
-TESTS = ["single", "range", "fifty", "small", "knock"]
+TESTS = ["single", "range", "fifty", "small", "knock", "flood"]
+# The measures that only the Halvane programs with a window take part in.
+WINDOW_TESTS = ("knock", "flood")
 LABEL = {
     "halvane": "Halvane",
     "halvane-null": "Halvane, null receiver",
@@ -71,6 +79,10 @@ KNOCKED = ("halvane", "candidate")
 KNOCK_PAUSE_MS = 30
 KNOCK_BOUND_S = 30  # one request of a knock
 RAMP_S = 1.5  # from starting the downloads to the first knock
+FLOOD_BYTES = 200 * MIB  # the allowed download timed alone and under the flood
+FLOOD_CONNECTIONS = 48
+FLOOD_ADDRESSES = 6
+FLOOD_FIRST = 1 << 16  # 127.1.0.0 on: apart from the knocks' addresses
 DISPLAYS = range(90, 110)
 
 
@@ -538,6 +550,38 @@ def measure_knock(server, first, knocks, downloads, screenshot=None):
     return r
 
 
+def measure_flood(server):
+    """The allowed download of the last FLOOD_BYTES of 1g.bin alone, then under bench/flood.py's flood."""
+    rng = [f"Range: bytes={GIB - FLOOD_BYTES}-"]
+    code, size, alone = curl_get(server, "1g.bin", headers=rng)
+    if code != 206 or size != FLOOD_BYTES:
+        return {"error": f"alone: status {code}, {size} bytes"}
+    flood = subprocess.Popen(
+        server.ns.cmd("/usr/bin/python3", os.path.join(HERE, "flood.py"), "--port", str(server.port),
+                      "--first", str(FLOOD_FIRST), "--addresses", str(FLOOD_ADDRESSES),
+                      "--connections", str(FLOOD_CONNECTIONS), "--bound", "300"),
+        stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    try:
+        time.sleep(RAMP_S)
+        code, size, flooded = curl_get(server, "1g.bin", headers=rng)
+    finally:
+        flood.send_signal(signal.SIGINT)
+        try:
+            out, _ = flood.communicate(timeout=60)
+        except subprocess.TimeoutExpired:
+            flood.kill()
+            out, _ = flood.communicate()
+    try:
+        tally = json.loads(out.strip().splitlines()[-1])
+    except (ValueError, IndexError):
+        tally = {}
+    if code != 206 or size != FLOOD_BYTES or alone <= 0:
+        return {"error": f"under the flood: status {code}, {size} bytes"}
+    return {"alone_s": alone, "flooded_s": flooded, "ratio": flooded / alone,
+            "flood_answers": tally.get("challenges", 0), "flood_other": tally.get("busy", 0) +
+            tally.get("other", 0) + tally.get("error", 0), "flood_s": tally.get("seconds", 0.0)}
+
+
 # ---- files ---------------------------------------------------------------------------------------
 
 
@@ -647,6 +691,30 @@ def knock_lines(results, servers, meta):
     return lines
 
 
+def flood_lines(results, servers):
+    """The flood measure's table, for the servers that answer knocks."""
+    knocked = [s for s in servers if s in KNOCKED]
+
+    def one(field, digits=2):
+        return lambda s: fmt(stats(per_round(results, s, "flood", field)), digits)
+
+    rows = [
+        (f"allowed download of {FLOOD_BYTES // MIB} MiB alone (s)", one("alone_s")),
+        (f"the same under the flood (s)", one("flooded_s")),
+        ("under the flood / alone", one("ratio")),
+        ("flooding requests answered with the challenge", one("flood_answers", 0)),
+        ("flooding requests answered otherwise or failed", one("flood_other", 0)),
+    ]
+    lines = [f"Knock flood: {FLOOD_CONNECTIONS} connections from {FLOOD_ADDRESSES} addresses that are not allowed, "
+             "each sending 64 KiB heads of bare \"authorization:\" lines again and again, while an allowed client "
+             "downloads; median (min–max) over the rounds.", ""]
+    lines += ["| measure | " + " | ".join(LABEL[s] for s in knocked) + " |", "|" + "---|" * (len(knocked) + 1)]
+    for title, cell in rows:
+        lines.append(f"| {title} | " + " | ".join(cell(s) for s in knocked) + " |")
+    lines.append("")
+    return lines
+
+
 def summarise(results, servers, meta):
     lines = []
     lines.append(f"Figures: median (min–max) over {meta['rounds']} interleaved rounds.")
@@ -687,6 +755,8 @@ def summarise(results, servers, meta):
                     "candidate / Halvane", "candidate", "halvane")
     if "knock" in meta["tests"]:
         lines += knock_lines(results, servers, meta)
+    if "flood" in meta["tests"]:
+        lines += flood_lines(results, servers)
     for s in servers:
         for key in ("single", "range", "fifty", "small"):
             errs = sorted({r["error"] for r in results[s][key] if "error" in r})
@@ -695,9 +765,9 @@ def summarise(results, servers, meta):
             failed = sum(r.get("errors", 0) for r in results[s][key])
             if failed:
                 lines.append(f"- {LABEL[s]}, {key}: {failed} failed requests (connect, read, status or time-out) in all rounds")
-        errs = sorted({r["error"] for r in results[s]["knock"] if "error" in r})
-        for e in errs:
-            lines.append(f"- {LABEL[s]}, knock: {e}")
+        for key in WINDOW_TESTS:
+            for e in sorted({r["error"] for r in results[s][key] if "error" in r}):
+                lines.append(f"- {LABEL[s]}, {key}: {e}")
         failed = sum(r.get("errors", 0) for r in results[s]["knock"])
         if failed:
             seen = [n for r in results[s]["knock"] for n in r.get("error_notes", [])]
@@ -764,8 +834,8 @@ def main():
     ap.add_argument("--downloads", type=int, default=90, metavar="N",
                     help="downloads of the 1 GiB file running while the loaded knocks are made")
     ap.add_argument("--only", metavar="TESTS",
-                    help="comma-separated subset of " + ",".join(TESTS) + " (with knock alone only halvane and "
-                    "the candidate start)")
+                    help="comma-separated subset of " + ",".join(TESTS) + " (with knock or flood alone only "
+                    "halvane and the candidate start)")
     ap.add_argument("--screenshot", metavar="FILE",
                     help="PNG of the first knocked window's screen in the first round, with the downloads running")
     args = ap.parse_args()
@@ -782,12 +852,12 @@ def main():
     if any(t not in TESTS for t in only):
         ap.error("unknown test")
     tests = [t for t in TESTS if t in only]
-    downloads_tests = [t for t in tests if t != "knock"]
+    downloads_tests = [t for t in tests if t not in WINDOW_TESTS]
     if not downloads_tests:
         # No other test runs: the servers that answer no knock would only stand by.
         servers = [s for s in servers if s in KNOCKED]
-    if "knock" in tests and not any(s in KNOCKED for s in servers):
-        ap.error("the knock measure needs halvane or --candidate among the servers")
+    if any(t in tests for t in WINDOW_TESTS) and not any(s in KNOCKED for s in servers):
+        ap.error("the knock and flood measures need halvane or --candidate among the servers")
     if args.screenshot and "knock" not in tests:
         ap.error("--screenshot is taken during the knock measure")
     shot = os.path.abspath(args.screenshot) if args.screenshot else None
@@ -834,7 +904,7 @@ def main():
                 # The window's first row and first knock notice cost more than the next ones.
                 knock(srv, next_address[name], 1)
                 next_address[name] += 1
-        results = {s: {"single": [], "range": [], "fifty": [], "small": [], "knock": []} for s in servers}
+        results = {s: {t: [] for t in TESTS} for s in servers}
         compilers_seen = 0
         busy_tests = 0
         started = datetime.datetime.now()
@@ -857,6 +927,15 @@ def main():
                         r = measure_small(srv, args.duration)
                     results[name][key].append(r)
                     log(f"  {key:6} {name:13} {json.dumps(r)}")
+            if "flood" in tests:
+                if args.wait_quiet and not wait_quiet(min(args.wait_quiet, 3600)):
+                    busy_tests += 1
+                for name in order:
+                    if name in KNOCKED:
+                        compilers_seen = max(compilers_seen, busy_compilers())
+                        r = measure_flood(running[name])
+                        results[name]["flood"].append(r)
+                        log(f"  flood  {name:13} {json.dumps(r)}")
             if "knock" not in tests:
                 continue
             if args.wait_quiet and not wait_quiet(min(args.wait_quiet, 3600)):
