@@ -1,4 +1,6 @@
 // A request head from parsing to the formatted answer, as a connection would see it.
+#include <arpa/inet.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -7,6 +9,40 @@
 #include "server/answer.h"
 #include "server/request.h"
 #include "sharing/notify_text.h"
+
+namespace {
+
+// Two connections: reached over loopback on a machine named "mypc", and over the LAN on "Box.lan".
+struct Place {
+    const char* dotted;
+    const char* hostName;
+    const char* label;  // the host name's first label, in lower case
+};
+constexpr Place kPlaces[] = {{"127.0.0.1", "mypc", "mypc"}, {"192.168.1.20", "Box.lan", "box"}};
+
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+}
+
+// What the rule says a served Host is, read the plain way: the dotted address the connection reached,
+// localhost, or a name whose first label is the host name's, in any case, one trailing dot, any port,
+// and only characters a Host may hold.
+bool LooksOwn(std::string_view value, const Place& place) {
+    std::string host;
+    for (const char c : value) {
+        host += Lower(c);
+    }
+    if (host.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-._~!$&'()*+,;=%:") != std::string::npos)
+        return false;
+    host = host.substr(0, host.find(':'));
+    if (!host.empty() && host.back() == '.') host.pop_back();
+    const std::string label = place.label;
+    const bool named = host.compare(0, label.size(), label) == 0 &&
+                       (host.size() == label.size() || host[label.size()] == '.');
+    return host == place.dotted || host == "localhost" || named;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size >= HEAD_BUFFER_SIZE) return 0;
@@ -18,15 +54,50 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (head.credentials.size() > MAX_CREDENTIAL_CHARS) std::abort();
     // Credentials come only from an "authorization:" line.
     if (!head.credentials.empty() && !head.authorizationSeen) std::abort();
+    // A Host value is one line's, without the blanks around it.
+    if (head.hostLines < 0 || (head.hostLines == 0 && !head.host.empty())) std::abort();
+    if (head.host.find("\r\n") != std::string::npos) std::abort();
+    if (!head.host.empty() && (head.host.front() == ' ' || head.host.front() == '\t' ||
+                               head.host.back() == ' ' || head.host.back() == '\t'))
+        std::abort();
 
     SharedFileTable files;
     files.paths = {"/srv/a.bin", "/srv/\xc3\xa9 b.txt", "/srv/"};
     files.names = {"a.bin", "\xc3\xa9 b.txt", ""};
-    for (const bool allowed : {false, true}) {
-        const AnswerChoice choice = ChooseAnswer(head, allowed, files);
-        // One "USER " text at most, only for a stranger that sent an "authorization:" line, and it
-        // reads back as that address and the credentials the answer is made from.
-        if (choice.knock != (!allowed && head.authorizationSeen)) std::abort();
+    for (int run = 0; run < 4; ++run) {
+        const Place& place = kPlaces[run / 2];
+        const bool allowed = run % 2 == 1;
+        OwnNames own;
+        own.local.sin_family = AF_INET;
+        own.local.sin_addr.s_addr = ::inet_addr(place.dotted);
+        own.hostName = place.hostName;
+        // A verdict said to need no host name is the same whatever the name is.
+        if (!HostNeedsName(head.host) &&
+            IsOwnHost(head.host, own.local, "") != IsOwnHost(head.host, own.local, head.host))
+            std::abort();
+        const AnswerChoice choice = ChooseAnswer(head, allowed, own, files);
+        const bool refused = choice.kind == AnswerKind::kMisdirected || choice.kind == AnswerKind::kBadHost;
+        // A head without Host lines is answered as it always was; a refused one yields no list, no
+        // file and no knock; one Host line that is answered is the server's own by the plain reading.
+        if (head.hostLines == 0 && refused) std::abort();
+        if (refused && (choice.knock || choice.fileIndex != -1)) std::abort();
+        const bool malformed = head.hostLines > 1 || (head.hostLines == 1 && !IsValidHost(head.host));
+        if ((choice.kind == AnswerKind::kBadHost) != malformed) std::abort();
+        if (head.hostLines == 1 && !refused && !LooksOwn(head.host, place)) std::abort();
+        // The Host rule only ever refuses: an answered head gets what it would get without Host lines.
+        if (!refused) {
+            RequestHead bare = head;
+            bare.hostLines = 0;
+            bare.host.clear();
+            const AnswerChoice plain = ChooseAnswer(bare, allowed, own, files);
+            if (plain.kind != choice.kind || plain.fileIndex != choice.fileIndex ||
+                plain.knock != choice.knock)
+                std::abort();
+        }
+        // One "USER " text at most, only for a stranger that sent an "authorization:" line under a
+        // Host the server answers for, and it reads back as that address and the credentials the
+        // answer is made from.
+        if (choice.knock != (!refused && !allowed && head.authorizationSeen)) std::abort();
         if (choice.knock) {
             char text[1024];
             FormatUserNotice(text, sizeof text, "127.0.0.1", head.credentials.c_str());

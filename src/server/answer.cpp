@@ -4,7 +4,36 @@
 #include <cinttypes>
 #include <cstdio>
 
-AnswerChoice ChooseAnswer(const RequestHead& head, bool allowed, const SharedFileTable& files) {
+namespace {
+
+// The Content-Length written into a plain-text answer agrees with its body.
+constexpr bool BodyLengthAgrees(std::string_view answer) {
+    const std::size_t key = answer.find("Content-Length: ");
+    const std::size_t body = answer.find("\r\n\r\n");
+    if (key == std::string_view::npos || body == std::string_view::npos || key > body) {
+        return false;
+    }
+    std::size_t length = 0;
+    for (std::size_t i = key + 16; answer[i] >= '0' && answer[i] <= '9'; ++i) {
+        length = length * 10 + static_cast<std::size_t>(answer[i] - '0');
+    }
+    return answer.size() - body - 4 == length;
+}
+static_assert(BodyLengthAgrees(kMisdirectedText));
+static_assert(BodyLengthAgrees(kBadHostText));
+
+}  // namespace
+
+AnswerChoice ChooseAnswer(const RequestHead& head, bool allowed, const OwnNames& own,
+                          const SharedFileTable& files) {
+    // Before the access decision: a page re-pointed at this machine (DNS rebinding) reads nothing
+    // through an allowed browser, and a stranger's knock under a foreign name never reaches the window.
+    if (head.hostLines > 1 || (head.hostLines == 1 && !IsValidHost(head.host))) {
+        return {AnswerKind::kBadHost};
+    }
+    if (head.hostLines == 1 && !IsOwnHost(head.host, own.local, own.hostName)) {
+        return {AnswerKind::kMisdirected};
+    }
     if (!allowed) {
         return {head.credentials.empty() ? AnswerKind::kChallenge : AnswerKind::kWaitingPage, -1,
                 head.authorizationSeen};

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "server/host.h"
 #include "server/request.h"
 #include "sharing/published_tables.h"
 
@@ -19,11 +20,25 @@ inline constexpr std::string_view kWaitingPageText =
     "and refresh this page or click <a href=/ >here</a>. <hr><b>";
 inline constexpr std::string_view kListHeadText = "HTTP/1.0 200 OK\r\n\r\n";
 inline constexpr std::string_view kNotFoundText = "HTTP/1.0 404 Resource not found\r\n\r\n";
+// A request whose Host is not one of this server's names (IsOwnHost): 421, the request was directed
+// at a server that will not answer for that name (RFC 9110 15.5.20). Not 403, which reads as the
+// owner's access decision about the asker; this decides nothing about anyone, and the same client
+// is answered under the address or name the owner gave. no-store: the name may be re-pointed again.
+inline constexpr std::string_view kMisdirectedText =
+    "HTTP/1.0 421 Misdirected Request\r\nContent-Type: text/plain\r\nContent-Length: 97\r\n"
+    "Cache-Control: no-store\r\n\r\n"
+    "This computer does not answer for that name: open it by the address or name its owner gave you.\r\n";
+// Two Host lines, or a Host that is not host[:port]: RFC 9112 3.2 asks for 400. The request is
+// malformed, whoever sends it; no browser does.
+inline constexpr std::string_view kBadHostText =
+    "HTTP/1.0 400 Bad Request\r\nContent-Type: text/plain\r\nContent-Length: 55\r\n"
+    "Cache-Control: no-store\r\n\r\n"
+    "Bad request: the Host line must name one host[:port].\r\n";
 inline constexpr std::string_view kBusyText = "too many connections, please try later.";
 // Begins a link list that holds a name with a byte of 0x80 or more: browsers then read it as UTF-8.
 inline constexpr std::string_view kCharsetLine = "<!DOCTYPE html><meta charset=\"utf-8\">\r\n";
 
-enum class AnswerKind { kChallenge, kWaitingPage, kLinkList, kFile, kNotFound };
+enum class AnswerKind { kChallenge, kWaitingPage, kLinkList, kFile, kNotFound, kMisdirected, kBadHost };
 
 struct AnswerChoice {
     AnswerKind kind;
@@ -33,11 +48,14 @@ struct AnswerChoice {
     bool knock = false;
 };
 
-// The one place that decides what a request gets. A client that is not allowed gets the waiting page
-// when it sent credentials and the challenge otherwise, and is reported (knock) when it sent an
-// "authorization:" line; an allowed one gets the link list for "/", the first shared file whose name
-// equals the path without its first character, or not-found.
-AnswerChoice ChooseAnswer(const RequestHead& head, bool allowed, const SharedFileTable& files);
+// The one place that decides what a request gets. A head with Host lines is answered only when it has
+// one, valid (IsValidHost; else kBadHost) and naming this server (IsOwnHost with `own`; else
+// kMisdirected), whoever asks and without a report; a head without any is answered as below. A client
+// that is not allowed gets the waiting page when it sent credentials and the challenge otherwise, and
+// is reported (knock) when it sent an "authorization:" line; an allowed one gets the link list for "/",
+// the first shared file whose name equals the path without its first character, or not-found.
+AnswerChoice ChooseAnswer(const RequestHead& head, bool allowed, const OwnNames& own,
+                          const SharedFileTable& files);
 
 // How much of a file of `size` bytes a Range asks for: status 200 (whole), 206 (from `start`, the
 // rest of the file) or 416 (nothing can be sent).

@@ -1,5 +1,6 @@
 // Serving one connection: receive the head, decide, answer, close.
 #include <fcntl.h>
+#include <limits.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -64,6 +65,26 @@ ssize_t SendFileChunk(int socket, int file, off_t* offset, std::size_t count) {
     return sent == 0 ? -1 : static_cast<ssize_t>(sent);
 }
 
+// The names the connection `fd` is answered for, read only as far as `head` needs them; `hostName` holds
+// the text that the result's hostName views. The host name is read for each request: the owner may
+// rename the machine while the program runs.
+OwnNames ReadOwnNames(int fd, const RequestHead& head, std::string& hostName) {
+    OwnNames own;
+    if (head.hostLines == 0) {
+        return own;
+    }
+    socklen_t length = sizeof own.local;
+    if (::getsockname(fd, reinterpret_cast<sockaddr*>(&own.local), &length) != 0) {
+        own.local = {};
+    }
+    char name[HOST_NAME_MAX + 1] = {};
+    if (HostNeedsName(head.host) && ::gethostname(name, sizeof name - 1) == 0) {
+        hostName = name;
+    }
+    own.hostName = hostName;
+    return own;
+}
+
 // An open descriptor of a shared file.
 class FileHandle {
 public:
@@ -108,8 +129,10 @@ int CHttpJob::Run() {
         return static_cast<int>(received);
     }
     const RequestHead head = ParseRequestHead({buffer, static_cast<std::size_t>(received)});
+    std::string hostName;
+    const OwnNames own = ReadOwnNames(fd, head, hostName);
     const std::shared_ptr<const SharedFileTable> files = g_sharedFiles.Load();
-    const AnswerChoice choice = ChooseAnswer(head, allowed, *files);
+    const AnswerChoice choice = ChooseAnswer(head, allowed, own, *files);
     if (choice.knock) {
         // One text per request, however many lines a client repeats: each text is a wait for the window.
         char note[1024];
@@ -132,6 +155,12 @@ int CHttpJob::Run() {
         }
         case AnswerKind::kNotFound:
             SendAll(fd, kNotFoundText.data(), kNotFoundText.size());
+            break;
+        case AnswerKind::kMisdirected:
+            SendAll(fd, kMisdirectedText.data(), kMisdirectedText.size());
+            break;
+        case AnswerKind::kBadHost:
+            SendAll(fd, kBadHostText.data(), kBadHostText.size());
             break;
         case AnswerKind::kFile:
             SendFile(files->paths[choice.fileIndex], files->names[choice.fileIndex], head.range, dotted,

@@ -23,6 +23,15 @@ bool StartsWithNoCase(std::string_view line, std::string_view key) {
     return true;
 }
 
+// RFC 9110 5.5: the blanks around a field value are not part of it.
+std::string_view TrimBlanks(std::string_view value) {
+    const std::size_t first = value.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return value.substr(first, value.find_last_not_of(" \t") - first + 1);
+}
+
 bool IsAtolBlank(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
@@ -101,9 +110,19 @@ RangeRequest ParseRangeValue(std::string_view value) {
 RequestHead ParseRequestHead(std::string_view text) {
     text = text.substr(0, text.find('\0'));
     RequestHead head;
+    bool inHead = true;
+    bool begun = false;
     std::size_t start = 0;
     for (std::size_t end; (end = text.find("\r\n", start)) != std::string_view::npos; start = end + 2) {
         const std::string_view line = text.substr(start, end - start);
+        // The fields end at the blank line (RFC 9112 2.1): a "Host:" line of a body is data, and must
+        // neither stand for the host the request names nor refuse a request. Empty lines before the
+        // first line are skipped (RFC 9112 2.2). Every Host line counts, so that two are seen as two.
+        inHead = inHead && !(line.empty() && begun);
+        begun = begun || !line.empty();
+        if (inHead && StartsWithNoCase(line, "Host:") && ++head.hostLines == 1) {
+            head.host = TrimBlanks(line.substr(5));
+        }
         if (head.path.empty() && !head.pathTooLong && StartsWithNoCase(line, "GET ")) {
             ReadPath(line.substr(4), head);
         }

@@ -1,5 +1,7 @@
 #include "server/answer.h"
 
+#include <arpa/inet.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -10,6 +12,13 @@ TEST(WireTexts, HaveTheirExactLengths) {
     EXPECT_EQ(kListHeadText.size(), 19u);
     EXPECT_EQ(kNotFoundText.size(), 35u);
     EXPECT_EQ(kBusyText.size(), 39u);
+    EXPECT_EQ(kMisdirectedText,
+              "HTTP/1.0 421 Misdirected Request\r\nContent-Type: text/plain\r\nContent-Length: 97\r\n"
+              "Cache-Control: no-store\r\n\r\nThis computer does not answer for that name: open it by the "
+              "address or name its owner gave you.\r\n");
+    EXPECT_EQ(kBadHostText,
+              "HTTP/1.0 400 Bad Request\r\nContent-Type: text/plain\r\nContent-Length: 55\r\n"
+              "Cache-Control: no-store\r\n\r\nBad request: the Host line must name one host[:port].\r\n");
 }
 
 struct ChoiceCase {
@@ -37,7 +46,7 @@ TEST_P(ChooseAnswerTest, Decides) {
     head.credentials = c.credentials;
     head.pathTooLong = c.tooLong;
     head.authorizationSeen = c.authorization;
-    const AnswerChoice choice = ChooseAnswer(head, c.allowed, files);
+    const AnswerChoice choice = ChooseAnswer(head, c.allowed, OwnNames{}, files);
     EXPECT_EQ(choice.kind, c.kind);
     EXPECT_EQ(choice.fileIndex, c.index);
     EXPECT_EQ(choice.knock, c.knock);
@@ -57,6 +66,66 @@ const ChoiceCase kChoiceCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ChooseAnswerTest, testing::ValuesIn(kChoiceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The Host rule ahead of the access decision, on a connection that reached 192.168.1.20 of "mypc".
+struct HostChoiceCase {
+    const char* name;
+    friend void PrintTo(const HostChoiceCase& c, std::ostream* os) { *os << c.name; }
+    int hostLines;
+    std::string host;
+    bool allowed;
+    std::string path;
+    AnswerKind kind;
+    bool knock = false;
+};
+
+class ChooseAnswerHostTest : public testing::TestWithParam<HostChoiceCase> {};
+
+TEST_P(ChooseAnswerHostTest, RefusesForeignAndMalformedHostsFromAnyone) {
+    const HostChoiceCase& c = GetParam();
+    SharedFileTable files;
+    files.paths = {"/srv/a.bin"};
+    files.names = {"a.bin"};
+    OwnNames own;
+    own.local.sin_family = AF_INET;
+    own.local.sin_addr.s_addr = ::inet_addr("192.168.1.20");
+    own.hostName = "mypc";
+    RequestHead head;
+    head.path = c.path;
+    head.hostLines = c.hostLines;
+    head.host = c.host;
+    // Every stranger here sent credentials: only the Host rule keeps the window from hearing of it.
+    head.credentials = c.allowed ? "" : "bob:pw";
+    head.authorizationSeen = !c.allowed;
+    const AnswerChoice choice = ChooseAnswer(head, c.allowed, own, files);
+    EXPECT_EQ(choice.kind, c.kind);
+    EXPECT_EQ(choice.knock, c.knock);
+    EXPECT_EQ(choice.fileIndex, c.kind == AnswerKind::kFile ? 0 : -1);
+}
+
+const HostChoiceCase kHostChoiceCases[] = {
+    {"NoHostLineList", 0, "", true, "/", AnswerKind::kLinkList},
+    {"NoHostLineFile", 0, "", true, "/a.bin", AnswerKind::kFile},
+    {"NoHostLineStrangerKnocks", 0, "", false, "/", AnswerKind::kWaitingPage, true},
+    {"OwnAddressList", 1, "192.168.1.20", true, "/", AnswerKind::kLinkList},
+    {"OwnAddressFile", 1, "192.168.1.20:80", true, "/a.bin", AnswerKind::kFile},
+    {"OwnNameFile", 1, "MyPC.fritz.box", true, "/a.bin", AnswerKind::kFile},
+    {"OwnNameStrangerKnocks", 1, "mypc.local", false, "/", AnswerKind::kWaitingPage, true},
+    {"LocalhostList", 1, "localhost", true, "/", AnswerKind::kLinkList},
+    {"ForeignList", 1, "evil.example", true, "/", AnswerKind::kMisdirected},
+    {"ForeignFile", 1, "evil.example", true, "/a.bin", AnswerKind::kMisdirected},
+    {"ForeignNotFound", 1, "evil.example", true, "/none", AnswerKind::kMisdirected},
+    {"ForeignStrangerIsNotReported", 1, "evil.example", false, "/", AnswerKind::kMisdirected},
+    {"OtherAddress", 1, "192.168.1.21", true, "/", AnswerKind::kMisdirected},
+    {"EmptyHost", 1, "", true, "/", AnswerKind::kMisdirected},
+    {"TwoHostLines", 2, "192.168.1.20", true, "/", AnswerKind::kBadHost},
+    {"TwoHostLinesStranger", 2, "192.168.1.20", false, "/", AnswerKind::kBadHost},
+    {"MalformedHost", 1, "my pc", true, "/a.bin", AnswerKind::kBadHost},
+    {"BadPortStranger", 1, "192.168.1.20:8o", false, "/", AnswerKind::kBadHost},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, ChooseAnswerHostTest, testing::ValuesIn(kHostChoiceCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct PlanCase {

@@ -1,9 +1,11 @@
 // The server end to end over loopback: raw bytes compared whole, the source address deciding access.
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <thread>
 
 #include "server/runtime.h"
@@ -13,8 +15,14 @@ namespace {
 
 const std::string kGetRoot = "GET / HTTP/1.0\r\n\r\n";
 
+// A request as a browser sends it for http://127.0.0.1/..., the address the test's clients connect to.
 std::string Get(const std::string& target, const std::string& extra = "") {
-    return "GET " + target + " HTTP/1.1\r\nHost: x\r\n" + extra + "\r\n";
+    return "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + extra + "\r\n";
+}
+
+// The same request under another Host.
+std::string GetAs(const std::string& host, const std::string& target, const std::string& extra = "") {
+    return "GET " + target + " HTTP/1.1\r\nHost: " + host + "\r\n" + extra + "\r\n";
 }
 
 // The whole-file head for a name that needs no escaping.
@@ -71,6 +79,90 @@ TEST_F(ServerTest, ListsSharedNamesInTableOrder) {
     EXPECT_EQ(Exchange(kGetRoot, "127.0.0.2"),
               "HTTP/1.0 200 OK\r\n\r\n<a href=\"b.txt\">b.txt</a><br>\r\n<a href=\"a%20b.bin\">a "
               "b.bin</a><br>\r\n");
+}
+
+// DNS rebinding: a page whose name is re-pointed at this machine is same-origin with the server in an
+// allowed client's browser. Under a name the server does not answer for, it reads nothing.
+TEST_F(ServerTest, ForeignHostReadsNothingFromAnAllowedAddress) {
+    const std::string bytes = MakeFile("f.bin", 1000);
+    PublishSharedFiles({PathOf("f.bin")});
+    PublishAllowedAddrs({Addr("127.0.0.3")});
+    const std::string port = std::to_string(m_port);
+    for (const std::string& request : {
+             GetAs("evil.example", "/"),
+             GetAs("evil.example:" + port, "/f.bin"),
+             GetAs("EVIL.example", "/f.bin", "Range: bytes=10-\r\n"),
+             GetAs("evil.example", "/none"),
+             GetAs("127.0.0.3", "/f.bin"),  // the client's address, not the one it reached
+             GetAs("127.1", "/"),
+             GetAs("", "/"),
+         }) {
+        EXPECT_EQ(Exchange(request, "127.0.0.3"), kMisdirected) << request;
+    }
+    EXPECT_TRUE(m_receiver.Texts().empty());
+    // The address the connection reached, and localhost, are served as before.
+    const std::string list = "HTTP/1.0 200 OK\r\n\r\n<a href=\"f.bin\">f.bin</a><br>\r\n";
+    EXPECT_EQ(Exchange(Get("/"), "127.0.0.3"), list);
+    EXPECT_EQ(Exchange(GetAs("127.0.0.1:" + port, "/"), "127.0.0.3"), list);
+    EXPECT_EQ(Exchange(GetAs("LocalHost", "/"), "127.0.0.3"), list);
+    EXPECT_EQ(Exchange(Get("/f.bin"), "127.0.0.3"), FileHead(1000, "f.bin") + bytes);
+}
+
+TEST_F(ServerTest, ForeignHostKnocksNot) {
+    const std::string credentials = "Authorization: Basic Ym9iOnMzY3JldA==\r\n";
+    EXPECT_EQ(Exchange(GetAs("evil.example", "/", credentials), "127.0.0.2"), kMisdirected);
+    EXPECT_EQ(Exchange(GetAs("evil.example", "/f.bin", "authorization: Digest abc\r\n"), "127.0.0.2"),
+              kMisdirected);
+    EXPECT_TRUE(m_receiver.Texts().empty());
+    // Under the address it reached, the same stranger knocks.
+    EXPECT_EQ(Exchange(Get("/", credentials), "127.0.0.2"), kWaitingPage + "bob:s3cret127.0.0.2");
+    EXPECT_EQ(m_receiver.Texts(), std::vector<std::string>{"USER 127.0.0.2 bob:s3cret"});
+}
+
+TEST_F(ServerTest, TwoHostLinesOrAMalformedHostAreBadRequests) {
+    PublishAllowedAddrs({Addr("127.0.0.3")});
+    for (const std::string& request : {
+             Get("/", "Host: 127.0.0.1\r\n"),
+             Get("/", "Host: evil.example\r\n"),
+             GetAs("127.0.0.1:8o", "/"),
+             GetAs("127.0.0.1 evil.example", "/"),
+             GetAs("evil@127.0.0.1", "/"),
+         }) {
+        EXPECT_EQ(Exchange(request, "127.0.0.3"), kBadHost) << request;
+    }
+    EXPECT_EQ(Exchange(Get("/", "Host: 127.0.0.1\r\nAuthorization: Basic Ym9iOnMzY3JldA==\r\n"), "127.0.0.2"),
+              kBadHost);
+    EXPECT_TRUE(m_receiver.Texts().empty());
+}
+
+// Only the head's lines are fields: a body's "Host:" line neither refuses a request nor is its host.
+TEST_F(ServerTest, HostLineAfterTheBlankLineIsNoHost) {
+    PublishAllowedAddrs({Addr("127.0.0.3")});
+    EXPECT_EQ(Exchange("GET / HTTP/1.0\r\n\r\nHost: evil.example\r\n", "127.0.0.3"), kListHead);
+    EXPECT_EQ(Exchange(Get("/", "\r\nHost: 127.0.0.1\r\n"), "127.0.0.3"), kListHead);
+    EXPECT_EQ(Exchange(GetAs("evil.example", "/", "\r\nHost: 127.0.0.1\r\n"), "127.0.0.3"), kMisdirected);
+}
+
+// A person on the same network may type the machine's name, as the router or mDNS knows it.
+TEST_F(ServerTest, ThisMachinesHostNameIsServed) {
+    char name[HOST_NAME_MAX + 1] = {};
+    ASSERT_EQ(::gethostname(name, sizeof name - 1), 0);
+    const std::string label = std::string(name).substr(0, std::string(name).find('.'));
+    std::string lower = label;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    const bool usable =
+        lower.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-") == std::string::npos &&
+        lower.find_first_not_of("0123456789") != std::string::npos && lower != "localhost";
+    if (!usable) {
+        GTEST_SKIP() << "this machine's host name \"" << name << "\" is no name a browser would send";
+    }
+    PublishAllowedAddrs({Addr("127.0.0.3")});
+    EXPECT_EQ(Exchange(GetAs(label, "/"), "127.0.0.3"), kListHead);
+    EXPECT_EQ(Exchange(GetAs(label + ".local:" + std::to_string(m_port), "/"), "127.0.0.3"), kListHead);
+    EXPECT_EQ(Exchange(GetAs(label + ".fritz.box.", "/"), "127.0.0.3"), kListHead);
+    EXPECT_EQ(Exchange(GetAs("evil." + label, "/"), "127.0.0.3"), kMisdirected);
+    EXPECT_EQ(Exchange(GetAs(label + "x", "/"), "127.0.0.3"), kMisdirected);
 }
 
 struct DownloadCase {
@@ -185,7 +277,7 @@ TEST_F(ServerTest, EscapedAndOddNamesDownload) {
 TEST_F(ServerTest, HeadSplitAcrossSendsIsRecognised) {
     PublishAllowedAddrs({Addr("127.0.0.2")});
     Client client(m_port, "127.0.0.2");
-    client.Send("GET / HTTP/1.0\r\nHost: x\r\n\r");
+    client.Send("GET / HTTP/1.0\r\nHost: 127.0.0.1\r\n\r");
     // The server must still be waiting: nothing may have arrived before the head is complete.
     char byte;
     EXPECT_EQ(::recv(client.Get().Get(), &byte, 1, MSG_DONTWAIT), -1);

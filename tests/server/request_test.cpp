@@ -162,4 +162,43 @@ const HeadCase kHeadCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, ParseHeadTest, testing::ValuesIn(kHeadCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct HostLinesCase {
+    const char* name;
+    friend void PrintTo(const HostLinesCase& c, std::ostream* os) { *os << c.name; }
+    std::string head;
+    int lines;
+    std::string host;
+};
+
+class HostLinesTest : public testing::TestWithParam<HostLinesCase> {};
+
+TEST_P(HostLinesTest, CountsTheHeadsHostLinesAndKeepsTheFirstValue) {
+    const HostLinesCase& c = GetParam();
+    const RequestHead head = ParseRequestHead(c.head);
+    EXPECT_EQ(head.hostLines, c.lines);
+    EXPECT_EQ(head.host, c.host);
+}
+
+const HostLinesCase kHostLinesCases[] = {
+    {"None", "GET / HTTP/1.0\r\n\r\n", 0, ""},
+    {"One", "GET / HTTP/1.1\r\nHost: 192.168.1.20\r\n\r\n", 1, "192.168.1.20"},
+    {"KeyAnyCaseNoBlank", "GET / HTTP/1.1\r\nhOST:mypc:81\r\n\r\n", 1, "mypc:81"},
+    {"BlanksAroundTheValue", "GET / HTTP/1.1\r\nHost: \t mypc.local \t\r\n\r\n", 1, "mypc.local"},
+    {"BlanksInsideKept", "GET / HTTP/1.1\r\nHost: my pc\r\n\r\n", 1, "my pc"},
+    {"EmptyValue", "GET / HTTP/1.1\r\nHost:\r\n\r\n", 1, ""},
+    {"OnlyBlanks", "GET / HTTP/1.1\r\nHost:  \r\n\r\n", 1, ""},
+    {"TwoLinesFirstValue", "GET / HTTP/1.1\r\nHost: a\r\nX: y\r\nHOST: b\r\n\r\n", 2, "a"},
+    {"TwoEqualLines", "GET / HTTP/1.1\r\nHost: a\r\nHost: a\r\n\r\n", 2, "a"},
+    {"FirstLineCounts", "Host: a\r\n\r\n", 1, "a"},
+    {"InBodyOnly", "GET / HTTP/1.0\r\n\r\nHost: evil.example\r\n", 0, ""},
+    {"InBodyNotCounted", "GET / HTTP/1.1\r\nHost: a\r\n\r\nHost: b\r\n", 1, "a"},
+    {"LeadingEmptyLineSkipped", "\r\nGET / HTTP/1.1\r\nHost: evil.example\r\n\r\n", 1, "evil.example"},
+    {"OtherKeys", "GET / HTTP/1.1\r\nX-Host: a\r\nHosts: b\r\nHost : c\r\n\r\n", 0, ""},
+    {"UnterminatedLineIgnored", "GET / HTTP/1.1\r\nHost: a", 0, ""},
+    {"NulEndsTheText", std::string("GET / HTTP/1.1\r\n\0Host: a\r\n\r\n", 28), 0, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, HostLinesTest, testing::ValuesIn(kHostLinesCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -35,6 +35,13 @@ inline const std::string kWaitingPage =
 inline const std::string kListHead = "HTTP/1.0 200 OK\r\n\r\n";
 inline const std::string kNotFound = "HTTP/1.0 404 Resource not found\r\n\r\n";
 inline const std::string kBusy = "too many connections, please try later.";
+inline const std::string kMisdirected =
+    "HTTP/1.0 421 Misdirected Request\r\nContent-Type: text/plain\r\nContent-Length: 97\r\n"
+    "Cache-Control: no-store\r\n\r\nThis computer does not answer for that name: open it by the address or "
+    "name its owner gave you.\r\n";
+inline const std::string kBadHost =
+    "HTTP/1.0 400 Bad Request\r\nContent-Type: text/plain\r\nContent-Length: 55\r\n"
+    "Cache-Control: no-store\r\n\r\nBad request: the Host line must name one host[:port].\r\n";
 
 // The head of a whole-file answer, with `disposition` the parameters of its Content-Disposition line.
 inline std::string WholeFileHead(std::int64_t size, const std::string& disposition) {

@@ -1,0 +1,166 @@
+#include "server/host.h"
+
+#include <arpa/inet.h>
+
+#include <cstring>
+#include <optional>
+
+#include "platform/netif.h"
+
+namespace {
+
+// The host part of a valid Host value: the port and one trailing dot taken off.
+struct HostPart {
+    std::string_view name;
+    bool bracketed = false;  // an IPv6 literal, brackets kept
+};
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsHexDigit(char c) {
+    return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+// RFC 3986 reg-name: unreserved, sub-delims and pct-encoded. A dotted IPv4 address is one too.
+bool IsRegName(std::string_view text) {
+    static constexpr std::string_view kOthers = "-._~!$&'()*+,;=";
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '%') {
+            if (i + 2 >= text.size() || !IsHexDigit(text[i + 1]) || !IsHexDigit(text[i + 2])) {
+                return false;
+            }
+            i += 2;
+        } else if (!(IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                     kOthers.find(c) != std::string_view::npos)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IsIPv6Literal(std::string_view inside) {
+    char text[INET6_ADDRSTRLEN] = {};
+    if (inside.size() >= sizeof text) {
+        return false;
+    }
+    std::memcpy(text, inside.data(), inside.size());
+    in6_addr addr{};
+    return ::inet_pton(AF_INET6, text, &addr) == 1;
+}
+
+// RFC 3986 allows any number of digits; more than a TCP port can be is taken as malformed.
+bool IsPort(std::string_view digits) {
+    if (digits.size() > 5) {
+        return false;
+    }
+    long value = 0;
+    for (const char c : digits) {
+        if (!IsDigit(c)) {
+            return false;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return value <= 65535;
+}
+
+std::optional<HostPart> SplitHost(std::string_view value) {
+    HostPart part;
+    std::string_view rest;
+    if (!value.empty() && value.front() == '[') {
+        const std::size_t close = value.find(']');
+        // IPvFuture, the other bracketed form, is left out: no client sends it.
+        if (close == std::string_view::npos || !IsIPv6Literal(value.substr(1, close - 1))) {
+            return std::nullopt;
+        }
+        part.name = value.substr(0, close + 1);
+        part.bracketed = true;
+        rest = value.substr(close + 1);
+    } else {
+        const std::size_t colon = value.find(':');
+        part.name = value.substr(0, colon);
+        rest = colon == std::string_view::npos ? std::string_view() : value.substr(colon);
+        if (!IsRegName(part.name)) {
+            return std::nullopt;
+        }
+    }
+    if (!rest.empty() && (rest.front() != ':' || !IsPort(rest.substr(1)))) {
+        return std::nullopt;
+    }
+    // A fully qualified name may end with the root's empty label.
+    if (part.name.ends_with('.')) {
+        part.name.remove_suffix(1);
+    }
+    return part;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lower(a[i]) != lower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string_view FirstLabel(std::string_view name) {
+    return name.substr(0, name.find('.'));
+}
+
+// Digits and dots only: a browser reads such a host as an IPv4 address in some form (127.1, 0127.0.0.1)
+// and sends its canonical dotted text instead, so it is never a name.
+bool IsNumeric(std::string_view name) {
+    return name.find_first_not_of("0123456789.") == std::string_view::npos;
+}
+
+// The forms that IsOwnHost decides without the host name.
+bool IsLiteral(const HostPart& part) {
+    return part.bracketed || IsNumeric(part.name) || EqualsNoCase(part.name, "localhost");
+}
+
+bool IsNameOfThisMachine(std::string_view name, std::string_view hostName) {
+    const std::string_view own = FirstLabel(hostName);
+    // An empty label (a second trailing dot, "a..b") makes no name.
+    if (own.empty() || EqualsNoCase(own, "localhost") || name.find("..") != std::string_view::npos ||
+        name.ends_with('.')) {
+        return false;
+    }
+    // "mypc", "mypc.local" (mDNS), "mypc.fritz.box" (a home router's own domain): the first label
+    // decides, since the suffix a network gives its machines is not known here.
+    return EqualsNoCase(FirstLabel(name), own);
+}
+
+}  // namespace
+
+bool IsValidHost(std::string_view host) {
+    return SplitHost(host).has_value();
+}
+
+bool IsOwnHost(std::string_view host, const sockaddr_in& local, std::string_view hostName) {
+    const std::optional<HostPart> part = SplitHost(host);
+    if (!part || part->name.empty() || part->bracketed) {
+        return false;
+    }
+    if (local.sin_family == AF_INET && local.sin_addr.s_addr != htonl(INADDR_ANY)) {
+        char dotted[DOTTED_SIZE];
+        FormatDotted(local.sin_addr.s_addr, dotted);
+        if (part->name == dotted) {
+            return true;
+        }
+    }
+    if (EqualsNoCase(part->name, "localhost")) {
+        return true;
+    }
+    return !IsLiteral(*part) && IsNameOfThisMachine(part->name, hostName);
+}
+
+bool HostNeedsName(std::string_view host) {
+    const std::optional<HostPart> part = SplitHost(host);
+    return part && !part->name.empty() && !IsLiteral(*part);
+}
