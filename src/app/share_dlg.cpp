@@ -246,17 +246,17 @@ long CShareDlg::WindowProc(unsigned message, const char* text) {
 }
 
 void CShareDlg::LoadFileList() {
-    ::LoadFileList(m_fileList, g_szAppDir);
+    ::LoadFileList(m_fileList, m_fileNotes, g_szAppDir);
 }
 
 bool CShareDlg::SaveFileList() {
-    const bool saved = ::SaveFileList(m_fileList, g_szAppDir);
+    const bool saved = ::SaveFileList(m_fileList, m_fileNotes, g_szAppDir);
     TellSaveResult("file.txt", saved, errno);
     return saved;
 }
 
 void CShareDlg::OnDropFiles(const std::vector<std::string>& paths) {
-    const DropResult result = AddDroppedFiles(m_fileList, paths);
+    const DropResult result = AddDroppedFiles(m_fileList, m_fileNotes, paths);
     SaveFileList();
     if (!result.refused.empty()) {
         std::string text =
@@ -290,7 +290,7 @@ void CShareDlg::OnRclickFileList(const QPoint& at) {
 }
 
 void CShareDlg::OnFileRemove() {
-    DeleteSelectedRows(m_fileList);
+    DeleteSelectedFiles(m_fileList, m_fileNotes);
     SaveFileList();
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/file_list.h"
 #include "app/link_static.h"
 #include "platform/gui_list_view.h"
 #include "platform/gui_notify.h"
@@ -137,6 +138,8 @@ private:
 
     ServerHooks m_hooks;
     GuiNotifyReceiver m_notify;
+    // What each row of m_fileList noted of its file when it was added; published with the rows.
+    FileNotes m_fileNotes;
     bool m_bEnding = false;
     bool m_bFileSaveFailed = false;
     bool m_bUserSaveFailed = false;
