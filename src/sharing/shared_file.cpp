@@ -98,6 +98,14 @@ OpenedFile OpenWithoutLinks(const std::string& path) {
     return result;
 }
 
+// Whether `file` is the noted file itself: its device and inode, and its owner too, because an inode
+// number is handed out again once its file is gone: another user who replaces the listed file frees the
+// noted inode, and their next file can get it.
+bool IsNotedFile(const FileIdentity& noted, const struct stat& file) {
+    return noted.known && file.st_dev == noted.device && file.st_ino == noted.inode &&
+           file.st_uid == noted.owner;
+}
+
 }  // namespace
 
 OpenedFile OpenByTrustedWalk(const std::string& path, uid_t self) {
@@ -147,7 +155,7 @@ bool IsServableAs(const FileIdentity& noted, const struct stat& file, dev_t fold
     if (!S_ISREG(file.st_mode)) {
         return false;
     }
-    if (noted.known && file.st_dev == noted.device && file.st_ino == noted.inode) {
+    if (IsNotedFile(noted, file)) {
         return true;
     }
     // Only the owner (or root) makes a file that belongs to the owner. One link: a file of the owner's
@@ -166,7 +174,7 @@ bool IsServableAs(const FileIdentity& noted, const struct stat& file, dev_t fold
 OpenedFile OpenSharedFile(const std::string& path, const FileIdentity& noted) {
     if (noted.known) {
         OpenedFile fast = OpenWithoutLinks(path);
-        if (fast.fd.IsOpen() && fast.st.st_dev == noted.device && fast.st.st_ino == noted.inode) {
+        if (fast.fd.IsOpen() && IsNotedFile(noted, fast.st)) {
             return fast;
         }
     }

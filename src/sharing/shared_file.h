@@ -54,9 +54,10 @@ OpenedFile OpenByTrustedWalk(const std::string& path, uid_t self);
 FileIdentity NoteSharedFile(const std::string& path);
 
 // Whether a regular file `file`, found in the folder `folderDevice`/`folderInode`, may be sent for a row
-// that noted `noted`: (a) it is the noted file, or (b) it has one link (so it is no hard link to a file
-// elsewhere), belongs to the noted owner (to `self`, the user running the program, when the note is
-// unknown) and lies in the noted folder (not tested when the note is unknown). Pure.
+// that noted `noted`: (a) it is the noted file (device, inode and owner: an inode number freed by a
+// replacement can come back on another user's file), or (b) it has one link (so it is no hard link to a
+// file elsewhere), belongs to the noted owner (to `self`, the user running the program, when the note
+// is unknown) and lies in the noted folder (not tested when the note is unknown). Pure.
 bool IsServableAs(const FileIdentity& noted, const struct stat& file, dev_t folderDevice, ino_t folderInode,
                   uid_t self);
 

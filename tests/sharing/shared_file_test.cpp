@@ -229,6 +229,14 @@ const ServeCase kServeCases[] = {
      std::nullopt},
     {"OtherUsersFileInItsPlace", true, "share/notes.txt", Notes,
      [](const Folder& f) { f.WriteAndRenameOver("share/notes.txt", "theirs", kOtherUid); }, std::nullopt},
+    // Written just after the removal, the new file often gets the freed inode number (ext4 here).
+    {"OtherUsersFileAfterTheListedOneIsRemoved", true, "share/notes.txt", Notes,
+     [](const Folder& f) {
+         f.Remove("share/notes.txt");
+         f.Write("share/notes.txt", "theirs");
+         f.GiveTo("share/notes.txt", kOtherUid);
+     },
+     std::nullopt},
     {"MissingWhenListedThenWrittenByAnotherUser", true, "share/notes.txt", Nothing,
      [](const Folder& f) {
          Notes(f);
@@ -272,7 +280,7 @@ TEST(IsServableAs, ComparesTheNotedFileThenTheRenewalsOwnerLinksAndFolder) {
     const Row rows[] = {
         {"TheNotedFile", noted, FileStat(8, 100, 1000, 1), 50, true},
         {"TheNotedFileWithTwoLinksElsewhere", noted, FileStat(8, 100, 1000, 2), 60, true},
-        {"TheNotedFileGivenAway", noted, FileStat(8, 100, 2000, 1), 50, true},
+        {"TheNotedInodeOnAnotherUsersFile", noted, FileStat(8, 100, 2000, 1), 50, false},
         {"SameInodeOnAnotherDevice", noted, FileStat(9, 100, 2000, 1), 50, false},
         {"Renewal", noted, FileStat(8, 101, 1000, 1), 50, true},
         {"RenewalWithTwoLinks", noted, FileStat(8, 101, 1000, 2), 50, false},
