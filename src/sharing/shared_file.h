@@ -3,9 +3,9 @@
 //
 // A row notes, when it is added, the file that a trusted walk of its path reaches. A download opens
 // the path by the same walk and sends what it finds only when it is the noted file, or a renewal that
-// only the noted file's owner could have made (an editor's save by rename-over). Anything another local
-// user could arrange (a symbolic link of theirs, a file of theirs, a hard link to a file they cannot
-// read, a folder of the owner's moved in its place) is answered as a missing file. No Qt.
+// only the noted file's owner could have made (an editor's save by rename-over). What another local user
+// could arrange (a symbolic link of theirs, a file of theirs, a hard link, a folder of the owner's moved
+// into the path) is answered as a missing file. No Qt.
 #pragma once
 
 #include <sys/stat.h>
@@ -58,6 +58,8 @@ FileIdentity NoteSharedFile(const std::string& path);
 // replacement can come back on another user's file), or (b) it has one link (so it is no hard link to a
 // file elsewhere), belongs to the noted owner (to `self`, the user running the program, when the note
 // is unknown) and lies in the noted folder (not tested when the note is unknown). Pure.
+// Not told apart: another file of the noted owner's with one link, moved over the listed name inside
+// the noted folder by someone who may write that folder; it passes as a renewal.
 bool IsServableAs(const FileIdentity& noted, const struct stat& file, dev_t folderDevice, ino_t folderInode,
                   uid_t self);
 

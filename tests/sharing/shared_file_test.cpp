@@ -168,7 +168,7 @@ const ServeCase kServeCases[] = {
          f.HardLink("share/other.txt", "share/notes.txt");
      },
      std::nullopt},
-    {"FileOfAnotherFolderOfTheOwnersMovedIn", false, "share/notes.txt", Notes,
+    {"AnotherFolderOfTheOwnersMovedIntoThePath", false, "share/notes.txt", Notes,
      [](const Folder& f) {
          f.MakeFolder("elsewhere");
          f.Write("elsewhere/notes.txt", "elsewhere");
