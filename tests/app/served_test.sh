@@ -83,11 +83,11 @@ cleanup() {
 }
 trap cleanup EXIT
 chmod 755 "$work"
-# The other user's folder, which everyone may write; the owner's home; the owner's copy of the program,
-# whose lists live beside it.
-mkdir "$work/shared" "$work/home" "$work/bin"
+# The other user's folder, which everyone may write; the owner's home and runtime folder; the owner's
+# copy of the program, whose lists live beside it.
+mkdir "$work/shared" "$work/home" "$work/run" "$work/bin"
 chown $other:$other "$work/shared" && chmod 0777 "$work/shared"
-chown $owner:$owner "$work/home" "$work/bin" && chmod 0700 "$work/home"
+chown $owner:$owner "$work/home" "$work/run" "$work/bin" && chmod 0700 "$work/home" "$work/run"
 cp "$1" "$work/bin/halvane"
 as $owner sh -c '
     umask 077
@@ -100,7 +100,7 @@ as $owner sh -c '
     printf "127.0.0.8 reader\r\n" >"$1/bin/user.txt"' _ "$work" || { echo "FAIL: the owner's files cannot be made"; exit 1; }
 
 setpriv --reuid=$owner --regid=$owner --clear-groups env -i PATH=/usr/bin:/bin HOME="$work/home" \
-    QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/halvane-test-bus \
+    XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/halvane-test-bus \
     "$work/bin/halvane" >"$work/out" 2>&1 &
 pid=$!
 if ! wait_for "curl -s -o /dev/null --max-time 1 http://127.0.0.1/ || ! kill -0 $pid 2>/dev/null" ||
