@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -55,9 +56,11 @@ inline bool ToolsMissing() {
 
 // A new empty folder for the running test, named after it, removed again by the destructor.
 inline std::filesystem::path MakeTestDir(const std::string& prefix) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     (prefix + "-" + std::to_string(::getpid()) + "-" +
-                      testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    // A parameterised test's name holds a "/": one folder, so that removing it leaves nothing behind.
+    std::replace(name.begin(), name.end(), '/', '-');
+    const auto dir =
+        std::filesystem::temp_directory_path() / (prefix + "-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

@@ -18,10 +18,12 @@ std::string FileListPath(const std::string& appDir) {
     return appDir + "/file.txt";
 }
 
-void AppendFileRow(ListView& list, const std::string& path) {
+// Every way a row comes (a drop, a hand-over, file.txt) passes here: the one place a file is noted.
+void AppendFileRow(ListView& list, FileNotes& notes, const std::string& path) {
     const int row = list.InsertItem(list.GetItemCount(), SharedNameOf(path));
     list.SetItemText(row, FILE_COL_PATH, path);
     list.SetItemNumber(row, FILE_COL_SIZE, GetFileSize(path));
+    notes[path] = NoteSharedFile(path);
 }
 
 }  // namespace
@@ -35,11 +37,11 @@ std::string GetFileSizeText(const std::string& path) {
     return std::to_string(GetFileSize(path));
 }
 
-std::vector<std::string> LoadFileList(ListView& list, const std::string& appDir) {
+std::vector<std::string> LoadFileList(ListView& list, FileNotes& notes, const std::string& appDir) {
     std::vector<std::string> refused;
     for (const std::string& path : ReadListFile(FileListPath(appDir))) {
         if (IsListablePath(path)) {
-            AppendFileRow(list, path);
+            AppendFileRow(list, notes, path);
         } else {
             refused.push_back(path);
         }
@@ -47,19 +49,22 @@ std::vector<std::string> LoadFileList(ListView& list, const std::string& appDir)
     return refused;
 }
 
-bool SaveFileList(const ListView& list, const std::string& appDir) {
+bool SaveFileList(const ListView& list, const FileNotes& notes, const std::string& appDir) {
     std::vector<std::string> paths;
+    std::vector<FileIdentity> identities;
     for (int row = 0; row < list.GetItemCount() && row < MAX_SHARED_FILES; ++row) {
         paths.push_back(list.GetItemText(row, FILE_COL_PATH));
+        const auto note = notes.find(paths.back());
+        identities.push_back(note == notes.end() ? FileIdentity{} : note->second);
     }
     const bool saved = SaveListFile(FileListPath(appDir), FormatFileList(paths));
     const int error = errno;
-    PublishSharedFiles(paths);
+    PublishSharedFiles(paths, identities);
     errno = error;
     return saved;
 }
 
-DropResult AddDroppedFiles(ListView& list, const std::vector<std::string>& paths) {
+DropResult AddDroppedFiles(ListView& list, FileNotes& notes, const std::vector<std::string>& paths) {
     DropResult result;
     for (const std::string& path : paths) {
         if (!IsListablePath(path)) {
@@ -73,7 +78,7 @@ DropResult AddDroppedFiles(ListView& list, const std::vector<std::string>& paths
                 result.leftOut.push_back(path);
             }
         } else {
-            AppendFileRow(list, path);
+            AppendFileRow(list, notes, path);
             ++result.added;
         }
     }
@@ -106,5 +111,18 @@ std::vector<std::string> LocalPathsOf(const QMimeData& data) {
 void DeleteSelectedRows(ListView& list) {
     for (int row; (row = list.GetNextSelected(-1)) >= 0;) {
         list.DeleteItem(row);
+    }
+}
+
+void DeleteSelectedFiles(ListView& list, FileNotes& notes) {
+    std::vector<std::string> removed;
+    for (int row = list.GetNextSelected(-1); row >= 0; row = list.GetNextSelected(row)) {
+        removed.push_back(list.GetItemText(row, FILE_COL_PATH));
+    }
+    DeleteSelectedRows(list);
+    for (const std::string& path : removed) {
+        if (list.FindItem(FILE_COL_PATH, path) < 0) {
+            notes.erase(path);
+        }
     }
 }

@@ -269,7 +269,7 @@ long CShareDlg::WindowProc(unsigned message, const char* text) {
 }
 
 std::vector<std::string> CShareDlg::LoadFileList() {
-    return ::LoadFileList(m_fileList, g_szAppDir);
+    return ::LoadFileList(m_fileList, m_fileNotes, g_szAppDir);
 }
 
 void CShareDlg::TellLoadResult(const std::vector<std::string>& unlisted) {
@@ -303,13 +303,13 @@ void CShareDlg::TellLoadResult(const std::vector<std::string>& unlisted) {
 }
 
 bool CShareDlg::SaveFileList() {
-    const bool saved = ::SaveFileList(m_fileList, g_szAppDir);
+    const bool saved = ::SaveFileList(m_fileList, m_fileNotes, g_szAppDir);
     TellSaveResult("file.txt", saved, errno);
     return saved;
 }
 
 DropResult CShareDlg::OnDropFiles(const std::vector<std::string>& paths) {
-    const DropResult result = AddDroppedFiles(m_fileList, paths);
+    const DropResult result = AddDroppedFiles(m_fileList, m_fileNotes, paths);
     SaveFileList();
     std::string text;
     if (!result.refused.empty()) {
@@ -354,7 +354,7 @@ void CShareDlg::OnRclickFileList(const QPoint& at) {
 }
 
 void CShareDlg::OnFileRemove() {
-    DeleteSelectedRows(m_fileList);
+    DeleteSelectedFiles(m_fileList, m_fileNotes);
     SaveFileList();
 }
 

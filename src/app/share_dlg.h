@@ -147,6 +147,8 @@ private:
 
     ServerHooks m_hooks;
     GuiNotifyReceiver m_notify;
+    // What each row of m_fileList noted of its file when it was added; published with the rows.
+    FileNotes m_fileNotes;
     bool m_bEnding = false;
     bool m_bFileSaveFailed = false;
     bool m_bUserSaveFailed = false;

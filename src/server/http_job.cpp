@@ -1,9 +1,7 @@
 // Serving one connection: receive the head, decide, answer, close.
-#include <fcntl.h>
 #include <limits.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +13,7 @@
 #include "server/job.h"
 #include "server/runtime.h"
 #include "sharing/notify_text.h"
+#include "sharing/shared_file.h"
 
 namespace {
 
@@ -85,26 +84,6 @@ OwnNames ReadOwnNames(int fd, const RequestHead& head, std::string& hostName) {
     return own;
 }
 
-// An open descriptor of a shared file.
-class FileHandle {
-public:
-    explicit FileHandle(const std::string& path)
-        // O_NONBLOCK: a listed FIFO must not hang the worker in open().
-        : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {}
-    // The size of a regular file, or -1 when it is missing or anything else (folder, device, socket).
-    std::int64_t RegularSize() const {
-        struct stat st {};
-        if (!m_fd.IsOpen() || ::fstat(m_fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) {
-            return -1;
-        }
-        return st.st_size;
-    }
-    int Get() const { return m_fd.Get(); }
-
-private:
-    UniqueFd m_fd;
-};
-
 }  // namespace
 
 int CHttpJob::FinishConnection() {
@@ -163,22 +142,23 @@ int CHttpJob::Run() {
             SendAll(fd, kBadHostText.data(), kBadHostText.size());
             break;
         case AnswerKind::kFile:
-            SendFile(files->paths[choice.fileIndex], files->names[choice.fileIndex], head.range, dotted,
-                     buffer);
+            SendFile(files->paths[choice.fileIndex], files->identities[choice.fileIndex],
+                     files->names[choice.fileIndex], head.range, dotted, buffer);
             break;
     }
     return FinishConnection();
 }
 
-void CHttpJob::SendFile(const std::string& path, const std::string& name, const RangeRequest& range,
-                        const char* dotted, char* buffer) {
+void CHttpJob::SendFile(const std::string& path, const FileIdentity& noted, const std::string& name,
+                        const RangeRequest& range, const char* dotted, char* buffer) {
     const int fd = m_socket.Get();
-    const FileHandle file(path);
-    const std::int64_t size = file.RegularSize();
-    if (size < 0) {
+    // Opened once: every byte and every "FILE " text of this answer are of this descriptor's file.
+    const OpenedFile file = OpenSharedFile(path, noted);
+    if (!file.fd.IsOpen()) {
         SendAll(fd, kNotFoundText.data(), kNotFoundText.size());
         return;
     }
+    const std::int64_t size = file.st.st_size;
     const FilePlan plan = PlanFileRange(size, range);
     const std::string headText = FormatFileHead(plan, size, name);
     if (::send(fd, headText.data(), headText.size(), MSG_NOSIGNAL | (plan.length > 0 ? MSG_MORE : 0)) !=
@@ -191,7 +171,7 @@ void CHttpJob::SendFile(const std::string& path, const std::string& name, const 
     std::int64_t total = 0;
     while (left > 0) {
         const auto want = static_cast<std::size_t>(std::min<std::int64_t>(left, kChunk));
-        const ssize_t n = SendFileChunk(fd, file.Get(), &offset, want);
+        const ssize_t n = SendFileChunk(fd, file.fd.Get(), &offset, want);
         if (n < 1) {
             break;
         }

@@ -10,6 +10,7 @@
 #include "platform/socket.h"
 #include "server/request.h"
 #include "server/runtime.h"
+#include "sharing/shared_file.h"
 
 // A unit of work: the worker that runs it calls Run() once and then, when IsAutoDelete(), destroys it.
 class CJob {
@@ -56,10 +57,12 @@ private:
     // see CloseConnection). Returns the result of that close, again on every later call.
     int FinishConnection();
 
-    // Sends a shared file (or the not-found text when it cannot be opened as a regular file) with one
-    // "FILE " notification per chunk; `buffer` is the request's head buffer, reused for the texts.
-    void SendFile(const std::string& path, const std::string& name, const RangeRequest& range,
-                  const char* dotted, char* buffer);
+    // Sends the shared file at `path` whose row noted `noted`, with one "FILE " notification (naming
+    // `path`) per chunk; or the not-found text when OpenSharedFile refuses it (missing, not a regular
+    // file, or not the noted file nor its owner's renewal). `buffer` is the request's head buffer,
+    // reused for the texts.
+    void SendFile(const std::string& path, const FileIdentity& noted, const std::string& name,
+                  const RangeRequest& range, const char* dotted, char* buffer);
 
     int m_nCloseResult = 0;
 };

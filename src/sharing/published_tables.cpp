@@ -1,6 +1,7 @@
 #include "sharing/published_tables.h"
 
 #include <algorithm>
+#include <cassert>
 
 PublishedTable<SharedFileTable> g_sharedFiles;
 PublishedTable<AddressTable> g_allowedAddrs;
@@ -19,17 +20,24 @@ std::string SharedNameOf(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-bool PublishSharedFiles(const std::vector<std::string>& paths) {
+bool PublishSharedFiles(const std::vector<std::string>& paths, const std::vector<FileIdentity>& identities) {
+    assert(identities.size() == paths.size());
     auto table = std::make_shared<SharedFileTable>();
-    for (const std::string& path : paths) {
-        if (path.empty()) {
-            break;
-        }
-        table->paths.push_back(path);
-        table->names.push_back(SharedNameOf(path));
+    for (std::size_t i = 0; i < paths.size() && !paths[i].empty(); ++i) {
+        table->paths.push_back(paths[i]);
+        table->names.push_back(SharedNameOf(paths[i]));
+        table->identities.push_back(identities[i]);
     }
     g_sharedFiles.Replace(std::move(table));
     return true;
+}
+
+bool PublishSharedFiles(const std::vector<std::string>& paths) {
+    std::vector<FileIdentity> identities;
+    for (const std::string& path : paths) {
+        identities.push_back(path.empty() ? FileIdentity{} : NoteSharedFile(path));
+    }
+    return PublishSharedFiles(paths, identities);
 }
 
 bool PublishAllowedAddrs(const std::vector<std::uint32_t>& addrs) {

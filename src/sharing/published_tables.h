@@ -11,14 +11,18 @@
 #include <string>
 #include <vector>
 
+#include "sharing/shared_file.h"
+
 inline constexpr int MAX_SHARED_FILES = 100;
 inline constexpr int MAX_ALLOWED_ADDRS = 100;
 inline constexpr int PATH_SLOT_SIZE = 256;
 
-// g_sharedPaths and g_sharedNames: entry i of both belongs to the same shared file.
+// g_sharedPaths and g_sharedNames, with what each row noted of its file: entry i of all three belongs to
+// the same shared file.
 struct SharedFileTable {
-    std::vector<std::string> paths;  // full local paths, in the row order of the file list
-    std::vector<std::string> names;  // each path's text after its last "/": what browsers ask for
+    std::vector<std::string> paths;        // full local paths, in the row order of the file list
+    std::vector<std::string> names;        // each path's text after its last "/": what browsers ask for
+    std::vector<FileIdentity> identities;  // the file each row may send (OpenSharedFile)
 
     // Lowest index whose name equals `name` byte for byte, or -1.
     int FindName(std::string_view name) const;
@@ -55,8 +59,12 @@ extern PublishedTable<AddressTable> g_allowedAddrs;
 // holds none.
 std::string SharedNameOf(std::string_view path);
 
-// Replaces the shared file tables with `paths`, in order, up to (not including) the first empty one.
-// The caller keeps to MAX_SHARED_FILES paths of at most PATH_SLOT_SIZE - 1 bytes. Returns true.
+// Replaces the shared file tables with `paths` and what their rows noted, `identities` (entry i for path
+// i; as many as paths), in order, up to (not including) the first empty path. The caller keeps to
+// MAX_SHARED_FILES paths of at most PATH_SLOT_SIZE - 1 bytes. Returns true.
+bool PublishSharedFiles(const std::vector<std::string>& paths, const std::vector<FileIdentity>& identities);
+
+// The same for a caller that keeps no notes: each file is noted as it is now (NoteSharedFile).
 bool PublishSharedFiles(const std::vector<std::string>& paths);
 
 // Replaces the allowed addresses with `addrs`, in order, up to (not including) the first 0 entry.

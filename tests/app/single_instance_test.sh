@@ -129,7 +129,8 @@ cp "$program" "$work/own/halvane"
 wait_for 'listening 80' || fail "the own-folder copy does not listen on 80"
 "$work/own/halvane" >"$work/own2.out" 2>&1 &
 wait_for 'listening 81' || fail "a second own-folder copy does not listen on 81: $(cat "$work/own2.out")"
-[ "$(programs | wc -l)" = 2 ] || fail "own-folder copies running: $(programs | wc -l)"
+running=$(programs)
+[ "$(wc -w <<<"$running")" = 2 ] || fail "own-folder copies running: $(echo $running)"
 stop_all
 echo "own-folder copies: two run, on 80 and 81"
 

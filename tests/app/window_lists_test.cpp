@@ -245,6 +245,60 @@ TEST_F(WindowListsTest, RemoveTakesEverySelectedRow) {
     EXPECT_EQ(g_sharedFiles.Load()->names, (std::vector<std::string>{"2", "4"}));
 }
 
+// Replaces the file at `path` by a hard link to `other`, as another user who may write its folder
+// could (a file of the owner's that is not the one listed).
+void SwapForHardLink(const std::string& path, const std::string& other) {
+    ASSERT_EQ(::unlink(path.c_str()), 0);
+    ASSERT_EQ(::link(other.c_str(), path.c_str()), 0);
+}
+
+TEST_F(WindowListsTest, EveryWayARowComesNotesItsFile) {
+    struct Way {
+        const char* name;
+        std::function<void(WindowListsTest&, const std::string& path)> add;
+    };
+    const Way ways[] = {
+        {"Drop", [](WindowListsTest& t, const std::string& path) { t.m_dlg->OnDropFiles({path}); }},
+        {"HandOver", [](WindowListsTest& t, const std::string& path) { t.m_dlg->OnOpenFiles({path}); }},
+        {"FileTxt",
+         [](WindowListsTest& t, const std::string& path) {
+             t.m_dlg->CloseNotifications();
+             ASSERT_TRUE(StopServer(std::chrono::seconds(10)));
+             t.m_dlg.reset();
+             t.WriteList("file.txt", path + "\r\n");
+             t.Open();
+         }},
+    };
+    for (const Way& way : ways) {
+        const std::string name = std::string(way.name) + ".txt";
+        const std::string path = Data(name, "listed"), other = Data("other-" + name, "other");
+        if (!m_dlg) {
+            Open();
+        }
+        way.add(*this, path);
+        PublishAllowedAddrs({::inet_addr("127.0.0.2")});
+        const std::string head = WholeFileHead(6, "filename=\"" + name + "\"");
+        EXPECT_EQ(Fetch("/" + name, "127.0.0.2"), head + "listed") << way.name;
+        SwapForHardLink(path, other);
+        EXPECT_EQ(Fetch("/" + name, "127.0.0.2"), "HTTP/1.0 404 Resource not found\r\n\r\n") << way.name;
+    }
+}
+
+TEST_F(WindowListsTest, APathDroppedAgainKeepsItsNoteUntilItsRowIsRemoved) {
+    Open();
+    const std::string notes = Data("notes.txt", "listed"), other = Data("other.txt", "other");
+    m_dlg->OnDropFiles({notes});
+    PublishAllowedAddrs({::inet_addr("127.0.0.2")});
+    SwapForHardLink(notes, other);
+    m_dlg->OnDropFiles({notes});
+    EXPECT_EQ(Fetch("/notes.txt", "127.0.0.2"), "HTTP/1.0 404 Resource not found\r\n\r\n");
+    // Removed and dropped again, the row notes the file as it is now.
+    Select(m_dlg->m_fileList, {0});
+    m_dlg->OnFileRemove();
+    m_dlg->OnDropFiles({notes});
+    EXPECT_EQ(Fetch("/notes.txt", "127.0.0.2"), WholeFileHead(5, "filename=\"notes.txt\"") + "other");
+}
+
 // A step of the operator's, what user.txt holds after it, and whether 127.0.0.2 is then served.
 struct UserStep {
     const char* name;

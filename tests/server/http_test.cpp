@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <fstream>
 #include <thread>
 
 #include "server/runtime.h"
@@ -243,6 +244,61 @@ TEST_F(ServerTest, WhatCannotBeSentIsNotFound) {
     // No GET line at all: the empty name matches nothing.
     EXPECT_EQ(Exchange("HEAD / HTTP/1.0\r\n\r\n", "127.0.0.3"), kNotFound);
 }
+
+// Another local user who may write the folder of a shared file puts something else under its name
+// after it was listed: the download gets exactly the not-found answer and the window hears of nothing.
+struct SwapCase {
+    const char* name;
+    friend void PrintTo(const SwapCase& c, std::ostream* os) { *os << c.name; }
+    bool needsRoot;  // it gives a file or link to another user (chown)
+    // Replaces `listed` by something that leads to the owner's `secret`.
+    void (*swap)(const std::string& listed, const std::string& secret);
+};
+
+class SwapTest : public ServerTest, public testing::WithParamInterface<SwapCase> {};
+
+constexpr uid_t kOtherUid = 4343;
+
+TEST_P(SwapTest, SwappedFileIsNotFound) {
+    const SwapCase& c = GetParam();
+    if (c.needsRoot && ::geteuid() != 0) {
+        GTEST_SKIP() << "giving a file or link to another user (chown) needs root";
+    }
+    const std::string bytes = MakeFile("notes.txt", 1000);
+    const std::string secret = MakeFileWith("secret.txt", "the owner's secret").first;
+    PublishSharedFiles({PathOf("notes.txt")});
+    PublishAllowedAddrs({Addr("127.0.0.3")});
+    EXPECT_EQ(Exchange(Get("/notes.txt"), "127.0.0.3"), FileHead(1000, "notes.txt") + bytes);
+    ASSERT_TRUE(m_receiver.WaitFor(1));
+    c.swap(PathOf("notes.txt"), secret);
+    EXPECT_EQ(Exchange(Get("/notes.txt"), "127.0.0.3"), "HTTP/1.0 404 Resource not found\r\n\r\n");
+    EXPECT_EQ(m_receiver.Texts(),
+              std::vector<std::string>{"FILE 1000 -> 127.0.0.3 0 " + PathOf("notes.txt")});
+}
+
+const SwapCase kSwaps[] = {
+    {"HardLinkToTheSecret", false,
+     [](const std::string& listed, const std::string& secret) {
+         ASSERT_EQ(::unlink(listed.c_str()), 0);
+         ASSERT_EQ(::link(secret.c_str(), listed.c_str()), 0);
+     }},
+    {"OtherUsersLinkToTheSecret", true,
+     [](const std::string& listed, const std::string& secret) {
+         ASSERT_EQ(::unlink(listed.c_str()), 0);
+         ASSERT_EQ(::symlink(secret.c_str(), listed.c_str()), 0);
+         ASSERT_EQ(::lchown(listed.c_str(), kOtherUid, kOtherUid), 0);
+     }},
+    {"OtherUsersFile", true,
+     [](const std::string& listed, const std::string&) {
+         const std::string theirs = listed + ".new";
+         std::ofstream(theirs, std::ios::binary) << "theirs";
+         ASSERT_EQ(::chown(theirs.c_str(), kOtherUid, kOtherUid), 0);
+         ASSERT_EQ(::rename(theirs.c_str(), listed.c_str()), 0);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, SwapTest, testing::ValuesIn(kSwaps),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ServerTest, EscapedAndOddNamesDownload) {
     struct OddName {
