@@ -13,10 +13,6 @@
 
 namespace {
 
-std::string FileListPath(const std::string& appDir) {
-    return appDir + "/file.txt";
-}
-
 void AppendFileRow(ListView& list, const std::string& path) {
     const int row = list.InsertItem(list.GetItemCount(), SharedNameOf(path));
     list.SetItemText(row, FILE_COL_PATH, path);
@@ -34,10 +30,12 @@ std::string GetFileSizeText(const std::string& path) {
     return std::to_string(GetFileSize(path));
 }
 
-void LoadFileList(ListView& list, const std::string& appDir) {
-    for (const std::string& path : ReadListFile(FileListPath(appDir))) {
+ListFileRead LoadFileList(ListView& list, const std::string& appDir) {
+    const ListFileRead read = ReadListFile(appDir, FILE_LIST_NAME);
+    for (const std::string& path : read.lines) {
         AppendFileRow(list, path);
     }
+    return read;
 }
 
 bool SaveFileList(const ListView& list, const std::string& appDir) {
@@ -45,7 +43,7 @@ bool SaveFileList(const ListView& list, const std::string& appDir) {
     for (int row = 0; row < list.GetItemCount() && row < MAX_SHARED_FILES; ++row) {
         paths.push_back(list.GetItemText(row, FILE_COL_PATH));
     }
-    const bool saved = SaveListFile(FileListPath(appDir), FormatFileList(paths));
+    const bool saved = SaveListFile(appDir, FILE_LIST_NAME, FormatFileList(paths));
     const int error = errno;
     PublishSharedFiles(paths);
     errno = error;

@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "sharing/list_files.h"
+
 class ListView;
 class QMimeData;
+
+inline constexpr const char* FILE_LIST_NAME = "file.txt";
 
 enum FileColumn {
     FILE_COL_NAME = 0,
@@ -21,11 +25,12 @@ enum FileColumn {
 std::int64_t GetFileSize(const std::string& path);
 std::string GetFileSizeText(const std::string& path);
 
-// Appends the paths of `appDir`/file.txt as rows (a listed file need not exist), without testing for
-// rows that are there. A missing file loads nothing.
-void LoadFileList(ListView& list, const std::string& appDir);
+// Appends the paths of file.txt in `appDir` as rows (a listed file need not exist), without testing for
+// rows that are there; returns what ReadListFile found (its lines are the rows). A missing file, or one
+// that is not the user's alone, loads nothing.
+ListFileRead LoadFileList(ListView& list, const std::string& appDir);
 
-// Writes the first MAX_SHARED_FILES rows' paths to `appDir`/file.txt and publishes them to the server;
+// Writes the first MAX_SHARED_FILES rows' paths to file.txt in `appDir` and publishes them to the server;
 // publishes also when the file cannot be written (the old file then stays as it was). Returns whether
 // the file was written, with errno saying why not.
 bool SaveFileList(const ListView& list, const std::string& appDir);

@@ -218,8 +218,9 @@ void CShareDlg::OnInitDialog() {
 
     // The lists are published before the server takes its first connection, so that a whitelisted
     // client resuming a download the moment the program starts is not challenged.
-    LoadUserList();
-    LoadFileList();
+    const ListFileRead users = LoadUserList();
+    const ListFileRead files = LoadFileList();
+    TellNotLoaded(users, files);
     SaveFileList();
     SaveUserList();
 
@@ -245,13 +246,13 @@ long CShareDlg::WindowProc(unsigned message, const char* text) {
     return 0;
 }
 
-void CShareDlg::LoadFileList() {
-    ::LoadFileList(m_fileList, g_szAppDir);
+ListFileRead CShareDlg::LoadFileList() {
+    return ::LoadFileList(m_fileList, g_szAppDir);
 }
 
 bool CShareDlg::SaveFileList() {
     const bool saved = ::SaveFileList(m_fileList, g_szAppDir);
-    TellSaveResult("file.txt", saved, errno);
+    TellSaveResult(FILE_LIST_NAME, saved, errno);
     return saved;
 }
 
@@ -294,18 +295,18 @@ void CShareDlg::OnFileRemove() {
     SaveFileList();
 }
 
-void CShareDlg::LoadUserList() {
-    ::LoadUserList(m_userList, g_szAppDir);
+ListFileRead CShareDlg::LoadUserList() {
+    return ::LoadUserList(m_userList, g_szAppDir);
 }
 
 bool CShareDlg::SaveUserList() {
     const bool saved = ::SaveUserList(m_userList, g_szAppDir);
-    TellSaveResult("user.txt", saved, errno);
+    TellSaveResult(USER_LIST_NAME, saved, errno);
     return saved;
 }
 
 void CShareDlg::TellSaveResult(const char* list, bool saved, int error) {
-    bool& failed = std::strcmp(list, "file.txt") == 0 ? m_bFileSaveFailed : m_bUserSaveFailed;
+    bool& failed = std::strcmp(list, FILE_LIST_NAME) == 0 ? m_bFileSaveFailed : m_bUserSaveFailed;
     const bool told = m_bFileSaveFailed || m_bUserSaveFailed;
     failed = !saved;
     if (saved || told) {
@@ -315,6 +316,20 @@ void CShareDlg::TellSaveResult(const char* list, bool saved, int error) {
                   std::string(list) + " cannot be saved in " + g_szAppDir + ": " + std::strerror(error) +
                       ".\n\nThe lists stay as this window shows them and are saved again with your next "
                       "change. Until a save succeeds, what changed is lost when Halvane ends.");
+}
+
+void CShareDlg::TellNotLoaded(const ListFileRead& users, const ListFileRead& files) {
+    std::string text;
+    for (const auto& [name, read] : {std::pair{USER_LIST_NAME, &users}, std::pair{FILE_LIST_NAME, &files}}) {
+        if (read->outcome == ListFileRead::kNotLoaded) {
+            text += std::string(text.empty() ? "" : "\n\n") + name + " in " + g_szAppDir +
+                    " was not loaded: " + read->why +
+                    ". Only a file of yours that nobody else may write is loaded; the next save replaces it.";
+        }
+    }
+    if (!text.empty()) {
+        ShowNoticeBox(this, text);
+    }
 }
 
 void CShareDlg::OnRclickUserList(const QPoint& at) {

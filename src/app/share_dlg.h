@@ -14,6 +14,7 @@
 #include "platform/gui_notify.h"
 #include "platform/netif.h"
 #include "server/listener.h"
+#include "sharing/list_files.h"
 #include "sharing/notify_text.h"
 
 class KnockNotifier;
@@ -93,8 +94,8 @@ public:
     TransferProgressView* m_progress = nullptr;
     KnockNotifier* m_knocks = nullptr;
 
-    // The file list (shared files).
-    void LoadFileList();
+    // The file list (shared files). A load returns what it found in file.txt (its lines are the rows).
+    ListFileRead LoadFileList();
     bool SaveFileList();
     void OnDropFiles(const std::vector<std::string>& paths);
     // Files named on a command line (this program's, or a later start's over the same lists): added as
@@ -106,8 +107,8 @@ public:
     void OnRclickFileList(const QPoint& at = QCursor::pos());
     void OnFileRemove();
 
-    // The user list (who may download).
-    void LoadUserList();
+    // The user list (who may download). A load returns what it found in user.txt.
+    ListFileRead LoadUserList();
     bool SaveUserList();
     void OnRclickUserList(const QPoint& at = QCursor::pos());
     void OnUserAdd();
@@ -131,9 +132,12 @@ private:
     // Sets the status of row `row` (nothing when -1) and saves and publishes the list.
     void SetUserStatusAt(int row, const char* status);
     void PlaceKeys();
-    // After a save of `list` (file.txt or user.txt): tells the owner of a failure, once until that list
-    // is saved again; the rows stay as they are, to be saved with the next change. `error` is errno.
+    // After a save of `list` (FILE_LIST_NAME or USER_LIST_NAME): tells the owner of a failure, once until
+    // both lists are saved again; the rows stay as they are, to be saved with the next change. `error` is
+    // errno.
     void TellSaveResult(const char* list, bool saved, int error);
+    // Tells the owner, in one notice, of list files that were there but not loaded.
+    void TellNotLoaded(const ListFileRead& users, const ListFileRead& files);
 
     ServerHooks m_hooks;
     GuiNotifyReceiver m_notify;

@@ -7,19 +7,13 @@
 #include "sharing/list_files.h"
 #include "sharing/published_tables.h"
 
-namespace {
-
-std::string UserListPath(const std::string& appDir) {
-    return appDir + "/user.txt";
-}
-
-}  // namespace
-
-void LoadUserList(ListView& list, const std::string& appDir) {
-    for (const std::string& line : ReadListFile(UserListPath(appDir))) {
+ListFileRead LoadUserList(ListView& list, const std::string& appDir) {
+    const ListFileRead read = ReadListFile(appDir, USER_LIST_NAME);
+    for (const std::string& line : read.lines) {
         const UserLine user = SplitUserLine(line);
         AppendUserRow(list, user.address, user.info, STATUS_WHITELIST);
     }
+    return read;
 }
 
 bool SaveUserList(const ListView& list, const std::string& appDir) {
@@ -29,7 +23,7 @@ bool SaveUserList(const ListView& list, const std::string& appDir) {
                         list.GetItemText(row, USER_COL_STATUS)});
     }
     const UserListSave save = GatherUserList(rows);
-    const bool saved = SaveListFile(UserListPath(appDir), save.fileText);
+    const bool saved = SaveListFile(appDir, USER_LIST_NAME, save.fileText);
     const int error = errno;
     PublishAllowedAddrs(save.addrs);
     errno = error;

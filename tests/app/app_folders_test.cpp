@@ -1,13 +1,19 @@
-// Where the lists and the help page live: beside a copy in a folder it can write, in the user's
-// configuration folder for an installed copy, and a first start that makes that folder.
+// Where the lists and the help page live: beside a copy in a folder of the user's alone, in the user's
+// configuration folder for an installed copy and any other; a first start that makes that folder, and
+// one that finds it, or the lists in it, open to other users.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/app_folders.h"
 #include "app/share_dlg.h"
@@ -142,6 +148,41 @@ TEST_F(FirstStart, SaysWhyTheFolderCannotBeMade) {
     std::string error;
     EXPECT_EQ(InitAppDir(m_place, error).lists, xdg + "/halvane");
     EXPECT_EQ(error, xdg + "/halvane: Not a directory");
+}
+
+TEST_F(FirstStart, ListsThatAreNotFilesOfTheUsersAloneAreNotLoadedAndTheWindowSaysSoOnce) {
+    const fs::path lists = m_dir / "conf/halvane";
+    fs::create_directories(lists);
+    const std::string xdg = (m_dir / "conf").string();
+    m_place.xdgConfigHome = xdg.c_str();
+    // The owner's private file, a line of which would whitelist an address, reached through a link.
+    std::ofstream(m_dir / "id_rsa", std::ios::binary) << "127.0.0.7 me\r\n";
+    fs::create_symlink(m_dir / "id_rsa", lists / "user.txt");
+    std::ofstream(lists / "file.txt", std::ios::binary) << "/home/ann/.ssh/id_rsa\r\n";
+    fs::permissions(lists / "file.txt", fs::perms(0666));
+    std::string error;
+    InitAppDir(m_place, error);
+    ASSERT_EQ(error, "");
+    FakeServer server;
+    CShareDlg dlg(nullptr, server.Hooks());
+    EXPECT_EQ(dlg.m_userList.GetItemCount(), 0);
+    EXPECT_EQ(dlg.m_fileList.GetItemCount(), 0);
+    EXPECT_EQ(
+        Notices(dlg),
+        std::vector<std::string>{
+            "user.txt in " + lists.string() +
+            " was not loaded: it is a symbolic link. Only a file of yours that nobody else may write is "
+            "loaded; the next save replaces it.\n\nfile.txt in " +
+            lists.string() +
+            " was not loaded: other users may write it (mode 0666). Only a file of yours that nobody "
+            "else may write is loaded; the next save replaces it."});
+    // The start's saves replaced both, the link itself and not the file it named.
+    EXPECT_FALSE(fs::is_symlink(lists / "user.txt"));
+    EXPECT_EQ(fs::file_size(lists / "user.txt"), 0u);
+    EXPECT_EQ(fs::file_size(lists / "file.txt"), 0u);
+    EXPECT_EQ(fs::status(lists / "file.txt").permissions(), fs::perms(0600));
+    std::ifstream key(m_dir / "id_rsa", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(key), {}), "127.0.0.7 me\r\n");
 }
 
 }  // namespace

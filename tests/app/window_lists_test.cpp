@@ -38,6 +38,7 @@
 #include "fake_notifications.h"
 #include "list_rows.h"
 #include "modal.h"
+#include "offline_window.h"
 #include "sharing/list_files.h"
 
 namespace {
@@ -400,15 +401,6 @@ TEST_F(WindowListsTest, AKnockIsToldToTheListsObserversAndReadByAccessibility) {
     EXPECT_TRUE(PumpUntil([&] { return Announced(changed, 0, USER_COL_INFO); }));
     EXPECT_EQ(inserted.size(), 1);
     EXPECT_EQ(info->text(QAccessible::Name).toStdString(), "dan:second");
-}
-
-// The notices the window shows beside itself (they block nothing): their texts, oldest first.
-std::vector<std::string> Notices(const CShareDlg& dlg) {
-    std::vector<std::string> texts;
-    for (const QMessageBox* box : dlg.findChildren<QMessageBox*>()) {
-        texts.push_back(box->text().toStdString());
-    }
-    return texts;
 }
 
 TEST_F(WindowListsTest, UnwritableFolderStillSharesAndTellsOnce) {
