@@ -99,7 +99,7 @@ std::string HelpPageAddress(const std::string& folder) {
         .toStdString();
 }
 
-CShareDlg::CShareDlg(QWidget* parent, ServerHooks hooks, const std::string& helpFolder)
+CShareDlg::CShareDlg(QWidget* parent, ServerHooks hooks, const std::string& helpFolder, bool listsFolderTold)
     : QDialog(parent),
       m_link(this),
       m_fileList(this),
@@ -109,7 +109,10 @@ CShareDlg::CShareDlg(QWidget* parent, ServerHooks hooks, const std::string& help
       m_notify([this](unsigned message, const char* text) { return WindowProc(message, text); }, nullptr,
                [](unsigned message, const char* text) {
                    return message == WM_SERVER_NOTIFY && IsUserNotice(text);
-               }) {
+               }),
+      // The start's word on the folder stands for the first failed save's notice.
+      m_bFileSaveFailed(listsFolderTold),
+      m_bUserSaveFailed(listsFolderTold) {
     setWindowTitle(QStringLiteral("Halvane"));
     // A fixed-size window with a taskbar entry that can be minimised but not maximised.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -310,6 +313,11 @@ void CShareDlg::TellSaveResult(const char* list, bool saved, int error) {
     const bool told = m_bFileSaveFailed || m_bUserSaveFailed;
     failed = !saved;
     if (saved || told) {
+        return;
+    }
+    const std::string refusal = error == EPERM ? ListsFolderRefusal(g_szAppDir) : std::string();
+    if (!refusal.empty()) {
+        ShowNoticeBox(this, refusal);
         return;
     }
     ShowNoticeBox(this,

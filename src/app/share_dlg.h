@@ -54,10 +54,12 @@ std::string HelpPageAddress(const std::string& folder);
 class CShareDlg : public QDialog {
 public:
     // Builds the window and runs OnInitDialog, which starts the server. The link opens the help page
-    // in `helpFolder` (AppFolders::help; g_szAppDir when empty, as for a copy in its own folder). GUI
+    // in `helpFolder` (AppFolders::help; g_szAppDir when empty, as for a copy in its own folder).
+    // `listsFolderTold`: the start tells the owner itself that the lists folder cannot be used
+    // (InitAppDir's error), so the window's saves do not say it again until both lists are saved. GUI
     // thread.
     explicit CShareDlg(QWidget* parent = nullptr, ServerHooks hooks = ServerHooks::Real(),
-                       const std::string& helpFolder = {});
+                       const std::string& helpFolder = {}, bool listsFolderTold = false);
     // Stops the server first when it reports to this window: its workers hold the receiver, which goes
     // with the window. Aborts when they do not end, rather than let one use a freed receiver.
     ~CShareDlg() override;
@@ -134,7 +136,7 @@ private:
     void PlaceKeys();
     // After a save of `list` (FILE_LIST_NAME or USER_LIST_NAME): tells the owner of a failure, once until
     // both lists are saved again; the rows stay as they are, to be saved with the next change. `error` is
-    // errno.
+    // errno; for a folder that is not the user's alone (EPERM) the notice says what is wrong with it.
     void TellSaveResult(const char* list, bool saved, int error);
     // Tells the owner, in one notice, of list files that were there but not loaded.
     void TellNotLoaded(const ListFileRead& users, const ListFileRead& files);
