@@ -1,6 +1,7 @@
 #include "sharing/list_files.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,8 +9,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 
 #include "test_util.h"
@@ -214,7 +217,6 @@ TEST_F(ListFileTest, LoadsOnlyARegularFileOfTheUsersAlone) {
     // The owner's private file, which a link or another user's list could name.
     Write("id_rsa", "/secret\r\n");
     std::filesystem::create_symlink(Path("id_rsa"), Path("link.txt"));
-    ASSERT_EQ(::mkfifo(Path("fifo.txt").c_str(), 0600), 0);
     std::filesystem::create_directory(Path("dir.txt"));
     Write("open.txt", "/shared\r\n");
     std::filesystem::permissions(Path("open.txt"), std::filesystem::perms(0666));
@@ -230,8 +232,6 @@ TEST_F(ListFileTest, LoadsOnlyARegularFileOfTheUsersAlone) {
         {"id_rsa", ListFileRead::kLoaded, {"/secret"}, ""},
         {"missing.txt", ListFileRead::kAbsent, {}, ""},
         {"link.txt", ListFileRead::kNotLoaded, {}, "it is a symbolic link"},
-        // Opened without waiting for a writer, and not read.
-        {"fifo.txt", ListFileRead::kNotLoaded, {}, "it is not a regular file"},
         {"dir.txt", ListFileRead::kNotLoaded, {}, "it is not a regular file"},
         {"open.txt", ListFileRead::kNotLoaded, {}, "other users may write it (mode 0666)"},
     };
@@ -241,6 +241,20 @@ TEST_F(ListFileTest, LoadsOnlyARegularFileOfTheUsersAlone) {
         EXPECT_EQ(read.lines, row.lines) << row.name;
         EXPECT_EQ(read.why, row.why) << row.name;
     }
+}
+
+TEST_F(ListFileTest, AFifoIsNeitherWaitedOnNorRead) {
+    ASSERT_EQ(::mkfifo(Path("file.txt").c_str(), 0600), 0);
+    auto read = std::async(std::launch::async, [this] { return ReadListFile(m_dir.string(), "file.txt"); });
+    if (read.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "the read waits for a writer on the FIFO";
+        // A writer that comes and goes lets a waiting open, and a read after it, end.
+        const UniqueFd writer(::open(Path("file.txt").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+    }
+    const ListFileRead result = read.get();
+    EXPECT_EQ(result.outcome, ListFileRead::kNotLoaded);
+    EXPECT_TRUE(result.lines.empty());
+    EXPECT_EQ(result.why, "it is not a regular file");
 }
 
 TEST_F(ListFileTest, AnotherUsersFileIsNotLoaded) {
