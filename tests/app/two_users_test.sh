@@ -41,7 +41,9 @@ ip link set lo up || { echo "FAIL: loopback cannot be brought up"; exit 1; }
 # The owner is an ordinary user: port 80 is open to it in this namespace alone.
 echo 80 >/proc/sys/net/ipv4/ip_unprivileged_port_start || { echo "FAIL: port 80 cannot be opened to users"; exit 1; }
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+pid=
+# A program still running when the test ends (a failure on the way) goes with it.
+trap '[ -n "$pid" ] && kill -KILL $pid 2>/dev/null; rm -rf "$work"' EXIT
 chmod 755 "$work"
 home=$work/home
 mkdir -p "$home/.ssh" "$work/tmp" "$work/opt"
@@ -65,17 +67,24 @@ answer() { curl -s -i --max-time 20 --interface 127.0.0.7 "http://127.0.0.1/${1:
 # Starts PROGRAM as the owner, without XDG_RUNTIME_DIR or XDG_CONFIG_HOME, and waits until port 80
 # answers; sets pid.
 start() {
-    setpriv --reuid=$owner --regid=$owner --clear-groups env -i PATH=/usr/bin:/bin HOME="$home" TMPDIR="$work/tmp" QT_QPA_PLATFORM=offscreen \
-        DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/halvane-test-bus "$1" >"$work/out" 2>&1 &
+    setpriv --reuid=$owner --regid=$owner --clear-groups env -i PATH=/usr/bin:/bin HOME="$home" \
+        TMPDIR="$work/tmp" QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/halvane-test-bus \
+        "$1" >"$work/out" 2>&1 &
     pid=$!
     wait_for "curl -s -o /dev/null --max-time 1 http://127.0.0.1/ || ! kill -0 $pid 2>/dev/null" &&
-        kill -0 $pid 2>/dev/null || { fail "no answer on port 80: $(cat "$work/out")"; return 1; }
+        kill -0 $pid 2>/dev/null && return 0
+    fail "no answer on port 80: $(cat "$work/out")"
+    kill -KILL $pid 2>/dev/null
+    wait $pid
+    pid=
+    return 1
 }
 stop() {
     kill -TERM $pid 2>/dev/null
     wait_for "! kill -0 $pid 2>/dev/null" || { fail "still running after SIGTERM"; kill -KILL $pid; }
     wait $pid
     local status=$?
+    pid=
     [ $status = 0 ] || fail "exit status $status: $(cat "$work/out")"
 }
 owner_mode() { stat -c "%u %a" "$1" 2>/dev/null; }
