@@ -121,9 +121,8 @@ fi
     fail "the program left something in the 1777 folder: $(ls -A "$shared")"
 passed "127.0.0.7 challenged for / and id_rsa; the planted files untouched; the lists in ~/.config/halvane"
 
-# A copy in a folder the owner cannot write keeps its lists in ~/.config/halvane, here not the owner's
-# alone: the copy in the 1777 folder would say the same, but the landed lists would make this case pass
-# there for the other folder's reasons.
+# A copy in root's folder, which the owner cannot write, also keeps its lists in ~/.config/halvane:
+# what 127.0.0.7 gets then depends on that folder alone, with no planted lists beside the copy.
 cp "$program" "$work/opt/halvane"
 for case in "owned by $other" "mode 0777"; do
     test_name="~/.config/halvane $case" before=$failures
