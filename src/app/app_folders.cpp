@@ -11,7 +11,9 @@
 #include <cstring>
 #include <vector>
 
+#include "app/share_dlg.h"
 #include "halvane_install.h"
+#include "sharing/list_files.h"
 
 char g_szAppDir[APP_DIR_SIZE];
 
@@ -50,9 +52,10 @@ std::string HomeFolder() {
 
 AppFolders ChooseAppFolders(const AppPlace& place) {
     const bool installed = place.exeDir == place.installBinDir;
+    const bool own = !installed && place.exeDirUsersAlone;
     AppFolders folders;
-    folders.help = installed ? place.installHelpDir : place.exeDir;
-    if (!installed && place.exeDirWritable) {
+    folders.help = own ? place.exeDir : place.installHelpDir;
+    if (own && place.exeDirWritable) {
         folders.lists = place.exeDir;
     } else {
         folders.lists = ConfigHome(place) + "/halvane";
@@ -65,6 +68,8 @@ AppPlace CurrentAppPlace() {
     AppPlace place;
     const std::string exePath = ExecutablePath();
     place.exeDir = exePath.empty() ? QCoreApplication::applicationDirPath().toStdString() : AppDirOf(exePath);
+    std::string refused;
+    place.exeDirUsersAlone = OpenUsersFolder(place.exeDir, refused).IsOpen();
     // The root folder is "" in exeDir, the form file.txt's path is made from.
     place.exeDirWritable = ::access(place.exeDir.empty() ? "/" : place.exeDir.c_str(), W_OK) == 0;
     place.installBinDir = Resolved(HALVANE_INSTALL_BINDIR);
@@ -97,11 +102,36 @@ std::string MakePrivateFolder(const std::string& dir) {
     return {};
 }
 
+std::string ListsFolderRefusal(const std::string& dir) {
+    std::string why;
+    if (OpenUsersFolder(dir, why).IsOpen() || why.empty()) {
+        return {};
+    }
+    struct stat info {};
+    const bool foreign = ::stat(dir.empty() ? "/" : dir.c_str(), &info) == 0 && info.st_uid != ::getuid();
+    const std::string shown = dir.empty() ? "/" : dir;
+    const std::string what =
+        foreign ? "Have it moved away (by its owner, or root); Halvane then makes a new one of yours."
+                : "To use it, make it yours alone: chmod go-w " + ShellQuoted(shown) +
+                      ", then start Halvane again.";
+    return "Halvane does not use the folder " + shown + " for file.txt and user.txt: " + why +
+           ". Lists another user could put there would decide which of your files are shared, and with whom: "
+           "nothing there is read or written, and the lists will not be kept. " +
+           what;
+}
+
 AppFolders InitAppDir(const AppPlace& place, std::string& error) {
     const AppFolders folders = ChooseAppFolders(place);
     std::strncpy(g_szAppDir, folders.lists.c_str(), APP_DIR_SIZE - 1);
     g_szAppDir[APP_DIR_SIZE - 1] = '\0';
-    error = folders.personal ? MakePrivateFolder(folders.lists) : std::string();
+    if (const std::string why = folders.personal ? MakePrivateFolder(folders.lists) : std::string();
+        !why.empty()) {
+        // Lists kept where nobody may write would be lost at the next start without a word.
+        error =
+            "The folder for file.txt and user.txt cannot be made (" + why + "): the lists will not be kept.";
+        return folders;
+    }
+    error = ListsFolderRefusal(folders.lists);
     return folders;
 }
 

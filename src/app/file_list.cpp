@@ -14,10 +14,6 @@
 
 namespace {
 
-std::string FileListPath(const std::string& appDir) {
-    return appDir + "/file.txt";
-}
-
 // Every way a row comes (a drop, a hand-over, file.txt) passes here: the one place a file is noted.
 void AppendFileRow(ListView& list, FileNotes& notes, const std::string& path) {
     const int row = list.InsertItem(list.GetItemCount(), SharedNameOf(path));
@@ -37,16 +33,17 @@ std::string GetFileSizeText(const std::string& path) {
     return std::to_string(GetFileSize(path));
 }
 
-std::vector<std::string> LoadFileList(ListView& list, FileNotes& notes, const std::string& appDir) {
-    std::vector<std::string> refused;
-    for (const std::string& path : ReadListFile(FileListPath(appDir))) {
+ListFileRead LoadFileList(ListView& list, FileNotes& notes, const std::string& appDir,
+                          std::vector<std::string>& unlisted) {
+    const ListFileRead read = ReadListFile(appDir, FILE_LIST_NAME);
+    for (const std::string& path : read.lines) {
         if (IsListablePath(path)) {
             AppendFileRow(list, notes, path);
         } else {
-            refused.push_back(path);
+            unlisted.push_back(path);
         }
     }
-    return refused;
+    return read;
 }
 
 bool SaveFileList(const ListView& list, const FileNotes& notes, const std::string& appDir) {
@@ -57,7 +54,7 @@ bool SaveFileList(const ListView& list, const FileNotes& notes, const std::strin
         const auto note = notes.find(paths.back());
         identities.push_back(note == notes.end() ? FileIdentity{} : note->second);
     }
-    const bool saved = SaveListFile(FileListPath(appDir), FormatFileList(paths));
+    const bool saved = SaveListFile(appDir, FILE_LIST_NAME, FormatFileList(paths));
     const int error = errno;
     PublishSharedFiles(paths, identities);
     errno = error;

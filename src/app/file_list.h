@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "sharing/shared_file.h"
+#include "sharing/list_files.h"
 
 class ListView;
 class QMimeData;
+
+inline constexpr const char* FILE_LIST_NAME = "file.txt";
 
 enum FileColumn {
     FILE_COL_NAME = 0,
@@ -31,13 +34,15 @@ using FileNotes = std::map<std::string, FileIdentity>;
 std::int64_t GetFileSize(const std::string& path);
 std::string GetFileSizeText(const std::string& path);
 
-// Appends the paths of `appDir`/file.txt as rows (a listed file need not exist), without testing for
-// rows that are there, and notes their files in `notes`. A missing file loads nothing. Returns the lines
-// left out because they are not listable paths (IsListablePath: a hand-edited line with a control
-// byte), for the window to name.
-std::vector<std::string> LoadFileList(ListView& list, FileNotes& notes, const std::string& appDir);
+// Appends the paths of file.txt in `appDir` as rows (a listed file need not exist), without testing for
+// rows that are there, and notes their files in `notes`; returns what ReadListFile found. A missing file,
+// or one that is not the user's alone, loads nothing. The lines that are not listable paths
+// (IsListablePath: a hand-edited line with a control byte) are left out and put in `unlisted`, for the
+// window to name.
+ListFileRead LoadFileList(ListView& list, FileNotes& notes, const std::string& appDir,
+                          std::vector<std::string>& unlisted);
 
-// Writes the first MAX_SHARED_FILES rows' paths to `appDir`/file.txt and publishes them to the server
+// Writes the first MAX_SHARED_FILES rows' paths to file.txt in `appDir` and publishes them to the server
 // with their notes (unknown for a path without one); publishes also when the file cannot be written
 // (the old file then stays as it was). Returns whether the file was written, with errno saying why not.
 bool SaveFileList(const ListView& list, const FileNotes& notes, const std::string& appDir);

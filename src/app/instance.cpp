@@ -17,6 +17,7 @@
 
 #include "app/app_folders.h"
 #include "platform/socket.h"
+#include "sharing/list_files.h"
 
 namespace {
 
@@ -172,16 +173,34 @@ InstanceStart InstanceStart::ClaimOrHandOver(const InstancePaths& paths, const H
         start.why = "the path of its local socket would be too long";
         return start;
     }
-    if (const std::string why = MakePrivateFolder(paths.lock.substr(0, paths.lock.rfind('/')));
-        !why.empty()) {
+    const std::size_t slash = paths.lock.rfind('/');
+    const std::string folder = paths.lock.substr(0, slash);
+    if (const std::string why = MakePrivateFolder(folder); !why.empty()) {
         start.why = why;
         return start;
     }
-    start.claim.m_lock =
-        UniqueFd(::open(paths.lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+    // Whoever else may write the folder could put a socket of their own there, to be handed the files,
+    // or hold a lock that keeps this start waiting.
+    std::string refused;
+    const UniqueFd dir = OpenUsersFolder(folder, refused);
+    if (!dir.IsOpen()) {
+        start.why = folder + ": " + (refused.empty() ? std::string(std::strerror(errno)) : refused);
+        return start;
+    }
+    start.claim.m_lock = UniqueFd(
+        ::openat(dir.Get(), paths.lock.c_str() + slash + 1, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
     const int lock = start.claim.m_lock.Get();
-    if (lock < 0) {
+    struct stat info {};
+    if (lock < 0 || ::fstat(lock, &info) != 0) {
         start.why = paths.lock + ": " + std::strerror(errno);
+        start.claim = {};
+        return start;
+    }
+    if (const std::string why =
+            S_ISREG(info.st_mode) ? WhyNotUsersAlone(info, ::getuid()) : "it is not a regular file";
+        !why.empty()) {
+        start.why = paths.lock + ": " + why;
+        start.claim = {};
         return start;
     }
     const std::string bytes = FormatHandOver(message);

@@ -9,9 +9,10 @@
 #include "platform/unique_fd.h"
 
 // Where the lock and the socket of a lists folder live: $XDG_RUNTIME_DIR/halvane when the runtime
-// folder is set, absolute and this user's alone (as the XDG rules make it), else the lists folder itself,
-// which is private too. Names carry a hash of the lists folder's path, so copies over other folders run
-// side by side. Empty when the socket's path would be too long for a local socket.
+// folder is set, absolute and this user's alone (as the XDG rules make it), else the lists folder itself.
+// Either is used only when it is the user's alone (ClaimOrHandOver checks). Names carry a hash of the lists
+// folder's path, so copies over other folders run side by side. Empty when the socket's path would be too
+// long for a local socket.
 struct InstancePaths {
     std::string lock;
     std::string socket;
@@ -54,7 +55,10 @@ struct InstanceStart {
     std::size_t leftOut = 0;  // kHandedOver: files the running program left out, its list being full
 
     // Claims the folder at `paths`, or hands `message` to the program that holds it. A holder that is
-    // still starting or ending is waited for, at most `limit` in all. Blocking; before the window exists.
+    // still starting or ending is waited for, at most `limit` in all. The folder of the lock and socket is
+    // made (mode 0700) when missing, and used only when it is the user's alone (OpenUsersFolder), as is
+    // the lock file (a regular file, never reached through a link): else kAlone, saying why. Blocking;
+    // before the window exists.
     static InstanceStart ClaimOrHandOver(const InstancePaths& paths, const HandOver& message,
                                          std::chrono::milliseconds limit);
 };

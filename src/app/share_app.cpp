@@ -205,17 +205,10 @@ int CShareApp::InitInstance(int argc, char** argv) {
     std::string folderError;
     const AppFolders folders = InitAppDir(place, folderError);
     if (!folderError.empty()) {
-        // Lists kept where nobody may write would be lost at the next start without a word.
-        const std::string text = "The folder for file.txt and user.txt cannot be made (" + folderError +
-                                 "): the lists will not be kept.";
-        std::fprintf(stderr, "halvane: %s\n", text.c_str());
-        ShowMessageBox(nullptr, text, BoxButtons::Ok, BoxIcon::Exclamation);
-        if (bEnded) {
-            return 0;
-        }
+        std::fprintf(stderr, "halvane: %s\n", folderError.c_str());
     }
 
-    CShareDlg dlg(nullptr, WindowServerHooks(std::move(bound)), folders.help);
+    CShareDlg dlg(nullptr, WindowServerHooks(std::move(bound)), folders.help, !folderError.empty());
     pDlg = &dlg;
     const HandOverReceiver receiver(claim.ListenFd(), [&dlg](const HandOver& message) {
         return dlg.OnOpenFiles(message.files, message.activationToken);
@@ -223,7 +216,14 @@ int CShareApp::InitInstance(int argc, char** argv) {
     if (!handOver.files.empty()) {
         dlg.OnDropFiles(handOver.files);
     }
-    dlg.exec();
+    // Told once the server runs, with the lists empty: a box before it would hold every client, those
+    // the owner is about to let in too, until the owner answers.
+    if (!folderError.empty()) {
+        ShowMessageBox(nullptr, folderError, BoxButtons::Ok, BoxIcon::Exclamation);
+    }
+    if (!bEnded) {
+        dlg.exec();
+    }
     pDlg = nullptr;
 
     // Workers blocked in a notification would keep StopServer waiting on this very thread.

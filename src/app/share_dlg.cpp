@@ -121,7 +121,7 @@ std::string HelpPageAddress(const std::string& folder) {
         .toStdString();
 }
 
-CShareDlg::CShareDlg(QWidget* parent, ServerHooks hooks, const std::string& helpFolder)
+CShareDlg::CShareDlg(QWidget* parent, ServerHooks hooks, const std::string& helpFolder, bool listsFolderTold)
     : QDialog(parent),
       m_link(this),
       m_fileList(this),
@@ -131,7 +131,10 @@ CShareDlg::CShareDlg(QWidget* parent, ServerHooks hooks, const std::string& help
       m_notify([this](unsigned message, const char* text) { return WindowProc(message, text); }, nullptr,
                [](unsigned message, const char* text) {
                    return message == WM_SERVER_NOTIFY && IsUserNotice(text);
-               }) {
+               }),
+      // The start's word on the folder stands for the first failed save's notice.
+      m_bFileSaveFailed(listsFolderTold),
+      m_bUserSaveFailed(listsFolderTold) {
     setWindowTitle(QStringLiteral("Halvane"));
     // A fixed-size window with a taskbar entry that can be minimised but not maximised.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -240,11 +243,12 @@ void CShareDlg::OnInitDialog() {
 
     // The lists are published before the server takes its first connection, so that a whitelisted
     // client resuming a download the moment the program starts is not challenged.
-    LoadUserList();
-    const std::vector<std::string> unlisted = LoadFileList();
+    const ListFileRead users = LoadUserList();
+    std::vector<std::string> unlisted;
+    const ListFileRead files = LoadFileList(unlisted);
     SaveFileList();
     SaveUserList();
-    TellLoadResult(unlisted);
+    TellLoadResult(users, files, unlisted);
 
     char szUrls[URL_LIST_SIZE] = {};
     m_hooks.start(szUrls, &m_notify, WM_SERVER_NOTIFY);
@@ -268,13 +272,20 @@ long CShareDlg::WindowProc(unsigned message, const char* text) {
     return 0;
 }
 
-std::vector<std::string> CShareDlg::LoadFileList() {
-    return ::LoadFileList(m_fileList, m_fileNotes, g_szAppDir);
+ListFileRead CShareDlg::LoadFileList(std::vector<std::string>& unlisted) {
+    return ::LoadFileList(m_fileList, m_fileNotes, g_szAppDir, unlisted);
 }
 
-void CShareDlg::TellLoadResult(const std::vector<std::string>& unlisted) {
+void CShareDlg::TellLoadResult(const ListFileRead& users, const ListFileRead& files,
+                               const std::vector<std::string>& unlisted) {
     std::string text;
     const auto paragraph = [&text](const std::string& part) { text += (text.empty() ? "" : "\n\n") + part; };
+    for (const auto& [name, read] : {std::pair{USER_LIST_NAME, &users}, std::pair{FILE_LIST_NAME, &files}}) {
+        if (read->outcome == ListFileRead::kNotLoaded) {
+            paragraph(std::string(name) + " in " + g_szAppDir + " was not loaded: " + read->why +
+                      ". Only a file of yours that nobody else may write is loaded; the next save replaces it.");
+        }
+    }
     if (!unlisted.empty()) {
         paragraph("file.txt has " + Counted(unlisted.size(), "line") +
                   " with a control character (such as a line break) in the name, which Halvane does not "
@@ -304,7 +315,7 @@ void CShareDlg::TellLoadResult(const std::vector<std::string>& unlisted) {
 
 bool CShareDlg::SaveFileList() {
     const bool saved = ::SaveFileList(m_fileList, m_fileNotes, g_szAppDir);
-    TellSaveResult("file.txt", saved, errno);
+    TellSaveResult(FILE_LIST_NAME, saved, errno);
     return saved;
 }
 
@@ -358,21 +369,26 @@ void CShareDlg::OnFileRemove() {
     SaveFileList();
 }
 
-void CShareDlg::LoadUserList() {
-    ::LoadUserList(m_userList, g_szAppDir);
+ListFileRead CShareDlg::LoadUserList() {
+    return ::LoadUserList(m_userList, g_szAppDir);
 }
 
 bool CShareDlg::SaveUserList() {
     const bool saved = ::SaveUserList(m_userList, g_szAppDir);
-    TellSaveResult("user.txt", saved, errno);
+    TellSaveResult(USER_LIST_NAME, saved, errno);
     return saved;
 }
 
 void CShareDlg::TellSaveResult(const char* list, bool saved, int error) {
-    bool& failed = std::strcmp(list, "file.txt") == 0 ? m_bFileSaveFailed : m_bUserSaveFailed;
+    bool& failed = std::strcmp(list, FILE_LIST_NAME) == 0 ? m_bFileSaveFailed : m_bUserSaveFailed;
     const bool told = m_bFileSaveFailed || m_bUserSaveFailed;
     failed = !saved;
     if (saved || told) {
+        return;
+    }
+    const std::string refusal = error == EPERM ? ListsFolderRefusal(g_szAppDir) : std::string();
+    if (!refusal.empty()) {
+        ShowNoticeBox(this, refusal);
         return;
     }
     ShowNoticeBox(this,

@@ -15,6 +15,7 @@
 #include "platform/gui_notify.h"
 #include "platform/netif.h"
 #include "server/listener.h"
+#include "sharing/list_files.h"
 #include "sharing/notify_text.h"
 
 class KnockNotifier;
@@ -54,10 +55,12 @@ std::string HelpPageAddress(const std::string& folder);
 class CShareDlg : public QDialog {
 public:
     // Builds the window and runs OnInitDialog, which starts the server. The link opens the help page
-    // in `helpFolder` (AppFolders::help; g_szAppDir when empty, as for a copy in its own folder). GUI
+    // in `helpFolder` (AppFolders::help; g_szAppDir when empty, as for a copy in its own folder).
+    // `listsFolderTold`: the start tells the owner itself that the lists folder cannot be used
+    // (InitAppDir's error), so the window's saves do not say it again until both lists are saved. GUI
     // thread.
     explicit CShareDlg(QWidget* parent = nullptr, ServerHooks hooks = ServerHooks::Real(),
-                       const std::string& helpFolder = {});
+                       const std::string& helpFolder = {}, bool listsFolderTold = false);
     // Stops the server first when it reports to this window: its workers hold the receiver, which goes
     // with the window. Aborts when they do not end, rather than let one use a freed receiver.
     ~CShareDlg() override;
@@ -94,9 +97,9 @@ public:
     TransferProgressView* m_progress = nullptr;
     KnockNotifier* m_knocks = nullptr;
 
-    // The file list (shared files).
-    // Returns the lines of file.txt left out (not listable paths).
-    std::vector<std::string> LoadFileList();
+    // The file list (shared files). A load returns what it found in file.txt, and puts in `unlisted` the
+    // lines left out (not listable paths).
+    ListFileRead LoadFileList(std::vector<std::string>& unlisted);
     bool SaveFileList();
     // Adds the files, saves and publishes, and tells the owner in a notice of the files refused or left
     // out (past MAX_SHARED_FILES); returns what the drop did.
@@ -111,8 +114,8 @@ public:
     void OnRclickFileList(const QPoint& at = QCursor::pos());
     void OnFileRemove();
 
-    // The user list (who may download).
-    void LoadUserList();
+    // The user list (who may download). A load returns what it found in user.txt.
+    ListFileRead LoadUserList();
     bool SaveUserList();
     void OnRclickUserList(const QPoint& at = QCursor::pos());
     void OnUserAdd();
@@ -136,12 +139,14 @@ private:
     // Sets the status of row `row` (nothing when -1) and saves and publishes the list.
     void SetUserStatusAt(int row, const char* status);
     void PlaceKeys();
-    // After a save of `list` (file.txt or user.txt): tells the owner of a failure, once until that list
-    // is saved again; the rows stay as they are, to be saved with the next change. `error` is errno.
+    // After a save of `list` (FILE_LIST_NAME or USER_LIST_NAME): tells the owner of a failure, once until
+    // both lists are saved again; the rows stay as they are, to be saved with the next change. `error` is
+    // errno; for a folder that is not the user's alone (EPERM) the notice says what is wrong with it.
     void TellSaveResult(const char* list, bool saved, int error);
-    // After the lists are loaded and saved at start: one notice naming the file.txt lines left out, the
-    // rows past the limits, if any.
-    void TellLoadResult(const std::vector<std::string>& unlisted);
+    // After the lists are loaded and saved at start, one notice of what the owner should know: list files
+    // that were there but not loaded, file.txt lines left out, rows past the limits.
+    void TellLoadResult(const ListFileRead& users, const ListFileRead& files,
+                        const std::vector<std::string>& unlisted);
     // Tells the owner that `address` was not given `status` because MAX_ALLOWED_ADDRS are allowed.
     void TellAllowedLimit(const std::string& address, const char* status);
 

@@ -7,19 +7,13 @@
 #include "sharing/list_files.h"
 #include "sharing/published_tables.h"
 
-namespace {
-
-std::string UserListPath(const std::string& appDir) {
-    return appDir + "/user.txt";
-}
-
-}  // namespace
-
-void LoadUserList(ListView& list, const std::string& appDir) {
-    for (const std::string& line : ReadListFile(UserListPath(appDir))) {
+ListFileRead LoadUserList(ListView& list, const std::string& appDir) {
+    const ListFileRead read = ReadListFile(appDir, USER_LIST_NAME);
+    for (const std::string& line : read.lines) {
         const UserLine user = SplitUserLine(line);
         AppendUserRow(list, user.address, user.info, STATUS_WHITELIST);
     }
+    return read;
 }
 
 namespace {
@@ -37,7 +31,7 @@ std::vector<UserRow> RowsOf(const ListView& list) {
 
 bool SaveUserList(const ListView& list, const std::string& appDir) {
     const UserListSave save = GatherUserList(RowsOf(list));
-    const bool saved = SaveListFile(UserListPath(appDir), save.fileText);
+    const bool saved = SaveListFile(appDir, USER_LIST_NAME, save.fileText);
     const int error = errno;
     PublishAllowedAddrs(save.addrs);
     errno = error;

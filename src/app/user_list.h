@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "sharing/list_files.h"
+
 class ListView;
+
+inline constexpr const char* USER_LIST_NAME = "user.txt";
 
 enum UserColumn { USER_COL_ADDRESS = 0, USER_COL_INFO = 1, USER_COL_STATUS = 2 };
 
@@ -13,10 +17,11 @@ inline constexpr const char* STATUS_ENABLED = "Enabled";
 inline constexpr const char* STATUS_DISABLED = "Disabled";
 inline constexpr const char* STATUS_WHITELIST = "Whitelist";
 
-// Appends the lines of `appDir`/user.txt as "Whitelist" rows. A missing file loads nothing.
-void LoadUserList(ListView& list, const std::string& appDir);
+// Appends the lines of user.txt in `appDir` as "Whitelist" rows; returns what ReadListFile found (its
+// lines are the rows). A missing file, or one that is not the user's alone, loads nothing.
+ListFileRead LoadUserList(ListView& list, const std::string& appDir);
 
-// Writes the "Whitelist" rows to `appDir`/user.txt and publishes the "Enabled" and "Whitelist"
+// Writes the "Whitelist" rows to user.txt in `appDir` and publishes the "Enabled" and "Whitelist"
 // addresses, up to MAX_ALLOWED_ADDRS of them; publishes also when the file cannot be written.
 // Returns whether the file was written, with errno saying why not.
 bool SaveUserList(const ListView& list, const std::string& appDir);

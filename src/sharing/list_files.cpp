@@ -8,16 +8,11 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <memory>
+#include <cstring>
 
-#include "platform/unique_fd.h"
 #include "sharing/published_tables.h"
 
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
 
 bool WriteAll(int fd, std::string_view content) {
     while (!content.empty()) {
@@ -35,14 +30,54 @@ bool IsControlByte(char c) {
     return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
 }
 
-std::string DirectoryOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+// The whole content of `fd`; false, with errno, when a read fails.
+bool ReadAll(int fd, std::string& bytes) {
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+// The mode bits as chmod and ls -l give them in octal, the sticky, set-id bits included.
+std::string OctalMode(mode_t mode) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode & 07777));
+    return text;
 }
 
 }  // namespace
+
+std::string WhyNotUsersAlone(const struct stat& info, uid_t uid) {
+    if (info.st_uid != uid) {
+        return "it belongs to uid " + std::to_string(info.st_uid);
+    }
+    if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        return "other users may write it (mode " + OctalMode(info.st_mode) + ")";
+    }
+    return {};
+}
+
+UniqueFd OpenUsersFolder(const std::string& dir, std::string& refused) {
+    refused.clear();
+    UniqueFd fd(::open(dir.empty() ? "/" : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    struct stat info {};
+    if (!fd.IsOpen() || ::fstat(fd.Get(), &info) != 0) {
+        return {};
+    }
+    refused = WhyNotUsersAlone(info, ::getuid());
+    if (!refused.empty()) {
+        errno = EPERM;
+        return {};
+    }
+    return fd;
+}
 
 std::vector<std::string> SplitListLines(std::string_view bytes) {
     std::vector<std::string> lines;
@@ -60,25 +95,61 @@ std::vector<std::string> SplitListLines(std::string_view bytes) {
     return lines;
 }
 
-std::vector<std::string> ReadListFile(const std::string& path) {
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        return {};
+ListFileRead ReadListFile(const std::string& folder, const char* name) {
+    ListFileRead read;
+    std::string refused;
+    const UniqueFd dir = OpenUsersFolder(folder, refused);
+    if (!dir.IsOpen()) {
+        read.outcome = ListFileRead::kNoFolder;
+        read.why = refused.empty() ? std::strerror(errno) : refused;
+        return read;
+    }
+    // O_NOFOLLOW: a link could name any file the owner may read (a private key) as the list. O_NONBLOCK:
+    // a FIFO would hold the open until someone writes to it. O_NOCTTY: a terminal never becomes ours.
+    const UniqueFd file(::openat(dir.Get(), name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file.IsOpen()) {
+        const int error = errno;
+        read.outcome = error == ENOENT ? ListFileRead::kAbsent : ListFileRead::kNotLoaded;
+        if (error != ENOENT) {
+            read.why = error == ELOOP ? "it is a symbolic link"
+                                      : "it cannot be opened: " + std::string(std::strerror(error));
+        }
+        return read;
+    }
+    read.outcome = ListFileRead::kNotLoaded;
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0) {
+        read.why = "it cannot be read: " + std::string(std::strerror(errno));
+        return read;
+    }
+    read.why = S_ISREG(info.st_mode) ? WhyNotUsersAlone(info, ::getuid()) : "it is not a regular file";
+    if (!read.why.empty()) {
+        return read;
     }
     std::string bytes;
-    char buffer[65536];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;) {
-        bytes.append(buffer, n);
+    if (!ReadAll(file.Get(), bytes)) {
+        read.why = "it cannot be read: " + std::string(std::strerror(errno));
+        return read;
     }
-    return SplitListLines(bytes);
+    read.outcome = ListFileRead::kLoaded;
+    read.lines = SplitListLines(bytes);
+    return read;
 }
 
-bool SaveListFile(const std::string& path, std::string_view content) {
-    // A name of its own per save; O_EXCL never takes over a file that is there. The new file replaces
-    // the old one mode and all, so a list that an earlier version left readable by others turns private.
+bool SaveListFile(const std::string& folder, const char* name, std::string_view content) {
+    std::string refused;
+    const UniqueFd dir = OpenUsersFolder(folder, refused);
+    if (!dir.IsOpen()) {
+        return false;
+    }
+    // A name of its own per save; O_EXCL never takes over a file (or a link) that is there. The new file
+    // replaces the old one mode and all, so a list that an earlier version left readable by others turns
+    // private.
     static std::atomic<unsigned> s_counter{0};
-    const std::string temp = path + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(++s_counter);
-    UniqueFd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    const std::string temp =
+        std::string(name) + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(++s_counter);
+    UniqueFd fd(
+        ::openat(dir.Get(), temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (fd.Get() < 0) {
         return false;
     }
@@ -88,19 +159,18 @@ bool SaveListFile(const std::string& path, std::string_view content) {
         written = false;
         error = errno;
     }
-    if (written && ::rename(temp.c_str(), path.c_str()) != 0) {
+    // renameat replaces the name itself: a link planted there is replaced, never written through.
+    if (written && ::renameat(dir.Get(), temp.c_str(), dir.Get(), name) != 0) {
         written = false;
         error = errno;
     }
     if (!written) {
-        ::unlink(temp.c_str());
+        ::unlinkat(dir.Get(), temp.c_str(), 0);
         errno = error;
         return false;
     }
     // The rename itself is on disk only once the folder is.
-    UniqueFd dir(::open(DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.Get() >= 0)
-        ::fsync(dir.Get());
+    ::fsync(dir.Get());
     return true;
 }
 

@@ -1,25 +1,62 @@
-// The two files the lists are kept in, beside the executable: file.txt (one shared path per line) and
-// user.txt (one whitelisted address, a space and its user information per line). Lines end with CR LF;
-// the text is the bytes the file system and the operator gave, kept exactly.
+// The two files the lists are kept in: file.txt (one shared path per line) and user.txt (one
+// whitelisted address, a space and its user information per line). Lines end with CR LF; the text is the
+// bytes the file system and the operator gave, kept exactly. Both are read and written only through a
+// folder that is the user's alone, whose descriptor is opened once per read or save: a file another
+// local user could have put there would decide what is shared and with whom.
 #pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The lines of a file, read as bytes: each line loses the LF that ends it and a CR before that LF, and
-// no more (a last line without a line end is taken as it is). Empty lines are skipped. A file that
-// cannot be opened gives no lines.
-std::vector<std::string> ReadListFile(const std::string& path);
+#include "platform/unique_fd.h"
+
+// Why a folder or a file whose status is `info` is not the user `uid`'s alone: "" when `uid` owns it and
+// neither its group nor other users may write it (a sticky bit does not help: it keeps others from
+// renaming what is there, not from adding); else a few words for the owner, naming its owner ("it
+// belongs to uid 4343") or its mode ("other users may write it (mode 1777)"). Pure.
+std::string WhyNotUsersAlone(const struct stat& info, uid_t uid);
+
+// The folder `dir` opened for one read or save: an open descriptor when it is a directory that is the
+// real user's (getuid) alone. A symbolic link to a directory is followed: what is checked is the
+// directory the descriptor holds, through which every file is then reached. Otherwise not open, with
+// errno EPERM and `refused` set (WhyNotUsersAlone) for a directory that is not the user's alone, or
+// errno as the open left it (ENOENT, ENOTDIR, EACCES...) and `refused` empty.
+UniqueFd OpenUsersFolder(const std::string& dir, std::string& refused);
+
+// What a read of a list file found.
+struct ListFileRead {
+    enum Outcome {
+        kLoaded,     // `lines` holds the file's lines
+        kAbsent,     // the folder holds no file of that name: nothing to load
+        kNoFolder,   // the folder cannot be opened, or is not the user's alone: nothing read
+        kNotLoaded,  // the name is taken by something that is not a file of the user's alone, or that
+                     // cannot be read: nothing loaded, and the next save replaces it
+    };
+    Outcome outcome = kAbsent;
+    std::vector<std::string> lines;
+    std::string why;  // kNoFolder, kNotLoaded: in a few words for the owner
+};
+
+// Reads the list file `name` in `folder` through the folder's descriptor (OpenUsersFolder): only a
+// regular file that is the user's alone (WhyNotUsersAlone) is loaded; a symbolic link is not followed and
+// a FIFO is not waited on. Each line loses the LF that ends it and a CR before that LF, and no more (a
+// last line without a line end is taken as it is); empty lines are skipped.
+ListFileRead ReadListFile(const std::string& folder, const char* name);
 // The same rule over bytes already read.
 std::vector<std::string> SplitListLines(std::string_view bytes);
 
-// Writes `content` as the whole new file at `path`: into a new file beside it, flushed to disk, then
-// renamed over the old one, so that a crash, a kill or a full disk leaves either the old file or the
-// new one, never a part. The file is the user's alone (mode 0600): user.txt holds what clients typed as
-// passwords. Returns false, with errno saying why, when any step fails; the old file is then untouched.
-bool SaveListFile(const std::string& path, std::string_view content);
+// Writes `content` as the whole new file `name` in `folder`, through the folder's descriptor
+// (OpenUsersFolder): into a new file beside it (created afresh, never one that is there), flushed to
+// disk, renamed over the old one, and the folder flushed, so that a crash, a kill or a full disk leaves
+// either the old file or the new one, never a part. The file is the user's alone (mode 0600): user.txt
+// holds what clients typed as passwords. Returns false, with errno saying why, when any step fails (EPERM:
+// the folder is not the user's alone); the old file is then untouched.
+bool SaveListFile(const std::string& folder, const char* name, std::string_view content);
 
 // `text` with every control byte (below 0x20, and 0x7F) replaced by '?': one byte for one, so nothing
 // shifts; visible, so the owner sees that something unprintable was sent; and neither a line break nor

@@ -11,7 +11,10 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -218,6 +221,82 @@ TEST(InstancePaths, InThePrivateRuntimeFolderElseHiddenBesideTheLists) {
     // A local socket's path holds at most 107 bytes: a longer one means no single program here.
     EXPECT_EQ(InstancePathsFor("/" + std::string(100, 'x'), nullptr).socket, "");
     std::filesystem::remove_all(dir);
+}
+
+// The lock and socket go only into a folder of the user's alone, and the lock is the user's own file:
+// else the start runs alone, saying why, and leaves the folder as it found it.
+TEST(InstanceStart, RunsAloneBesideAFolderOrLockNotTheUsersAlone) {
+    const bool root = ::geteuid() == 0;
+    char name[] = "/tmp/hv-XXXXXX";
+    ASSERT_NE(::mkdtemp(name), nullptr);
+    const std::filesystem::path dir = name;
+    const struct {
+        const char* name;
+        unsigned mode;         // of the lists folder, which holds the lock without a runtime folder
+        const char* lockLink;  // the lock's name is a link to this (in `dir`); null: no such link
+        bool foreignFolder;    // the folder belongs to uid 4343 (root only)
+        bool foreignLock;      // a lock file of uid 4343's is there (root only)
+        InstanceStart::Outcome outcome;
+        std::string why;  // after the folder's or the lock's path and ": "
+    } rows[] = {
+        {"private folder", 0700, nullptr, false, false, InstanceStart::kFirst, ""},
+        {"folder others may read", 0755, nullptr, false, false, InstanceStart::kFirst, ""},
+        {"group may write", 0775, nullptr, false, false, InstanceStart::kAlone,
+         "other users may write it (mode 0775)"},
+        {"1777 folder", 01777, nullptr, false, false, InstanceStart::kAlone,
+         "other users may write it (mode 1777)"},
+        {"lock is a link", 0700, "elsewhere", false, false, InstanceStart::kAlone, std::strerror(ELOOP)},
+        {"another user's folder", 0755, nullptr, true, false, InstanceStart::kAlone,
+         "it belongs to uid 4343"},
+        {"another user's lock", 0700, nullptr, false, true, InstanceStart::kAlone, "it belongs to uid 4343"},
+    };
+    int i = 0;
+    std::string leftOut;
+    const auto names = [](const std::filesystem::path& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    for (const auto& row : rows) {
+        if ((row.foreignFolder || row.foreignLock) && !root) {
+            leftOut += std::string(leftOut.empty() ? "" : ", ") + row.name;
+            continue;
+        }
+        const std::filesystem::path lists = dir / std::to_string(i++);
+        std::filesystem::create_directory(lists);
+        const InstancePaths paths = InstancePathsFor(lists.string(), nullptr);
+        if (row.lockLink != nullptr) {
+            std::ofstream(dir / row.lockLink) << "kept";
+            std::filesystem::create_symlink(dir / row.lockLink, paths.lock);
+        }
+        if (row.foreignLock) {
+            std::ofstream(paths.lock).flush();
+            ASSERT_EQ(::chown(paths.lock.c_str(), 4343, 4343), 0);
+        }
+        std::filesystem::permissions(lists, std::filesystem::perms(row.mode));
+        if (row.foreignFolder) {
+            ASSERT_EQ(::chown(lists.c_str(), 4343, 4343), 0);
+        }
+        const std::vector<std::string> before = names(lists);
+        InstanceStart start = InstanceStart::ClaimOrHandOver(paths, {}, std::chrono::seconds(10));
+        EXPECT_EQ(start.outcome, row.outcome) << row.name;
+        if (row.outcome == InstanceStart::kFirst) {
+            EXPECT_GE(start.claim.ListenFd(), 0) << row.name;
+            EXPECT_TRUE(std::filesystem::is_socket(paths.socket)) << row.name;
+            continue;
+        }
+        const bool lockFault = row.lockLink != nullptr || row.foreignLock;
+        EXPECT_EQ(start.why, (lockFault ? paths.lock : lists.string()) + ": " + row.why) << row.name;
+        EXPECT_EQ(start.claim.ListenFd(), -1) << row.name;
+        EXPECT_EQ(names(lists), before) << row.name;
+    }
+    std::filesystem::remove_all(dir);
+    if (!leftOut.empty()) {
+        GTEST_SKIP() << "another user's folder or file needs root: left out " << leftOut;
+    }
 }
 
 // The running program's socket against what other processes of the user may send.

@@ -2,9 +2,12 @@
 // earlier test.
 #pragma once
 
+#include <QMessageBox>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/app_folders.h"
 #include "app/share_dlg.h"
@@ -37,3 +40,12 @@ struct FakeServer {
                 [this] { return status; }};
     }
 };
+
+// The notices the window shows beside itself (they block nothing): their texts, oldest first.
+inline std::vector<std::string> Notices(const CShareDlg& dlg) {
+    std::vector<std::string> texts;
+    for (const QMessageBox* box : dlg.findChildren<QMessageBox*>()) {
+        texts.push_back(box->text().toStdString());
+    }
+    return texts;
+}

@@ -32,14 +32,16 @@ capabilities)
     cp "$program" "$work/bin/halvane"
     setcap cap_net_bind_service=+ep "$work/bin/halvane" 2>"$work/setcap.err" ||
         { echo "SKIP: this file system keeps no file capabilities: $(cat "$work/setcap.err")"; exit 77; }
-    # The lists stay beside the copy: its folder is the user's.
+    # The lists stay beside the copy for the user whose folder it is; root, who does not own it, keeps
+    # them in the home folder given below.
     chown "$user:$group" "$work/bin"
+    mkdir -m 700 "$work/root-home"
     [ "$(cat /proc/sys/net/ipv4/ip_unprivileged_port_start)" -gt 80 ] ||
         { echo "FAIL: port 80 needs no privilege in this namespace"; exit 1; }
 
     run() {  # WHO EXPECTED-MASK
         if [ "$1" = root ]; then
-            env -i PATH=/usr/bin:/bin HOME=/root QT_QPA_PLATFORM=offscreen "$work/bin/halvane" >"$work/out" 2>&1 &
+            env -i PATH=/usr/bin:/bin HOME="$work/root-home" QT_QPA_PLATFORM=offscreen "$work/bin/halvane" >"$work/out" 2>&1 &
         else
             setpriv --reuid="$user" --regid="$group" --clear-groups \
                 env -i PATH=/usr/bin:/bin HOME=/nonexistent QT_QPA_PLATFORM=offscreen \

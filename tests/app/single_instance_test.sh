@@ -47,9 +47,13 @@ export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/halvane-test-bus
 unset XDG_ACTIVATION_TOKEN DESKTOP_STARTUP_ID
 listening() { [ -n "$(ss -Hltn "sport = :$1")" ]; }
 # The running programs made from this test's copies.
+# Only those in this test's network namespace: another run of the test beside this one binds its own copy
+# over the same path in a namespace of its own.
+own_net=$(readlink /proc/self/ns/net)
 programs() {
     local p
     for p in /proc/[0-9]*; do
+        [ "$(readlink "$p/ns/net" 2>/dev/null)" = "$own_net" ] || continue
         case $(readlink "$p/exe" 2>/dev/null) in "$installed" | "$work"/*/halvane) echo "${p#/proc/}" ;; esac
     done
 }

@@ -38,6 +38,7 @@
 #include "fake_notifications.h"
 #include "list_rows.h"
 #include "modal.h"
+#include "offline_window.h"
 #include "sharing/list_files.h"
 
 namespace {
@@ -141,15 +142,6 @@ public:
     std::unique_ptr<CShareDlg> m_dlg;
     std::uint16_t m_port = 0;
 };
-
-// The notices the window shows beside itself (they block nothing): their texts, oldest first.
-std::vector<std::string> Notices(const CShareDlg& dlg) {
-    std::vector<std::string> texts;
-    for (const QMessageBox* box : dlg.findChildren<QMessageBox*>()) {
-        texts.push_back(box->text().toStdString());
-    }
-    return texts;
-}
 
 TEST_F(WindowListsTest, StartLoadsBothFilesRewritesThemAndPublishes) {
     std::string files;

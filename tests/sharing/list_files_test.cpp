@@ -1,19 +1,26 @@
 #include "sharing/list_files.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 
 #include "test_util.h"
 
 namespace {
+
+// A uid that no test runs as: the other local user who may have written a folder or a file.
+constexpr uid_t kOtherUser = 4343;
 
 class ListFileTest : public testing::Test {
 protected:
@@ -30,25 +37,34 @@ protected:
         std::ifstream in(Path(name), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
     std::filesystem::path m_dir;
 };
 
 TEST_F(ListFileTest, ReadsLinesKeepingTheirBytes) {
     const std::string longLine(3000, 'x');
     Write("file.txt", "/a/b c.txt\r\n\r\n/\xff\xfe/\xe9t\xe9\r\n/lf/only\n" + longLine + "\r\n/last/unended");
-    EXPECT_EQ(ReadListFile(Path("file.txt")),
-              (std::vector<std::string>{"/a/b c.txt", "/\xff\xfe/\xe9t\xe9", "/lf/only", longLine,
-                                        "/last/unended"}));
-    EXPECT_TRUE(ReadListFile(Path("missing.txt")).empty());
+    const ListFileRead read = ReadListFile(m_dir.string(), "file.txt");
+    EXPECT_EQ(read.outcome, ListFileRead::kLoaded);
+    EXPECT_EQ(read.lines, (std::vector<std::string>{"/a/b c.txt", "/\xff\xfe/\xe9t\xe9", "/lf/only", longLine,
+                                                    "/last/unended"}));
+    EXPECT_EQ(ReadListFile(m_dir.string(), "missing.txt").outcome, ListFileRead::kAbsent);
 }
 
 TEST_F(ListFileTest, SaveReplacesTheWholeFileAndLeavesNothingBeside) {
     Write("file.txt", "old contents that are longer\r\n");
-    ASSERT_TRUE(SaveListFile(Path("file.txt"), "/new\r\n"));
+    ASSERT_TRUE(SaveListFile(m_dir.string(), "file.txt", "/new\r\n"));
     EXPECT_EQ(Read("file.txt"), "/new\r\n");
-    ASSERT_TRUE(SaveListFile(Path("file.txt"), ""));
+    ASSERT_TRUE(SaveListFile(m_dir.string(), "file.txt", ""));
     EXPECT_EQ(Read("file.txt"), "");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir), {}), 1);
+    EXPECT_EQ(Names(), std::vector<std::string>{"file.txt"});
 }
 
 TEST_F(ListFileTest, SavedFilesAreTheUsersAlone) {
@@ -56,7 +72,7 @@ TEST_F(ListFileTest, SavedFilesAreTheUsersAlone) {
     Write("user.txt", "old\r\n");
     std::filesystem::permissions(Path("user.txt"), std::filesystem::perms(0644));
     const mode_t umask = ::umask(0);
-    const bool saved = SaveListFile(Path("user.txt"), "1.2.3.4 ann:pw\r\n");
+    const bool saved = SaveListFile(m_dir.string(), "user.txt", "1.2.3.4 ann:pw\r\n");
     ::umask(umask);
     ASSERT_TRUE(saved);
     struct stat info {};
@@ -69,7 +85,7 @@ TEST_F(ListFileTest, FailedSaveKeepsTheOldFile) {
         // Root writes into read-only folders; a path below a regular file fails for everyone.
         Write("plain", "x");
         errno = 0;
-        EXPECT_FALSE(SaveListFile(Path("plain") + "/file.txt", "/new\r\n"));
+        EXPECT_FALSE(SaveListFile(Path("plain"), "file.txt", "/new\r\n"));
         EXPECT_EQ(errno, ENOTDIR);
         return;
     }
@@ -77,9 +93,195 @@ TEST_F(ListFileTest, FailedSaveKeepsTheOldFile) {
     std::filesystem::permissions(m_dir,
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     errno = 0;
-    EXPECT_FALSE(SaveListFile(Path("file.txt"), "/new\r\n"));
+    EXPECT_FALSE(SaveListFile(m_dir.string(), "file.txt", "/new\r\n"));
     EXPECT_EQ(errno, EACCES);
     EXPECT_EQ(Read("file.txt"), "/old\r\n");
+}
+
+// Whose a folder or file is, and who else may write it, from its status alone.
+TEST(WhyNotUsersAlone, OwnerAndWriteBits) {
+    const struct {
+        const char* name;
+        uid_t owner;
+        mode_t mode;
+        const char* why;
+    } rows[] = {
+        {"private folder", 1000, S_IFDIR | 0700, ""},
+        {"folder others may read", 1000, S_IFDIR | 0755, ""},
+        {"sticky private folder", 1000, S_IFDIR | 01700, ""},
+        {"private file", 1000, S_IFREG | 0600, ""},
+        {"file others may read", 1000, S_IFREG | 0644, ""},
+        {"group may write", 1000, S_IFDIR | 0775, "other users may write it (mode 0775)"},
+        {"group alone may write", 1000, S_IFDIR | 0720, "other users may write it (mode 0720)"},
+        {"others alone may write", 1000, S_IFDIR | 0702, "other users may write it (mode 0702)"},
+        {"anyone may write", 1000, S_IFDIR | 0777, "other users may write it (mode 0777)"},
+        {"sticky folder anyone may write", 1000, S_IFDIR | 01777, "other users may write it (mode 1777)"},
+        {"file anyone may write", 1000, S_IFREG | 0666, "other users may write it (mode 0666)"},
+        {"another user's private folder", 4343, S_IFDIR | 0700, "it belongs to uid 4343"},
+        {"root's folder", 0, S_IFDIR | 0755, "it belongs to uid 0"},
+        {"another user's open folder", 4343, S_IFDIR | 0777, "it belongs to uid 4343"},
+    };
+    for (const auto& row : rows) {
+        struct stat info {};
+        info.st_uid = row.owner;
+        info.st_mode = row.mode;
+        EXPECT_EQ(WhyNotUsersAlone(info, 1000), row.why) << row.name;
+    }
+}
+
+// The folder check on real folders: what OpenUsersFolder opens, and what it says of the rest.
+TEST_F(ListFileTest, OpensOnlyAFolderOfTheUsersAlone) {
+    const struct {
+        const char* name;
+        mode_t mode;       // 0: not a folder made here
+        const char* open;  // the name opened: a folder, or a link or a file beside them
+        bool opened;
+        int error;
+        const char* refused;
+    } rows[] = {
+        {"0700", 0700, "0700", true, 0, ""},
+        {"0755", 0755, "0755", true, 0, ""},
+        {"0775", 0775, "0775", false, EPERM, "other users may write it (mode 0775)"},
+        {"0777", 0777, "0777", false, EPERM, "other users may write it (mode 0777)"},
+        {"1777", 01777, "1777", false, EPERM, "other users may write it (mode 1777)"},
+        // A link is followed: what counts is the folder the descriptor holds, as every file is reached
+        // through it (a link kept in a dotfiles folder, for instance, works).
+        {"link to 0700", 0, "link-0700", true, 0, ""},
+        {"link to 1777", 0, "link-1777", false, EPERM, "other users may write it (mode 1777)"},
+        {"regular file", 0, "plain", false, ENOTDIR, ""},
+        {"missing", 0, "missing", false, ENOENT, ""},
+    };
+    for (const auto& row : rows) {
+        if (row.mode != 0) {
+            std::filesystem::create_directory(m_dir / row.name);
+            std::filesystem::permissions(m_dir / row.name, std::filesystem::perms(row.mode));
+        }
+    }
+    std::filesystem::create_directory_symlink(m_dir / "0700", m_dir / "link-0700");
+    std::filesystem::create_directory_symlink(m_dir / "1777", m_dir / "link-1777");
+    Write("plain", "x");
+    for (const auto& row : rows) {
+        std::string refused = "left over";
+        errno = 0;
+        const UniqueFd fd = OpenUsersFolder(Path(row.open), refused);
+        EXPECT_EQ(fd.IsOpen(), row.opened) << row.name;
+        if (!row.opened) {
+            EXPECT_EQ(errno, row.error) << row.name;
+        }
+        EXPECT_EQ(refused, row.refused) << row.name;
+    }
+}
+
+TEST_F(ListFileTest, AnotherUsersFolderIsNeitherReadNorWritten) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "giving the folder to another user needs root";
+    }
+    Write("user.txt", "127.0.0.7 me\r\n");
+    ASSERT_EQ(::chown(m_dir.c_str(), kOtherUser, kOtherUser), 0);
+    std::string refused;
+    EXPECT_FALSE(OpenUsersFolder(m_dir.string(), refused).IsOpen());
+    EXPECT_EQ(refused, "it belongs to uid 4343");
+    const ListFileRead read = ReadListFile(m_dir.string(), "user.txt");
+    EXPECT_EQ(read.outcome, ListFileRead::kNoFolder);
+    EXPECT_EQ(read.why, "it belongs to uid 4343");
+    EXPECT_TRUE(read.lines.empty());
+    errno = 0;
+    EXPECT_FALSE(SaveListFile(m_dir.string(), "user.txt", "10.0.0.1 x\r\n"));
+    EXPECT_EQ(errno, EPERM);
+    EXPECT_EQ(Read("user.txt"), "127.0.0.7 me\r\n");
+    EXPECT_EQ(Names(), std::vector<std::string>{"user.txt"});
+}
+
+TEST_F(ListFileTest, AFolderOthersMayWriteIsNeitherReadNorWritten) {
+    for (const auto mode :
+         {std::filesystem::perms(0775), std::filesystem::perms(0777), std::filesystem::perms(01777)}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        std::filesystem::permissions(m_dir, std::filesystem::perms::owner_all);
+        Write("file.txt", "/home/ann/.ssh/id_rsa\r\n");
+        Write("user.txt", "127.0.0.7 me\r\n");
+        std::filesystem::permissions(m_dir, mode);
+        const ListFileRead read = ReadListFile(m_dir.string(), "user.txt");
+        EXPECT_EQ(read.outcome, ListFileRead::kNoFolder);
+        EXPECT_TRUE(read.lines.empty());
+        errno = 0;
+        EXPECT_FALSE(SaveListFile(m_dir.string(), "file.txt", "/new\r\n"));
+        EXPECT_EQ(errno, EPERM);
+        EXPECT_EQ(Read("file.txt"), "/home/ann/.ssh/id_rsa\r\n");
+        EXPECT_EQ(Names(), (std::vector<std::string>{"file.txt", "user.txt"}));
+    }
+}
+
+// What may stand under a list's name in a folder of the user's: only a regular file of the user's
+// alone is loaded.
+TEST_F(ListFileTest, LoadsOnlyARegularFileOfTheUsersAlone) {
+    // The owner's private file, which a link or another user's list could name.
+    Write("id_rsa", "/secret\r\n");
+    std::filesystem::create_symlink(Path("id_rsa"), Path("link.txt"));
+    std::filesystem::create_directory(Path("dir.txt"));
+    Write("open.txt", "/shared\r\n");
+    std::filesystem::permissions(Path("open.txt"), std::filesystem::perms(0666));
+    Write("readable.txt", "/a\r\n");
+    std::filesystem::permissions(Path("readable.txt"), std::filesystem::perms(0644));
+    const struct {
+        const char* name;
+        ListFileRead::Outcome outcome;
+        std::vector<std::string> lines;
+        const char* why;
+    } rows[] = {
+        {"readable.txt", ListFileRead::kLoaded, {"/a"}, ""},
+        {"id_rsa", ListFileRead::kLoaded, {"/secret"}, ""},
+        {"missing.txt", ListFileRead::kAbsent, {}, ""},
+        {"link.txt", ListFileRead::kNotLoaded, {}, "it is a symbolic link"},
+        {"dir.txt", ListFileRead::kNotLoaded, {}, "it is not a regular file"},
+        {"open.txt", ListFileRead::kNotLoaded, {}, "other users may write it (mode 0666)"},
+    };
+    for (const auto& row : rows) {
+        const ListFileRead read = ReadListFile(m_dir.string(), row.name);
+        EXPECT_EQ(read.outcome, row.outcome) << row.name;
+        EXPECT_EQ(read.lines, row.lines) << row.name;
+        EXPECT_EQ(read.why, row.why) << row.name;
+    }
+}
+
+TEST_F(ListFileTest, AFifoIsNeitherWaitedOnNorRead) {
+    ASSERT_EQ(::mkfifo(Path("file.txt").c_str(), 0600), 0);
+    auto read = std::async(std::launch::async, [this] { return ReadListFile(m_dir.string(), "file.txt"); });
+    if (read.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "the read waits for a writer on the FIFO";
+        // A writer that comes and goes lets a waiting open, and a read after it, end.
+        const UniqueFd writer(::open(Path("file.txt").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+    }
+    const ListFileRead result = read.get();
+    EXPECT_EQ(result.outcome, ListFileRead::kNotLoaded);
+    EXPECT_TRUE(result.lines.empty());
+    EXPECT_EQ(result.why, "it is not a regular file");
+}
+
+TEST_F(ListFileTest, AnotherUsersFileIsNotLoaded) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "giving a file to another user needs root";
+    }
+    Write("user.txt", "127.0.0.7 me\r\n");
+    ASSERT_EQ(::chown(Path("user.txt").c_str(), kOtherUser, kOtherUser), 0);
+    const ListFileRead read = ReadListFile(m_dir.string(), "user.txt");
+    EXPECT_EQ(read.outcome, ListFileRead::kNotLoaded);
+    EXPECT_TRUE(read.lines.empty());
+    EXPECT_EQ(read.why, "it belongs to uid 4343");
+    // The save replaces it with a file of the user's.
+    ASSERT_TRUE(SaveListFile(m_dir.string(), "user.txt", "10.0.0.1 x\r\n"));
+    struct stat info {};
+    ASSERT_EQ(::stat(Path("user.txt").c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, ::getuid());
+    EXPECT_EQ(ReadListFile(m_dir.string(), "user.txt").lines, std::vector<std::string>{"10.0.0.1 x"});
+}
+
+TEST_F(ListFileTest, SaveReplacesALinkInsteadOfWritingThroughIt) {
+    Write("id_rsa", "PRIVATE\n");
+    std::filesystem::create_symlink(Path("id_rsa"), Path("file.txt"));
+    ASSERT_TRUE(SaveListFile(m_dir.string(), "file.txt", "/new\r\n"));
+    EXPECT_FALSE(std::filesystem::is_symlink(Path("file.txt")));
+    EXPECT_EQ(Read("file.txt"), "/new\r\n");
+    EXPECT_EQ(Read("id_rsa"), "PRIVATE\n");
 }
 
 TEST(SplitUserLine, SplitsAtTheFirstSpace) {
