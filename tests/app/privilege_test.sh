@@ -41,10 +41,10 @@ capabilities)
 
     run() {  # WHO EXPECTED-MASK
         if [ "$1" = root ]; then
-            env -i PATH=/usr/bin:/bin HOME="$work/root-home" QT_QPA_PLATFORM=offscreen "$work/bin/halvane" >"$work/out" 2>&1 &
+            env -i "${sanitizer_env[@]}" PATH=/usr/bin:/bin HOME="$work/root-home" QT_QPA_PLATFORM=offscreen "$work/bin/halvane" >"$work/out" 2>&1 &
         else
             setpriv --reuid="$user" --regid="$group" --clear-groups \
-                env -i PATH=/usr/bin:/bin HOME=/nonexistent QT_QPA_PLATFORM=offscreen \
+                env -i "${sanitizer_env[@]}" PATH=/usr/bin:/bin HOME=/nonexistent QT_QPA_PLATFORM=offscreen \
                 "$work/bin/halvane" >"$work/out" 2>&1 &
         fi
         local pid=$!
@@ -79,7 +79,7 @@ signal-at-start)
     # A folder the user cannot write sends the lists to $XDG_CONFIG_HOME/halvane, which cannot be made
     # below a device file.
     chmod 555 "$work/bin"
-    launch=(env -i PATH=/usr/bin:/bin HOME=/nonexistent XDG_CONFIG_HOME=/dev/null/halvane-test
+    launch=(env -i "${sanitizer_env[@]}" PATH=/usr/bin:/bin HOME=/nonexistent XDG_CONFIG_HOME=/dev/null/halvane-test
             QT_QPA_PLATFORM=offscreen "$work/bin/halvane")
     if [ "$(id -u)" = 0 ]; then
         launch=(setpriv --reuid="$user" --regid="$group" --clear-groups "${launch[@]}")

@@ -99,7 +99,7 @@ as $owner sh -c '
     printf "%s\r\n" "$1/shared/notes.txt" "$1/shared/album.txt" >"$1/bin/file.txt"
     printf "127.0.0.8 reader\r\n" >"$1/bin/user.txt"' _ "$work" || { echo "FAIL: the owner's files cannot be made"; exit 1; }
 
-setpriv --reuid=$owner --regid=$owner --clear-groups env -i PATH=/usr/bin:/bin HOME="$work/home" \
+setpriv --reuid=$owner --regid=$owner --clear-groups env -i "${sanitizer_env[@]}" PATH=/usr/bin:/bin HOME="$work/home" \
     XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/halvane-test-bus \
     "$work/bin/halvane" >"$work/out" 2>&1 &
 pid=$!

@@ -67,7 +67,7 @@ answer() { curl -s -i --max-time 20 --interface 127.0.0.7 "http://127.0.0.1/${1:
 # Starts PROGRAM as the owner, without XDG_RUNTIME_DIR or XDG_CONFIG_HOME, and waits until port 80
 # answers; sets pid.
 start() {
-    setpriv --reuid=$owner --regid=$owner --clear-groups env -i PATH=/usr/bin:/bin HOME="$home" \
+    setpriv --reuid=$owner --regid=$owner --clear-groups env -i "${sanitizer_env[@]}" PATH=/usr/bin:/bin HOME="$home" \
         TMPDIR="$work/tmp" QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/halvane-test-bus \
         "$1" >"$work/out" 2>&1 &
     pid=$!
