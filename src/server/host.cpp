@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/netif.h"
+#include "sharing/keywords.h"
 
 namespace {
 
@@ -94,19 +95,6 @@ std::optional<HostPart> SplitHost(std::string_view value) {
         part.name.remove_suffix(1);
     }
     return part;
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
 }
 
 std::string_view FirstLabel(std::string_view name) {

@@ -5,23 +5,9 @@
 #include <limits>
 
 #include "server/decode.h"
+#include "sharing/keywords.h"
 
 namespace {
-
-bool StartsWithNoCase(std::string_view line, std::string_view key) {
-    if (line.size() < key.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < key.size(); ++i) {
-        const auto a = static_cast<unsigned char>(line[i]);
-        const auto b = static_cast<unsigned char>(key[i]);
-        const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
-        if (lower(a) != lower(b)) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // RFC 9110 5.5: the blanks around a field value are not part of it.
 std::string_view TrimBlanks(std::string_view value) {

@@ -5,24 +5,12 @@
 #include <cstring>
 #include <string_view>
 
+#include "sharing/keywords.h"
 #include "sharing/list_files.h"
 
 namespace {
 
 constexpr std::size_t kMaxToken = 99;
-
-bool StartsWithWord(std::string_view text, std::string_view word) {
-    if (text.size() < word.size())
-        return false;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        char c = text[i];
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 32);
-        if (c != word[i])
-            return false;
-    }
-    return true;
-}
 
 // Takes the text up to the next space off `rest`; false when there is no space or the token is too long.
 bool TakeToken(std::string_view& rest, std::string& token) {
@@ -45,19 +33,19 @@ int FormatFileNotice(char* out, std::size_t size, std::int64_t sent, const char*
 }
 
 bool IsUserNotice(const char* text) {
-    return text != nullptr && StartsWithWord(std::string_view(text, ::strnlen(text, 5)), "USER ");
+    return text != nullptr && StartsWithNoCase(std::string_view(text, ::strnlen(text, 5)), "USER ");
 }
 
 ServerNotice ParseServerNotice(const char* text) {
     std::string_view rest(text);
     ServerNotice notice;
-    if (StartsWithWord(rest, "USER ")) {
+    if (StartsWithNoCase(rest, "USER ")) {
         rest.remove_prefix(5);
         if (TakeToken(rest, notice.address)) {
             notice.kind = ServerNotice::kUser;
             notice.credentials.assign(rest);
         }
-    } else if (StartsWithWord(rest, "FILE ")) {
+    } else if (StartsWithNoCase(rest, "FILE ")) {
         rest.remove_prefix(5);
         std::string arrow, zero;
         if (TakeToken(rest, notice.sent) && TakeToken(rest, arrow) && TakeToken(rest, notice.address) &&
