@@ -9,10 +9,7 @@
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("About Halvane"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    QFont dialogFont = font();
-    dialogFont.setPointSize(8);
-    setFont(dialogFont);
-    const DialogUnits du = DialogUnits::Of(dialogFont);
+    const DialogUnits du = UseDialogFont(*this);
 
     auto* icon = new QLabel(this);
     icon->setGeometry(du.Rect(11, 13, 20, 20));

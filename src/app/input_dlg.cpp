@@ -8,10 +8,7 @@
 
 CInputDlg::CInputDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Input Dialog Box"));
-    QFont dialogFont = font();
-    dialogFont.setPointSize(8);
-    setFont(dialogFont);
-    const DialogUnits du = DialogUnits::Of(dialogFont);
+    const DialogUnits du = UseDialogFont(*this);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setDefault(true);

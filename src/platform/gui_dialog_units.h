@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QRect>
 
+class QWidget;
+
 struct DialogUnits {
     int baseX = 0;  // average width of the font's letters, in pixels
     int baseY = 0;  // height of the font, in pixels
@@ -19,3 +21,7 @@ struct DialogUnits {
     // a * b / c rounded half away from zero, for a, b >= 0 and c > 0.
     static int MulDivRound(int a, int b, int c) { return (a * b + c / 2) / c; }
 };
+
+// Gives `dialog` the font its layout is measured in (the desktop's font at 8 points, the size the
+// dialogs were laid out for) and returns its dialog units.
+DialogUnits UseDialogFont(QWidget& dialog);
