@@ -57,9 +57,6 @@ ServerHooks WindowServerHooks(BoundPort bound) {
     return hooks;
 }
 
-// What is left of the 2 s in which a signal must end the program, once the window is gone.
-constexpr std::chrono::milliseconds kServerStopBound{1500};
-
 // How long a later start waits for the running program to take its files (the running one may still be
 // starting, or busy in a modal box of its own).
 constexpr std::chrono::milliseconds kHandOverLimit{10000};
@@ -228,9 +225,6 @@ int CShareApp::InitInstance(int argc, char** argv) {
 
     // Workers blocked in a notification would keep StopServer waiting on this very thread.
     dlg.CloseNotifications();
-    if (!StopServer(kServerStopBound)) {
-        // A worker still running must not meet the window, tables or locks torn down: end here.
-        std::_Exit(0);
-    }
+    StopServerOrEnd();
     return 0;
 }

@@ -73,6 +73,17 @@ QLabel* AddLabel(QWidget* parent, const char* text, const QRect& geometry) {
 
 }  // namespace
 
+void StopServerOrEnd() {
+    if (!StopServer(kServerStopBound)) {
+        // Before any destructor runs: a worker still running must not meet the window's receiver, the
+        // tables or the locks torn down, and nothing is left to save (each list is saved when it
+        // changes). No abort(), which would leave a crash report for what is only a slow end.
+        std::fprintf(stderr, "halvane: a server thread did not end within %lld ms; ending at once\n",
+                     static_cast<long long>(kServerStopBound.count()));
+        std::_Exit(1);
+    }
+}
+
 ServerHooks ServerHooks::Real() {
     return {[](char* pszUrls, NotifyTarget* hNotifyWnd, unsigned nNotifyMsg) {
                 return StartServer(pszUrls, hNotifyWnd, nNotifyMsg);
@@ -140,9 +151,7 @@ CShareDlg::CShareDlg(QWidget* parent, ServerHooks hooks, const std::string& help
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(QStringLiteral(":/halvane.png")));
-    QFont dialogFont = font();
-    dialogFont.setPointSize(8);
-    setFont(dialogFont);
+    UseDialogFont(*this);
     PlaceControls();
     m_link.setText(QString::fromStdString(HelpPageAddress(helpFolder.empty() ? g_szAppDir : helpFolder)));
     m_link.SetUp();
@@ -164,10 +173,10 @@ CShareDlg::CShareDlg(QWidget* parent, ServerHooks hooks, const std::string& help
 }
 
 CShareDlg::~CShareDlg() {
+    // Workers blocked in a notification would keep StopServer waiting on this very thread.
     CloseNotifications();
-    if (g_hNotifyWnd == &m_notify && !StopServer(kServerStopBound)) {
-        std::fprintf(stderr, "halvane: a server thread outlives the window it reports to\n");
-        std::abort();
+    if (g_hNotifyWnd == &m_notify) {
+        StopServerOrEnd();
     }
 }
 
@@ -282,8 +291,9 @@ void CShareDlg::TellLoadResult(const ListFileRead& users, const ListFileRead& fi
     const auto paragraph = [&text](const std::string& part) { text += (text.empty() ? "" : "\n\n") + part; };
     for (const auto& [name, read] : {std::pair{USER_LIST_NAME, &users}, std::pair{FILE_LIST_NAME, &files}}) {
         if (read->outcome == ListFileRead::kNotLoaded) {
-            paragraph(std::string(name) + " in " + g_szAppDir + " was not loaded: " + read->why +
-                      ". Only a file of yours that nobody else may write is loaded; the next save replaces it.");
+            paragraph(
+                std::string(name) + " in " + g_szAppDir + " was not loaded: " + read->why +
+                ". Only a file of yours that nobody else may write is loaded; the next save replaces it.");
         }
     }
     if (!unlisted.empty()) {
@@ -400,9 +410,9 @@ void CShareDlg::TellSaveResult(const char* list, bool saved, int error) {
 void CShareDlg::OnRclickUserList(const QPoint& at) {
     QMenu menu(this);
     menu.addAction(QStringLiteral("&Add"), this, &CShareDlg::OnUserAdd);
-    menu.addAction(QStringLiteral("&Enable"), this, &CShareDlg::OnUserEnable);
-    menu.addAction(QStringLiteral("&Disable"), this, &CShareDlg::OnUserDisable);
-    menu.addAction(QStringLiteral("&White List"), this, &CShareDlg::OnUserWhitelist);
+    menu.addAction(QString::fromUtf8(kEnableCommand.menuLabel), this, &CShareDlg::OnUserEnable);
+    menu.addAction(QString::fromUtf8(kDisableCommand.menuLabel), this, &CShareDlg::OnUserDisable);
+    menu.addAction(QString::fromUtf8(kWhiteListCommand.menuLabel), this, &CShareDlg::OnUserWhitelist);
     menu.addAction(QStringLiteral("&Remove"), this, &CShareDlg::OnUserRemove);
     menu.exec(at);
 }

@@ -52,6 +52,11 @@ std::string ShellQuoted(const std::string& text);
 // The address of the help page in `folder`.
 std::string HelpPageAddress(const std::string& folder);
 
+// Stops the server (StopServer) within 1.5 s of the 2 s in which a signal must end the program; when
+// its threads do not end by then, ends the process at once with status 1, saying so on standard error.
+// The one policy for every end of the program and of a window. GUI thread, after CloseNotifications.
+void StopServerOrEnd();
+
 class CShareDlg : public QDialog {
 public:
     // Builds the window and runs OnInitDialog, which starts the server. The link opens the help page
@@ -62,7 +67,7 @@ public:
     explicit CShareDlg(QWidget* parent = nullptr, ServerHooks hooks = ServerHooks::Real(),
                        const std::string& helpFolder = {}, bool listsFolderTold = false);
     // Stops the server first when it reports to this window: its workers hold the receiver, which goes
-    // with the window. Aborts when they do not end, rather than let one use a freed receiver.
+    // with the window. StopServerOrEnd, rather than let one use a freed receiver.
     ~CShareDlg() override;
 
     // Every message for the window passes here; WM_SERVER_NOTIFY carries a server text. GUI thread.
