@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "sharing/list_files.h"
+#include "sharing/user_rows.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -13,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& line : lines) {
         if (line.empty() || line.find('\n') != std::string::npos) std::abort();
         const UserLine user = SplitUserLine(line);
-        rows.push_back({user.address, user.info, "Whitelist"});
+        rows.push_back({user.address, user.info, STATUS_WHITELIST});
     }
     const UserListSave save = GatherUserList(rows);
     if (save.addrs.size() > 100) std::abort();

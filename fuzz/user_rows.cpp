@@ -13,27 +13,45 @@
 
 #include "sharing/list_files.h"
 #include "sharing/notify_text.h"
+#include "sharing/user_rows.h"
 
 namespace {
 
 const char* StatusOf(char mark) {
-    switch (static_cast<unsigned char>(mark) % 4) {
-        case 0:
-            return "Whitelist";
-        case 1:
-            return "Enabled";
-        case 2:
-            return "Disabled";
-        default:
-            return "";
-    }
+    constexpr const char* kStatuses[] = {STATUS_WHITELIST, STATUS_ENABLED, STATUS_DISABLED, ""};
+    return kStatuses[static_cast<unsigned char>(mark) % 4];
 }
+
+// The user list as the knock rule sees it (PutKnock's four calls), over the rows a save reads. Each
+// knock's row takes the status its mark names when the rule adds it.
+struct Rows {
+    std::vector<UserRow> rows;
+    const char* status = "";
+
+    int GetItemCount() const { return static_cast<int>(rows.size()); }
+    int FindItem(int column, std::string_view text) const {
+        if (column != USER_COL_ADDRESS) std::abort();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i].address == text) return static_cast<int>(i);
+        }
+        return -1;
+    }
+    int InsertItem(int index, const std::string& text) {
+        if (index != GetItemCount()) std::abort();
+        rows.push_back({text, {}, status});
+        return index;
+    }
+    void SetItemText(int row, int column, const std::string& text) {
+        if (column != USER_COL_INFO) std::abort();
+        rows.at(static_cast<std::size_t>(row)).info = text;
+    }
+};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view input(reinterpret_cast<const char*>(data), size);
-    std::vector<UserRow> rows;
+    Rows list;
     while (!input.empty()) {
         const char mark = input.front();
         input.remove_prefix(1);
@@ -42,25 +60,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const ServerNotice notice = ParseServerNotice(("USER " + std::string(text)).c_str());
         if (notice.kind != ServerNotice::kUser)
             continue;
-        // As the window does: the first row of the address takes the information, else a new row.
         const UserCells cells = UserCellsOf(notice);
         for (const char c : cells.address + cells.info) {
             if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
                 std::abort();
         }
-        auto row = std::find_if(rows.begin(), rows.end(),
-                                [&](const UserRow& r) { return r.address == cells.address; });
-        if (row == rows.end()) {
-            rows.push_back({cells.address, cells.info, StatusOf(mark)});
-        } else {
-            row->info = cells.info;
-        }
+        list.status = StatusOf(mark);
+        PutKnock(list, cells);
     }
+    const std::vector<UserRow>& rows = list.rows;
 
     const UserListSave save = GatherUserList(rows);
     std::vector<const UserRow*> whitelisted;
     for (const UserRow& row : rows) {
-        if (row.status == "Whitelist")
+        if (row.status == STATUS_WHITELIST)
             whitelisted.push_back(&row);
     }
     const std::vector<std::string> lines = SplitListLines(save.fileText);
@@ -73,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // that starts with the space, which loads as an empty address too).
         if (user.address != whitelisted[i]->address || user.info != whitelisted[i]->info)
             std::abort();
-        reloaded.push_back({user.address, user.info, "Whitelist"});
+        reloaded.push_back({user.address, user.info, STATUS_WHITELIST});
     }
     for (const std::uint32_t addr : GatherUserList(reloaded).addrs) {
         if (std::find(save.addrs.begin(), save.addrs.end(), addr) == save.addrs.end())

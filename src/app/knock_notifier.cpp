@@ -17,15 +17,8 @@ const QString kService = QStringLiteral("org.freedesktop.Notifications");
 const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
 
-// The action keys the service hands back, with the labels it shows and the statuses they set.
-struct Action {
-    const char* key;
-    const char* label;
-    const char* status;
-};
-constexpr Action kActions[] = {{"enable", "Enable", STATUS_ENABLED},
-                               {"whitelist", "White List", STATUS_WHITELIST},
-                               {"disable", "Disable", STATUS_DISABLED}};
+// The notice's buttons, in the order it shows them.
+constexpr const StatusCommand* kActions[] = {&kEnableCommand, &kWhiteListCommand, &kDisableCommand};
 
 // The "image-data" hint: raw RGBA pixels, (iiibiiay) on the bus, so that the icon needs no file.
 struct NotifyImage {
@@ -100,8 +93,8 @@ void KnockNotifier::Show(const std::string& address, const std::string& credenti
 void KnockNotifier::Send(const std::string& address, Shown& shown) {
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
     QStringList actions;
-    for (const Action& action : kActions) {
-        actions << QString::fromLatin1(action.key) << QString::fromUtf8(action.label);
+    for (const StatusCommand* action : kActions) {
+        actions << QString::fromLatin1(action->actionKey) << QString::fromStdString(PlainLabel(*action));
     }
     QVariantMap hints;
     if (!m_icon.isNull()) {
@@ -169,9 +162,9 @@ void KnockNotifier::OnActionInvoked(uint id, const QString& action, const QDBusM
     } else {
         it->second.id = 0;
     }
-    for (const Action& known : kActions) {
-        if (action == QLatin1String(known.key)) {
-            m_answer(address, known.status);
+    for (const StatusCommand* known : kActions) {
+        if (action == QLatin1String(known->actionKey)) {
+            m_answer(address, known->status);
         }
     }
 }

@@ -10,13 +10,7 @@ NoticeEffect HandleServerNotice(ListView& userList, ListView& fileList, const ch
     const ServerNotice notice = ParseServerNotice(text);
     NoticeEffect effect;
     if (notice.kind == ServerNotice::kUser) {
-        const UserCells cells = UserCellsOf(notice);
-        int row = userList.FindItem(USER_COL_ADDRESS, cells.address);
-        if (row < 0) {
-            row = userList.InsertItem(userList.GetItemCount(), cells.address);
-        }
-        userList.SetItemText(row, USER_COL_INFO, cells.info);
-        effect.userRow = row;
+        effect.userRow = PutKnock(userList, UserCellsOf(notice));
     } else if (notice.kind == ServerNotice::kFile) {
         const int row = fileList.FindItem(FILE_COL_PATH, notice.path);
         if (row >= 0) {

@@ -6,16 +6,11 @@
 #include <vector>
 
 #include "sharing/list_files.h"
+#include "sharing/user_rows.h"
 
 class ListView;
 
 inline constexpr const char* USER_LIST_NAME = "user.txt";
-
-enum UserColumn { USER_COL_ADDRESS = 0, USER_COL_INFO = 1, USER_COL_STATUS = 2 };
-
-inline constexpr const char* STATUS_ENABLED = "Enabled";
-inline constexpr const char* STATUS_DISABLED = "Disabled";
-inline constexpr const char* STATUS_WHITELIST = "Whitelist";
 
 // Appends the lines of user.txt in `appDir` as "Whitelist" rows; returns what ReadListFile found (its
 // lines are the rows). A missing file, or one that is not the user's alone, loads nothing.

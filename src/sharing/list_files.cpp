@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "sharing/published_tables.h"
+#include "sharing/user_rows.h"
 
 namespace {
 
@@ -224,10 +225,6 @@ bool IsListablePath(std::string_view path) {
     return !path.empty() && std::none_of(path.begin(), path.end(), IsControlByte);
 }
 
-bool IsAllowedStatus(std::string_view status) {
-    return status == "Whitelist" || status == "Enabled";
-}
-
 namespace {
 
 // A cell as one line of user.txt: a line break in it would start a line, and so an address, of its own.
@@ -265,7 +262,7 @@ UserListSave GatherUserList(const std::vector<UserRow>& rows) {
             save.notAllowed.push_back(i);
             continue;
         }
-        const bool whitelist = row.status == "Whitelist";
+        const bool whitelist = row.status == STATUS_WHITELIST;
         // Classic inet_addr rules: 10.1 is 10.0.0.1, 010.0.0.1 is 8.0.0.1; a text that is no address
         // gives INADDR_NONE, which no client has. 0 (0.0.0.0) would end the published list: left out.
         const std::uint32_t addr = ::inet_addr(row.address.c_str());

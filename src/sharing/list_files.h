@@ -103,9 +103,6 @@ struct UserListSave {
 };
 UserListSave GatherUserList(const std::vector<UserRow>& rows);
 
-// Whether a row of this status lets its address download.
-bool IsAllowedStatus(std::string_view status);
-
 // The text of file.txt for the given paths (the first MAX_SHARED_FILES of the list); a path that is not
 // listable (IsListablePath) is left out, since it would load back as other paths.
 std::string FormatFileList(const std::vector<std::string>& paths);
