@@ -130,11 +130,16 @@ TEST(ListView, ChangedCellsAreAnnouncedOnceAFrame) {
     EXPECT_EQ(changed.size(), 2);
     EXPECT_TRUE(Announced(changed, 3, 1));
     EXPECT_TRUE(Announced(changed, 2, 0));
-    // Rewriting what a cell holds changes nothing.
-    QTest::qWait(40);
+    // Rewriting what a cell holds changes nothing: in the frame that follows, the end-of-frame signal
+    // names only the cell that did change, in the row above.
     changed.clear();
     list.SetItemNumber(3, 1, 1000 * 65536LL);
-    EXPECT_FALSE(changed.wait(50));
+    list.SetItemText(2, 1, "changed");
+    // Told at the frame's end, or at once when the machine was slow enough for the frame to end first.
+    ASSERT_TRUE(!changed.isEmpty() || changed.wait(1000));
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_TRUE(Announced(changed, 2, 1));
+    EXPECT_FALSE(Announced(changed, 3, 1)) << "a cell rewritten with what it held was announced";
 
     // A change still waiting when rows move is told first, with the rows it was made in.
     list.SetItemText(3, 0, "moved");

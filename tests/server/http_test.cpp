@@ -520,15 +520,19 @@ TEST_F(ServerTest, StrangersHoldAtMostTheirShareOfWorkers) {
     EXPECT_EQ(wrong, 0);
     // Connections are accepted in order: every stranger's was decided before the allowed ones were
     // served, and a refused one has its busy text by now. Eight per address are kept, fifty in all.
+    // A kept one proves it was kept by getting the challenge to its request now; a refused one has
+    // exactly the busy text and its end.
     std::vector<int> kept(30, 0);
     for (std::size_t i = 0; i < strangers.size(); ++i) {
+        Client& stranger = *strangers[i];
         char got[64];
-        const ssize_t n = ::recv(strangers[i]->Get().Get(), got, sizeof got, MSG_DONTWAIT);
-        // Nothing yet, or the end that the head time limit gives a kept connection without a byte.
-        if (n == 0 || (n < 0 && errno == EAGAIN)) {
+        const ssize_t n = ::recv(stranger.Get().Get(), got, sizeof got, MSG_DONTWAIT | MSG_PEEK);
+        if (n < 0 && errno == EAGAIN) {
             ++kept[i / 10];
+            stranger.Send(kGetRoot);
+            EXPECT_EQ(stranger.ReadAll(), kChallenge) << "kept connection " << i;
         } else {
-            EXPECT_EQ(std::string(got, static_cast<std::size_t>(std::max<ssize_t>(n, 0))), kBusy) << i;
+            EXPECT_EQ(stranger.ReadAll(), kBusy) << "refused connection " << i;
         }
     }
     std::vector<int> expected(30, 0);

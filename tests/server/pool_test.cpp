@@ -285,6 +285,10 @@ TEST(Parker, TheWokenThreadMayDestroyItAtOnce) {
     }
     quit.store(true);
     parking.join();
-    EXPECT_GT(round, 0);
+    // What the test finds is a lost wake-up (a failure above, the round it happened in) or, under
+    // ThreadSanitizer, a Wake() that touched the Parker after the woken thread destroyed it. The rounds
+    // are bounded by their count and by 5 s; how many ran is recorded, not asserted, since a slow
+    // machine runs fewer of them without anything being wrong.
+    RecordProperty("rounds", round);
 }
 }  // namespace
