@@ -24,6 +24,8 @@ public:
     bool IsAutoDelete() const { return m_bAutoDelete; }
 
 protected:
+    // Nothing here clears it: every job is the accept thread's gift to one worker, which destroys it.
+    // A job that outlived its run (one on a caller's stack) would clear it.
     bool m_bAutoDelete = true;
 };
 

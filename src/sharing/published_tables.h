@@ -15,10 +15,9 @@
 
 inline constexpr int MAX_SHARED_FILES = 100;
 inline constexpr int MAX_ALLOWED_ADDRS = 100;
-inline constexpr int PATH_SLOT_SIZE = 256;
 
-// g_sharedPaths and g_sharedNames, with what each row noted of its file: entry i of all three belongs to
-// the same shared file.
+// The shared files as the server reads them: entry i of the three belongs to the same shared file.
+// Published as one table, so that a name found is always used with its own path and note.
 struct SharedFileTable {
     std::vector<std::string> paths;        // full local paths, in the row order of the file list
     std::vector<std::string> names;        // each path's text after its last "/": what browsers ask for
@@ -52,7 +51,7 @@ private:
 
 using AddressTable = std::vector<std::uint32_t>;  // IPv4 addresses, network byte order
 
-extern PublishedTable<SharedFileTable> g_sharedFiles;  // g_sharedPaths with g_sharedNames
+extern PublishedTable<SharedFileTable> g_sharedFiles;
 extern PublishedTable<AddressTable> g_allowedAddrs;
 
 // The name under which a path is listed: the text after its last "/", or the whole path when it
@@ -61,7 +60,7 @@ std::string SharedNameOf(std::string_view path);
 
 // Replaces the shared file tables with `paths` and what their rows noted, `identities` (entry i for path
 // i; as many as paths), in order, up to (not including) the first empty path. The caller keeps to
-// MAX_SHARED_FILES paths of at most PATH_SLOT_SIZE - 1 bytes. Returns true.
+// MAX_SHARED_FILES paths; a path may be as long as Linux allows, none is cut. Returns true.
 bool PublishSharedFiles(const std::vector<std::string>& paths, const std::vector<FileIdentity>& identities);
 
 // The same for a caller that keeps no notes: each file is noted as it is now (NoteSharedFile).
