@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/gui_desktop.h"
+#include "platform/desktop.h"
 
 namespace {
 
