@@ -9,10 +9,10 @@
 
 #include "modal.h"
 
-// Runs every test of the program with one QApplication: headless unless a platform is chosen, and with no
-// session bus, so that nothing a test shows reaches the desktop of whoever runs the tests. A modal window
-// that a test's action leaves open fails that test. Returns RUN_ALL_TESTS()'s result; main thread only.
-inline int RunWidgetTests(int argc, char** argv) {
+// Runs the program's tests through `run` with one QApplication: headless unless a platform is chosen, and
+// with no session bus, so that nothing a test shows reaches the desktop of whoever runs the tests. A modal
+// window that a test's action leaves open fails that test. Returns what `run` returns; main thread only.
+inline int RunWidgetTests(int argc, char** argv, int (*run)() = RUN_ALL_TESTS) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
@@ -21,5 +21,5 @@ inline int RunWidgetTests(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("Halvane"));
     testing::InitGoogleTest(&argc, argv);
     SetModalLeftOpenReport([](const std::string& what) { ADD_FAILURE() << what; });
-    return RUN_ALL_TESTS();
+    return run();
 }
