@@ -16,11 +16,11 @@
 #include <functional>
 #include <memory>
 
-#include "../tests/app/modal.h"
-#include "../tests/app_dir.h"
 #include "app/share_dlg.h"
+#include "app_dir.h"
 #include "client_conn.h"
 #include "list_watcher.h"
+#include "modal.h"
 #include "proc_stats.h"
 #include "server/runtime.h"
 #include "soak_operator.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "../tests/netns.h"
 #include "app/app_folders.h"
 #include "exit_runs.h"
+#include "netns.h"
 #include "report.h"
 #include "serve.h"
 #include "soak_phase.h"

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "platform/gui_spawn.h"
+#include "platform/spawn.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gui_desktop.h"
+#include "platform/desktop.h"
 
 // A result above 32 means the address was handed to a program; 32 or less is one of the error codes
 // that OpenErrorText explains (negative codes carry an errno that no code of that table matches).

@@ -30,11 +30,7 @@ Drained DrainNow(int fd) {
 }  // namespace
 
 LingeringCloser::LingeringCloser() {
-    int fds[2];
-    if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) == 0) {
-        m_wakeRead = Socket(fds[0]);
-        m_wakeWrite = Socket(fds[1]);
-    }
+    MakePipe(m_wakeRead, m_wakeWrite, O_CLOEXEC | O_NONBLOCK);
     m_thread = std::thread([this] { Loop(); });
 }
 

@@ -3,8 +3,8 @@
 #include <cassert>
 #include <mutex>
 
-#include "platform/locks.h"
 #include "platform/thread.h"
+#include "server/locks.h"
 #include "server/runtime.h"
 
 // ---- CPoolWorker ----

@@ -6,13 +6,8 @@
 # Exits 77, for ctest's "skipped", when a part of it cannot run and nothing failed.
 # Usage: install_test.sh BUILD_DIR PREFIX UFW_DIR FIREWALLD_DIR APP_ID ICON_SIZE...
 set -uo pipefail
-if [ -n "${HALVANE_MISSING_TOOLS:-}" ]; then
-    echo "SKIP: not found when the build was configured: $HALVANE_MISSING_TOOLS"
-    exit 77
-fi
-# The installed program must not reach the desktop of whoever runs the test.
-no_bus=unix:path=/nonexistent/halvane-test-bus
-export DBUS_SESSION_BUS_ADDRESS=$no_bus
+# The installed program must not reach the desktop of whoever runs the test (no_bus).
+. "$(dirname "$0")/program_lib.sh"
 build=$1 prefix=$2 ufw=$3 firewalld=$4 id=$5
 shift 5
 sizes=("$@")
@@ -21,8 +16,6 @@ sizes=("$@")
 if [ "${HALVANE_IN_NS:-}" != 1 ]; then
     dest=$(mktemp -d)
     trap 'rm -rf "$dest"' EXIT
-    failures=0
-    fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
     DESTDIR=$dest cmake --install "$build" >"$dest.log" 2>&1 || { cat "$dest.log"; rm -f "$dest.log"; exit 1; }
     rm -f "$dest.log"
 
@@ -79,21 +72,12 @@ if [ "${HALVANE_IN_NS:-}" != 1 ]; then
     # The run from the install's own place, where only a private mount namespace lets the test put it.
     skipped=""
     if [ -d "$prefix/bin" ]; then
-        export HALVANE_IN_NS=1 DEST=$dest
-        ran=0
-        # The last for a chroot (as in CI), whose root is no mount that unshare could make private: taken
-        # only when no mount in sight is shared, so that the bind below stays in the test's namespace.
-        for flags in -mn -rmn "-mn --propagation unchanged"; do
-            if [[ $flags = *unchanged ]] && grep -q ' shared:' /proc/self/mountinfo; then
-                continue
-            fi
-            if unshare $flags true 2>/dev/null; then
-                unshare $flags "$0" "$build" "$prefix" "$ufw" "$firewalld" "$id" "${sizes[@]}" || fail "installed run"
-                ran=1
-                break
-            fi
-        done
-        [ $ran = 1 ] || skipped="no mount and network namespace can be made here"
+        if flags=$(usable_unshare_flags "${mount_net_flags[@]}"); then
+            HALVANE_IN_NS=1 DEST=$dest unshare $flags "$0" "$build" "$prefix" "$ufw" "$firewalld" "$id" "${sizes[@]}" ||
+                fail "installed run"
+        else
+            skipped="no mount and network namespace can be made here"
+        fi
     else
         skipped="$prefix/bin does not exist"
     fi
@@ -114,20 +98,14 @@ unset XDG_CONFIG_HOME
 export HOME=$home QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 "$prefix/bin/halvane" >"$DEST/out" 2>&1 &
 pid=$!
-deadline=$(( $(date +%s) + 30 ))
-until curl -s -o /dev/null --max-time 1 http://127.0.0.1/; do
-    kill -0 $pid 2>/dev/null || { cat "$DEST/out"; fail "the program ended"; }
-    [ "$(date +%s)" -lt $deadline ] || { kill -KILL $pid; fail "no answer on port 80 (gave up waiting after 30 s)"; }
-    sleep 0.05
-done
+wait_for "curl -s -o /dev/null --max-time 1 http://127.0.0.1/ || ! kill -0 $pid 2>/dev/null" 30 ||
+    { kill -KILL $pid; fail "no answer on port 80 (gave up waiting after 30 s)"; }
+kill -0 $pid 2>/dev/null || { cat "$DEST/out"; fail "the program ended"; }
 grep -qx "DBUS_SESSION_BUS_ADDRESS=$no_bus" <(tr '\0' '\n' <"/proc/$pid/environ") ||
     { kill -KILL $pid; fail "the installed program sees a session bus"; }
 kill -TERM $pid
-deadline=$(( $(date +%s) + 30 ))
-while kill -0 $pid 2>/dev/null; do
-    [ "$(date +%s)" -lt $deadline ] || { kill -KILL $pid; fail "did not end after SIGTERM (gave up waiting after 30 s)"; }
-    sleep 0.05
-done
+wait_for "! kill -0 $pid 2>/dev/null" 30 ||
+    { kill -KILL $pid; fail "did not end after SIGTERM (gave up waiting after 30 s)"; }
 wait $pid
 lists=$home/.config/halvane
 [ "$(stat -c %a "$lists" 2>/dev/null)" = 700 ] || fail "$lists is not a folder of mode 0700"

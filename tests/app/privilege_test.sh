@@ -20,10 +20,7 @@ group=$(id -gn nobody 2>/dev/null || echo nogroup)
 case $mode in
 capabilities)
     [ "$(id -u)" = 0 ] || { echo "SKIP: setcap and another user need root"; exit 77; }
-    if [ "${HALVANE_IN_NETNS:-}" != 1 ]; then
-        unshare -n true 2>/dev/null || { echo "SKIP: no network namespace can be made here"; exit 77; }
-        HALVANE_IN_NETNS=1 exec unshare -n "$0" "$@"
-    fi
+    enter_namespaces "no network namespace can be made here" -n -- "$@"
     ip link set lo up || { echo "FAIL: loopback cannot be brought up"; exit 1; }
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT

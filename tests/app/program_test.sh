@@ -7,25 +7,9 @@
 # hang from lasting until ctest's limit). Exits 77, for ctest's "skipped", when it cannot run.
 # Usage: program_test.sh PATH/TO/halvane
 set -uo pipefail
-
-if [ -n "${HALVANE_MISSING_TOOLS:-}" ]; then
-    echo "SKIP: not found when the build was configured: $HALVANE_MISSING_TOOLS"
-    exit 77
-fi
-# The clients below knock: their knocks must not reach the desktop of whoever runs the test.
-no_bus=unix:path=/nonexistent/halvane-test-bus
-export DBUS_SESSION_BUS_ADDRESS=$no_bus
-
-if [ "${HALVANE_IN_NETNS:-}" != 1 ]; then
-    export HALVANE_IN_NETNS=1
-    for flags in -n -rn; do
-        if unshare $flags true 2>/dev/null; then
-            exec unshare $flags "$0" "$@"
-        fi
-    done
-    echo "SKIP: no network namespace can be made here, not even inside a user namespace"
-    exit 77
-fi
+# The clients below knock: their knocks must not reach the desktop of whoever runs the test (no_bus).
+. "$(dirname "$0")/program_lib.sh"
+enter_namespaces "no network namespace can be made here, not even inside a user namespace" -n -rn -- "$@"
 
 ip link set lo up || { echo "FAIL: loopback cannot be brought up"; exit 1; }
 work=$(mktemp -d)
@@ -35,10 +19,6 @@ mkdir -p "$work/bin" "$work/data"
 cp "$1" "$work/bin/halvane"
 program=$work/bin/halvane
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
-failures=0
-signal=start
-fail() { echo "FAIL [$signal]: $*"; failures=$((failures + 1)); }
-now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
 printf 'hello from a shared file\n' >"$work/data/a b.txt"
 head -c 3000000 /dev/urandom >"$work/data/mid.bin"
@@ -49,20 +29,18 @@ expected_files=$(cat "$work/bin/file.txt")
 printf '127.0.0.2 alice:pw\r\n127.0.0.5\r\n0.0.0.0 nobody\r\n127.0.0.6 lf only\n' >"$work/bin/user.txt"
 expected_users=$(printf '127.0.0.2 alice:pw\r\n127.0.0.5 \r\n0.0.0.0 nobody\r\n127.0.0.6 lf only\r\n')
 
-# Polls until port 80 answers, giving up after 30 s.
+# Polls until port 80 answers, giving up after 30 s or when the program has ended.
 wait_listening() {
-    local deadline=$(( $(now_ms) + 30000 ))
-    while [ "$(now_ms)" -lt $deadline ]; do
-        curl -s -o /dev/null --max-time 1 http://127.0.0.1/ && return 0
-        kill -0 "$pid" 2>/dev/null || return 1
-        sleep 0.02
-    done
-    return 1
+    wait_for "curl -s -o /dev/null --max-time 1 http://127.0.0.1/ || ! kill -0 $pid 2>/dev/null" 30 &&
+        kill -0 "$pid" 2>/dev/null
 }
+# Whether the server has data queued to two connections (two downloads under way).
+queued_to_both() { [ "$(ss -Htn state established '( sport = :80 )' | awk '$2 > 0' | wc -l)" -ge 2 ]; }
 
 from() { curl -s --max-time 20 --interface "$1" "${@:2}"; }
 
 for signal in TERM INT HUP; do
+    test_name=$signal
     "$program" >"$work/out" 2>&1 &
     pid=$!
     if ! wait_listening; then
@@ -96,19 +74,11 @@ for signal in TERM INT HUP; do
     crawler=$!
     exec 3<>/dev/tcp/127.0.0.1/80
     printf 'GET / HTTP/1.0\r\nUser-Agent: slow' >&3
-    # Until the server has data queued to both downloads.
-    deadline=$(( $(now_ms) + 30000 ))
-    until [ "$(ss -Htn state established '( sport = :80 )' | awk '$2 > 0' | wc -l)" -ge 2 ]; do
-        [ "$(now_ms)" -lt $deadline ] || { fail "no data queued to both downloads after 30 s"; break; }
-        sleep 0.01
-    done
+    wait_for queued_to_both 30 || fail "no data queued to both downloads after 30 s"
 
     kill -"$signal" $pid
-    deadline=$(( $(now_ms) + 30000 ))
-    while kill -0 $pid 2>/dev/null && [ "$(now_ms)" -lt $deadline ]; do sleep 0.01; done
-    if kill -0 $pid 2>/dev/null; then
-        fail "did not end after SIG$signal (gave up waiting after 30 s)"; kill -KILL $pid
-    fi
+    wait_for "! kill -0 $pid 2>/dev/null" 30 ||
+        { fail "did not end after SIG$signal (gave up waiting after 30 s)"; kill -KILL $pid; }
     wait $pid
     status=$?
     exec 3>&-

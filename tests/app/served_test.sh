@@ -35,6 +35,7 @@ rerun_in_user_namespace() {
     gid_start=$(subordinate_start /etc/subgid) ||
         { echo "SKIP: not root, and /etc/subgid gives $(id -un) no range of 2 ids"; exit 77; }
     unshare --user --net true 2>/dev/null || { echo "SKIP: no user namespace can be made here"; exit 77; }
+    export HALVANE_IN_NS=1
     local gate
     gate=$(mktemp -d)
     mkfifo "$gate/go"
@@ -55,14 +56,12 @@ rerun_in_user_namespace() {
     exit $status
 }
 
-if [ "${HALVANE_IN_NETNS:-}" != 1 ]; then
-    export HALVANE_IN_NETNS=1
-    if [ "$(id -u)" != 0 ]; then
-        rerun_in_user_namespace "$@"
-    fi
-    unshare -n true 2>/dev/null || { echo "SKIP: no network namespace can be made here"; exit 77; }
-    exec unshare -n "$0" "$@"
+# An ordinary user goes on in a user namespace with a network namespace of its own (rerun_in_user_namespace
+# marks it HALVANE_IN_NS), root in a network namespace alone.
+if [ "${HALVANE_IN_NS:-}" != 1 ] && [ "$(id -u)" != 0 ]; then
+    rerun_in_user_namespace "$@"
 fi
+enter_namespaces "no network namespace can be made here" -n -- "$@"
 
 ip link set lo up || { echo "FAIL: loopback cannot be brought up"; exit 1; }
 # This namespace's own setting: the owner listens on port 80 without a capability.
@@ -100,7 +99,7 @@ as $owner sh -c '
     printf "127.0.0.8 reader\r\n" >"$1/bin/user.txt"' _ "$work" || { echo "FAIL: the owner's files cannot be made"; exit 1; }
 
 setpriv --reuid=$owner --regid=$owner --clear-groups env -i "${sanitizer_env[@]}" PATH=/usr/bin:/bin HOME="$work/home" \
-    XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/halvane-test-bus \
+    XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS=$no_bus \
     "$work/bin/halvane" >"$work/out" 2>&1 &
 pid=$!
 if ! wait_for "curl -s -o /dev/null --max-time 1 http://127.0.0.1/ || ! kill -0 $pid 2>/dev/null" ||

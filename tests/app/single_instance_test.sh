@@ -13,22 +13,8 @@ set -uo pipefail
 . "$(dirname "$0")/program_lib.sh"
 program=$1 prefix=$2
 
-if [ "${HALVANE_IN_NS:-}" != 1 ]; then
-    [ -d "$prefix/bin" ] || { echo "SKIP: $prefix/bin does not exist"; exit 77; }
-    export HALVANE_IN_NS=1
-    # The last for a chroot (as in CI), whose root is no mount that unshare could make private: taken
-    # only when no mount in sight is shared, so that the bind below stays in the test's namespace.
-    for flags in -mn -rmn "-mn --propagation unchanged"; do
-        if [[ $flags = *unchanged ]] && grep -q ' shared:' /proc/self/mountinfo; then
-            continue
-        fi
-        if unshare $flags true 2>/dev/null; then
-            exec unshare $flags "$0" "$@"
-        fi
-    done
-    echo "SKIP: no mount and network namespace can be made here"
-    exit 77
-fi
+[ -d "$prefix/bin" ] || { echo "SKIP: $prefix/bin does not exist"; exit 77; }
+enter_namespaces "no mount and network namespace can be made here" "${mount_net_flags[@]}" -- "$@"
 
 ip link set lo up || { echo "FAIL: loopback cannot be brought up"; exit 1; }
 work=$(mktemp -d)
@@ -43,7 +29,6 @@ printf '127.0.0.2 tester\r\n' >"$lists/user.txt"
 printf 'relative file\n' >"$work/elsewhere/rel.txt"
 head -c 300000 /dev/urandom >"$work/data/with space.bin"
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run QT_QPA_PLATFORM=offscreen
-export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/halvane-test-bus
 unset XDG_ACTIVATION_TOKEN DESKTOP_STARTUP_ID
 listening() { [ -n "$(ss -Hltn "sport = :$1")" ]; }
 # The running programs made from this test's copies.

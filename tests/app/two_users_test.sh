@@ -17,12 +17,8 @@ set -uo pipefail
 program=$1
 owner=4242 other=4343
 
-if [ "${HALVANE_IN_NETNS:-}" != 1 ]; then
-    export HALVANE_IN_NETNS=1
-    if [ "$(id -u)" = 0 ]; then
-        unshare -n true 2>/dev/null || { echo "SKIP: no network namespace can be made here"; exit 77; }
-        exec unshare -n "$0" "$@"
-    fi
+ns_flags=-n ns_missing="no network namespace can be made here"
+if [ "${HALVANE_IN_NS:-}" != 1 ] && [ "$(id -u)" != 0 ]; then
     # Root of a user namespace in which the caller's subordinate ids 1..65536 stand for 1..65536.
     command -v newuidmap >/dev/null && command -v newgidmap >/dev/null ||
         { echo "SKIP: two users need root or newuidmap and newgidmap (Debian package uidmap)"; exit 77; }
@@ -31,11 +27,10 @@ if [ "${HALVANE_IN_NETNS:-}" != 1 ]; then
     subgid=$(awk -F: -v u="$me" -v i="$(id -u)" '($1 == u || $1 == i) && $3 > 4343 {print $2; exit}' /etc/subgid 2>/dev/null)
     [ -n "$subuid" ] && [ -n "$subgid" ] ||
         { echo "SKIP: /etc/subuid or /etc/subgid holds no range of 4344 ids or more for $me"; exit 77; }
-    flags=(--map-user=0 --map-group=0 --map-users="$subuid,1,65536" --map-groups="$subgid,1,65536" -n)
-    unshare "${flags[@]}" true 2>/dev/null ||
-        { echo "SKIP: no user namespace with uids $owner and $other can be made here"; exit 77; }
-    exec unshare "${flags[@]}" "$0" "$@"
+    ns_flags="--map-user=0 --map-group=0 --map-users=$subuid,1,65536 --map-groups=$subgid,1,65536 -n"
+    ns_missing="no user namespace with uids $owner and $other can be made here"
 fi
+enter_namespaces "$ns_missing" "$ns_flags" -- "$@"
 
 ip link set lo up || { echo "FAIL: loopback cannot be brought up"; exit 1; }
 # The owner is an ordinary user: port 80 is open to it in this namespace alone.
@@ -68,7 +63,7 @@ answer() { curl -s -i --max-time 20 --interface 127.0.0.7 "http://127.0.0.1/${1:
 # answers; sets pid.
 start() {
     setpriv --reuid=$owner --regid=$owner --clear-groups env -i "${sanitizer_env[@]}" PATH=/usr/bin:/bin HOME="$home" \
-        TMPDIR="$work/tmp" QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/halvane-test-bus \
+        TMPDIR="$work/tmp" QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS=$no_bus \
         "$1" >"$work/out" 2>&1 &
     pid=$!
     wait_for "curl -s -o /dev/null --max-time 1 http://127.0.0.1/ || ! kill -0 $pid 2>/dev/null" &&

@@ -3,7 +3,6 @@
 // a code read back from the window is a URL that serves the link list to an allowed client.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLineEdit>
 
 #include <chrono>
@@ -23,6 +22,7 @@
 #include "netns.h"
 #include "qr_decode.h"
 #include "test_util.h"
+#include "widget_tests.h"
 
 namespace {
 
@@ -161,12 +161,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "SKIP: the URL-following tests need a network namespace of their own\n");
         return kSkipExitCode;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/halvane-test-bus");
-    QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Halvane"));
-    testing::InitGoogleTest(&argc, argv);
-    return RunAllTestsReportingSkips();
+    return RunWidgetTests(argc, argv, RunAllTestsReportingSkips);
 }

@@ -27,7 +27,6 @@
 #include <memory>
 #include <optional>
 
-#include "../server/server_fixture.h"
 #include "app/file_list.h"
 #include "app/input_dlg.h"
 #include "app/knock_notifier.h"
@@ -39,6 +38,7 @@
 #include "list_rows.h"
 #include "modal.h"
 #include "offline_window.h"
+#include "server_fixture.h"
 #include "sharing/list_files.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/gui_desktop.h"
+#include "platform/desktop.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,14 +2,13 @@
 // default for a MIME type.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 
-#include "platform/gui_desktop.h"
+#include "platform/desktop.h"
+#include "test_util.h"
 
 namespace {
 
@@ -52,16 +51,17 @@ INSTANTIATE_TEST_SUITE_P(
 class DefaultExecTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_dir.isValid());
-        const std::string root = m_dir.path().toStdString();
+        m_dir = MakeTestDir("halvane-desktop");
+        const std::string root = m_dir.string();
         m_dirs = {root + "/config",
                   {root + "/xdg"},
                   root + "/data",
                   {root + "/share1", root + "/share2"},
                   {"gnome"}};
     }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
     void Write(const std::string& relative, const std::string& text) {
-        const std::filesystem::path path = m_dir.path().toStdString() + "/" + relative;
+        const std::filesystem::path path = m_dir / relative;
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path) << text;
     }
@@ -69,7 +69,7 @@ protected:
         Write(dir + "/applications/" + id, "[Desktop Entry]\nType=Application\nExec=" + exec + "\n");
     }
 
-    QTemporaryDir m_dir;
+    std::filesystem::path m_dir;
     DesktopDirs m_dirs;
 };
 

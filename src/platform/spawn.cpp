@@ -1,4 +1,4 @@
-#include "platform/gui_spawn.h"
+#include "platform/spawn.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

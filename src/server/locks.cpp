@@ -1,4 +1,4 @@
-#include "platform/locks.h"
+#include "server/locks.h"
 
 // Both have trivial destruction in libstdc++, so a worker still running at process exit finds them
 // usable.

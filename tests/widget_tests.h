@@ -1,0 +1,25 @@
+// The main() of a test program of widgets, shared by the platform layer's and the window's.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <string>
+
+#include "modal.h"
+
+// Runs the program's tests through `run` with one QApplication: headless unless a platform is chosen, and
+// with no session bus, so that nothing a test shows reaches the desktop of whoever runs the tests. A modal
+// window that a test's action leaves open fails that test. Returns what `run` returns; main thread only.
+inline int RunWidgetTests(int argc, char** argv, int (*run)() = RUN_ALL_TESTS) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/halvane-test-bus");
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Halvane"));
+    testing::InitGoogleTest(&argc, argv);
+    SetModalLeftOpenReport([](const std::string& what) { ADD_FAILURE() << what; });
+    return run();
+}
