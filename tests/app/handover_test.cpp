@@ -183,6 +183,10 @@ TEST(CommandLine, ReadsFilesAndTheTwoOptions) {
         {{"--help", "--version"}, CommandLine::kHelp, {}},
         {{"--", "-v", "--odd"}, CommandLine::kRun, {"-v", "--odd"}},
         {{"-"}, CommandLine::kRun, {"-"}},
+        {{"\xc3\xa9t\xc3\xa9", "\xc3(", "\xed\xb3\xbf", "\xc0\xaf", "\xf0\x9f\x93\x84\x80", "a\xe2\x82"},
+         CommandLine::kRun,
+         {"\xc3\xa9t\xc3\xa9", "\xc3(", "\xed\xb3\xbf", "\xc0\xaf", "\xf0\x9f\x93\x84\x80", "a\xe2\x82"}},
+        {{"--", "\xff", "-\xfe"}, CommandLine::kRun, {"\xff", "-\xfe"}},
         {{"--frobnicate"}, CommandLine::kError, {}},
         {{"a", "-x"}, CommandLine::kError, {}},
     };
@@ -194,6 +198,51 @@ TEST(CommandLine, ReadsFilesAndTheTwoOptions) {
         } else {
             EXPECT_NE(line.error.find("Unknown option"), std::string::npos) << line.error;
         }
+    }
+}
+
+// Only the parser tells an option's value from a file: an option that takes a value (the program has
+// none yet) must not turn its value into a file, whatever the bytes of either.
+TEST(CommandLine, AnOptionsValueIsNoFile) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::vector<std::string> files;
+    } cases[] = {
+        {"LongThenValue", {"--name", "x", "a"}, {"a"}},
+        {"LongWithEquals", {"--name=x", "a"}, {"a"}},
+        {"ShortThenValue", {"-n", "x", "a"}, {"a"}},
+        {"ShortWithValue", {"-nx", "a"}, {"a"}},
+        {"ValueLikeAFile", {"b", "--name", "b", "c"}, {"b", "c"}},
+        {"ValuesNotUtf8", {"--name", "\xff", "\xfe"}, {"\xfe"}},
+        {"ValueThatLooksLikeAnOption", {"--name", "-v", "a"}, {"a"}},
+        {"AfterTheEndOfOptions", {"--", "--name", "x"}, {"--name", "x"}},
+    };
+    for (const auto& c : cases) {
+        const CommandLine line = ReadCommandLine(c.args, {"n", "name"});
+        EXPECT_EQ(line.action, CommandLine::kRun) << c.name << ": " << line.error;
+        EXPECT_EQ(line.files, c.files) << c.name;
+    }
+    const CommandLine missing = ReadCommandLine({"a", "--name"}, {"n", "name"});
+    EXPECT_EQ(missing.action, CommandLine::kError);
+    EXPECT_EQ(missing.error, "Missing value after '--name'.");
+}
+
+// What is wrong is said with the bytes that were typed, for TerminalText to escape.
+TEST(CommandLine, AnUnknownOptionIsNamedAsTyped) {
+    const struct {
+        std::vector<std::string> args;
+        std::string error;
+    } cases[] = {
+        {{"--frobnicate"}, "Unknown option 'frobnicate'."},
+        {{"--fr\xffob", "a"}, "Unknown option 'fr\xffob'."},
+        {{"--\xc3\xa9t\xc3\xa9"}, "Unknown option '\xc3\xa9t\xc3\xa9'."},
+        {{"-xy"}, "Unknown options: x, y."},
+    };
+    for (const auto& c : cases) {
+        const CommandLine line = ReadCommandLine(c.args);
+        EXPECT_EQ(line.action, CommandLine::kError) << testing::PrintToString(c.args);
+        EXPECT_EQ(line.error, c.error) << testing::PrintToString(c.args);
     }
 }
 
