@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,30 @@ TEST(CommandLine, ReadsFilesAndTheTwoOptions) {
             EXPECT_EQ(line.files, c.files) << testing::PrintToString(c.args);
         } else {
             EXPECT_NE(line.error.find("Unknown option"), std::string::npos) << line.error;
+        }
+    }
+}
+
+// Whatever the bytes of a file's name, the parser's file is that name: random names, many not UTF-8,
+// each after "--" and also alone, where the parser takes it for a file.
+TEST(CommandLine, AnyBytesComeBackAsTheyWere) {
+    std::mt19937 random(20240607);
+    std::vector<std::string> names;
+    for (int i = 0; i < 2000; ++i) {
+        std::string name(1 + random() % 12, '\0');
+        for (char& c : name) {
+            // Mostly bytes that make up or break UTF-8 sequences; never NUL, which no argument holds.
+            c = static_cast<char>(i % 2 == 0 ? 0x80 + random() % 0x80 : 1 + random() % 0xFF);
+        }
+        names.push_back(name);
+    }
+    std::vector<std::string> args{"--"};
+    args.insert(args.end(), names.begin(), names.end());
+    EXPECT_EQ(ReadCommandLine(args).files, names);
+    for (const std::string& name : names) {
+        if (name.front() != '-') {
+            ASSERT_EQ(ReadCommandLine({name}).files, std::vector<std::string>{name})
+                << testing::PrintToString(name);
         }
     }
 }
