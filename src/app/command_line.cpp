@@ -8,57 +8,6 @@
 
 namespace {
 
-struct Parser {
-    Parser() : help(parser.addHelpOption()), version(parser.addVersionOption()) {
-        parser.setApplicationDescription(QStringLiteral(
-            "Shares files with browsers on your network over HTTP. Each FILE is added to the "
-            "shared files as a drop onto the window adds it; when Halvane already runs with the "
-            "same lists, the files go to that window instead."));
-        parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A file to share."),
-                                     QStringLiteral("[FILE...]"));
-    }
-    QCommandLineParser parser;
-    QCommandLineOption help;
-    QCommandLineOption version;
-};
-
-}  // namespace
-
-CommandLine ReadCommandLine(const std::vector<std::string>& args) {
-    Parser p;
-    QStringList list{QStringLiteral("halvane")};
-    for (const std::string& arg : args) {
-        list << QString::fromLocal8Bit(arg.data(), qsizetype(arg.size()));
-    }
-    if (!p.parser.parse(list)) {
-        return {CommandLine::kError, {}, p.parser.errorText().toStdString()};
-    }
-    CommandLine line;
-    // Qt adds --help-all beside -h and --help.
-    if (p.parser.isSet(p.help) || p.parser.isSet(QStringLiteral("help-all"))) {
-        line.action = CommandLine::kHelp;
-    } else if (p.parser.isSet(p.version)) {
-        line.action = CommandLine::kVersion;
-    }
-    // The parser's own list is decoded text; a file name need not be UTF-8, so the files are taken from
-    // the arguments' bytes: every argument that is not an option (the two options take no value).
-    bool options = true;
-    for (const std::string& arg : args) {
-        if (options && arg == "--") {
-            options = false;
-        } else if (!options || arg.size() < 2 || arg.front() != '-') {
-            line.files.push_back(arg);
-        }
-    }
-    return line;
-}
-
-std::string CommandLineHelp() {
-    return Parser().parser.helpText().toStdString();
-}
-
-namespace {
-
 // The length of the UTF-8 sequence at the start of `bytes` and its code point; 0 when it is not one
 // (a stray continuation byte, a cut sequence, an overlong form, a surrogate, past U+10FFFF).
 std::size_t DecodeUtf8(std::string_view bytes, char32_t& code) {
@@ -92,6 +41,96 @@ std::size_t DecodeUtf8(std::string_view bytes, char32_t& code) {
     }
     return length;
 }
+
+// `bytes` as text for the parser, nothing lost: valid UTF-8 as its characters, and every other byte as
+// the lone surrogate U+DC00 + the byte, which no UTF-8 decodes to. BytesOf gives the bytes back, so that
+// the parser's positional arguments are the file names as the file system holds them.
+QString ArgumentText(std::string_view bytes) {
+    QString text;
+    while (!bytes.empty()) {
+        char32_t code = 0;
+        const std::size_t length = DecodeUtf8(bytes, code);
+        if (length == 0) {
+            text += QChar(static_cast<char16_t>(0xDC00 + static_cast<unsigned char>(bytes.front())));
+            bytes.remove_prefix(1);
+        } else {
+            text += QString::fromUcs4(&code, 1);
+            bytes.remove_prefix(length);
+        }
+    }
+    return text;
+}
+
+// The bytes of a text that ArgumentText made, or of the parser's texts around them.
+std::string BytesOf(QStringView text) {
+    std::string bytes;
+    qsizetype from = 0;  // where the text not yet written as UTF-8 begins
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+        } else if (unit >= 0xDC80 && unit <= 0xDCFF) {
+            bytes += text.sliced(from, i - from).toUtf8().toStdString();
+            bytes += static_cast<char>(unit - 0xDC00);
+            from = i + 1;
+        }
+    }
+    return bytes + text.sliced(from).toUtf8().toStdString();
+}
+
+struct Parser {
+    explicit Parser(const std::vector<std::string>& valueOption = {})
+        : help(parser.addHelpOption()), version(parser.addVersionOption()) {
+        parser.setApplicationDescription(QStringLiteral(
+            "Shares files with browsers on your network over HTTP. Each FILE is added to the "
+            "shared files as a drop onto the window adds it; when Halvane already runs with the "
+            "same lists, the files go to that window instead."));
+        parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A file to share."),
+                                     QStringLiteral("[FILE...]"));
+        if (!valueOption.empty()) {
+            QStringList names;
+            for (const std::string& name : valueOption) {
+                names << QString::fromStdString(name);
+            }
+            parser.addOption(QCommandLineOption(names, QString(), QStringLiteral("VALUE")));
+        }
+    }
+    QCommandLineParser parser;
+    QCommandLineOption help;
+    QCommandLineOption version;
+};
+
+}  // namespace
+
+CommandLine ReadCommandLine(const std::vector<std::string>& args,
+                            const std::vector<std::string>& valueOption) {
+    Parser p(valueOption);
+    QStringList list{QStringLiteral("halvane")};
+    for (const std::string& arg : args) {
+        list << ArgumentText(arg);
+    }
+    if (!p.parser.parse(list)) {
+        return {CommandLine::kError, {}, BytesOf(p.parser.errorText())};
+    }
+    CommandLine line;
+    // Qt adds --help-all beside -h and --help.
+    if (p.parser.isSet(p.help) || p.parser.isSet(QStringLiteral("help-all"))) {
+        line.action = CommandLine::kHelp;
+    } else if (p.parser.isSet(p.version)) {
+        line.action = CommandLine::kVersion;
+    }
+    // The parser alone tells a file from an option or an option's value.
+    for (const QString& file : p.parser.positionalArguments()) {
+        line.files.push_back(BytesOf(file));
+    }
+    return line;
+}
+
+std::string CommandLineHelp() {
+    return Parser().parser.helpText().toStdString();
+}
+
+namespace {
 
 void AppendEscaped(std::string& out, std::string_view bytes) {
     for (const char c : bytes) {

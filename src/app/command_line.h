@@ -10,12 +10,15 @@ struct CommandLine {
     enum Action { kRun, kHelp, kVersion, kError };
     Action action = kRun;
     std::vector<std::string> files;  // the FILE arguments as given, their bytes kept
-    std::string error;               // kError: what is wrong, for standard error
+    std::string error;               // kError: what is wrong, for standard error (through TerminalText)
 };
 
-// Reads the arguments after the program's name with Qt's parser; "--" ends the options, any option but
-// the two is an error. Needs no QCoreApplication. Any thread.
-CommandLine ReadCommandLine(const std::vector<std::string>& args);
+// Reads the arguments after the program's name with Qt's parser, which alone decides what each one is;
+// "--" ends the options, any option but the two is an error. The files and the error keep the bytes of
+// the arguments, UTF-8 or not. `valueOption`: the names of one more option, which takes a value (for
+// tests: the program has none). Needs no QCoreApplication. Any thread.
+CommandLine ReadCommandLine(const std::vector<std::string>& args,
+                            const std::vector<std::string>& valueOption = {});
 
 // The text --help prints. Needs a QCoreApplication (the parser names the program after it).
 std::string CommandLineHelp();

@@ -187,43 +187,40 @@ InstanceStart InstanceStart::ClaimOrHandOver(const InstancePaths& paths, const H
         start.why = folder + ": " + (refused.empty() ? std::string(std::strerror(errno)) : refused);
         return start;
     }
-    start.claim.m_lock = UniqueFd(
+    UniqueFd lock(
         ::openat(dir.Get(), paths.lock.c_str() + slash + 1, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
-    const int lock = start.claim.m_lock.Get();
     struct stat info {};
-    if (lock < 0 || ::fstat(lock, &info) != 0) {
+    if (!lock.IsOpen() || ::fstat(lock.Get(), &info) != 0) {
         start.why = paths.lock + ": " + std::strerror(errno);
-        start.claim = {};
         return start;
     }
     if (const std::string why =
             S_ISREG(info.st_mode) ? WhyNotUsersAlone(info, ::getuid()) : "it is not a regular file";
         !why.empty()) {
         start.why = paths.lock + ": " + why;
-        start.claim = {};
         return start;
     }
     const std::string bytes = FormatHandOver(message);
     const auto deadline = Clock::now() + limit;
     for (;;) {
-        if (::flock(lock, LOCK_EX | LOCK_NB) == 0) {
-            start.claim.m_listen = UniqueFd(Listen(paths.socket));
-            if (!start.claim.m_listen.IsOpen()) {
+        if (::flock(lock.Get(), LOCK_EX | LOCK_NB) == 0) {
+            UniqueFd listen(Listen(paths.socket));
+            if (!listen.IsOpen()) {
                 start.why = paths.socket + ": " + std::strerror(errno);
-                start.claim = {};
                 return start;
             }
+            // Only now is this start the holder: the claim takes the lock, and with it the socket's removal.
+            start.claim.m_lock = std::move(lock);
+            start.claim.m_listen = std::move(listen);
             start.claim.m_socketPath = paths.socket;
             start.outcome = kFirst;
             return start;
         }
         switch (Deliver(paths.socket, bytes, deadline, start.leftOut)) {
             case Delivery::kTaken:
-                start.claim = {};
                 start.outcome = kHandedOver;
                 return start;
             case Delivery::kNoAnswer:
-                start.claim = {};
                 start.outcome = kNoAnswer;
                 start.why = "the running Halvane did not take the files";
                 return start;
@@ -232,7 +229,6 @@ InstanceStart InstanceStart::ClaimOrHandOver(const InstancePaths& paths, const H
                 break;
         }
         if (Clock::now() >= deadline) {
-            start.claim = {};
             start.outcome = kNoAnswer;
             start.why = "the running Halvane does not answer";
             return start;

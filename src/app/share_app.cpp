@@ -208,7 +208,7 @@ int CShareApp::InitInstance(int argc, char** argv) {
     CShareDlg dlg(nullptr, WindowServerHooks(std::move(bound)), folders.help, !folderError.empty());
     pDlg = &dlg;
     const HandOverReceiver receiver(claim.ListenFd(), [&dlg](const HandOver& message) {
-        return dlg.OnOpenFiles(message.files, message.activationToken);
+        return dlg.OnOpenFiles(message.files, message.activationToken, message.startupId);
     });
     if (!handOver.files.empty()) {
         dlg.OnDropFiles(handOver.files);

@@ -30,6 +30,7 @@
 #include "app/notifications.h"
 #include "app/progress_view.h"
 #include "app/public_urls.h"
+#include "app/startup_notification.h"
 #include "app/url_list.h"
 #include "app/user_list.h"
 #include "platform/gui_dialog_units.h"
@@ -350,8 +351,8 @@ DropResult CShareDlg::OnDropFiles(const std::vector<std::string>& paths) {
     return result;
 }
 
-std::size_t CShareDlg::OnOpenFiles(const std::vector<std::string>& paths,
-                                   const std::string& activationToken) {
+std::size_t CShareDlg::OnOpenFiles(const std::vector<std::string>& paths, const std::string& activationToken,
+                                   const std::string& startupId) {
     std::size_t leftOut = 0;
     if (!paths.empty()) {
         leftOut = OnDropFiles(paths).leftOut.size();
@@ -365,6 +366,8 @@ std::size_t CShareDlg::OnOpenFiles(const std::vector<std::string>& paths,
     }
     raise();
     activateWindow();
+    // Once the window is in front: the launcher's busy cursor ends with it.
+    EndStartupNotification(*this, startupId);
     return leftOut;
 }
 

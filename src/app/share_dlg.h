@@ -111,9 +111,11 @@ public:
     DropResult OnDropFiles(const std::vector<std::string>& paths);
     // Files named on a command line (this program's, or a later start's over the same lists): added as
     // a drop of them adds them; then the window comes to the front, with the desktop's activation token
-    // of the start that named them (Wayland) when there is one. Returns how many were left out because
+    // of the start that named them (Wayland) when there is one, and the start-up notification of that
+    // start (X11: `startupId`, its DESKTOP_STARTUP_ID) is ended. Returns how many were left out because
     // the list was full, for the start that named them to say so too.
-    std::size_t OnOpenFiles(const std::vector<std::string>& paths, const std::string& activationToken = {});
+    std::size_t OnOpenFiles(const std::vector<std::string>& paths, const std::string& activationToken = {},
+                            const std::string& startupId = {});
     // The list's menu at `at` (global): where the right click fell, or at the selected row for the menu
     // key and Shift+F10.
     void OnRclickFileList(const QPoint& at = QCursor::pos());

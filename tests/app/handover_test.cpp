@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,10 @@ TEST(CommandLine, ReadsFilesAndTheTwoOptions) {
         {{"--help", "--version"}, CommandLine::kHelp, {}},
         {{"--", "-v", "--odd"}, CommandLine::kRun, {"-v", "--odd"}},
         {{"-"}, CommandLine::kRun, {"-"}},
+        {{"\xc3\xa9t\xc3\xa9", "\xc3(", "\xed\xb3\xbf", "\xc0\xaf", "\xf0\x9f\x93\x84\x80", "a\xe2\x82"},
+         CommandLine::kRun,
+         {"\xc3\xa9t\xc3\xa9", "\xc3(", "\xed\xb3\xbf", "\xc0\xaf", "\xf0\x9f\x93\x84\x80", "a\xe2\x82"}},
+        {{"--", "\xff", "-\xfe"}, CommandLine::kRun, {"\xff", "-\xfe"}},
         {{"--frobnicate"}, CommandLine::kError, {}},
         {{"a", "-x"}, CommandLine::kError, {}},
     };
@@ -194,6 +199,75 @@ TEST(CommandLine, ReadsFilesAndTheTwoOptions) {
         } else {
             EXPECT_NE(line.error.find("Unknown option"), std::string::npos) << line.error;
         }
+    }
+}
+
+// Whatever the bytes of a file's name, the parser's file is that name: random names, many not UTF-8,
+// each after "--" and also alone, where the parser takes it for a file.
+TEST(CommandLine, AnyBytesComeBackAsTheyWere) {
+    std::mt19937 random(20240607);
+    std::vector<std::string> names;
+    for (int i = 0; i < 2000; ++i) {
+        std::string name(1 + random() % 12, '\0');
+        for (char& c : name) {
+            // Mostly bytes that make up or break UTF-8 sequences; never NUL, which no argument holds.
+            c = static_cast<char>(i % 2 == 0 ? 0x80 + random() % 0x80 : 1 + random() % 0xFF);
+        }
+        names.push_back(name);
+    }
+    std::vector<std::string> args{"--"};
+    args.insert(args.end(), names.begin(), names.end());
+    EXPECT_EQ(ReadCommandLine(args).files, names);
+    for (const std::string& name : names) {
+        if (name.front() != '-') {
+            ASSERT_EQ(ReadCommandLine({name}).files, std::vector<std::string>{name})
+                << testing::PrintToString(name);
+        }
+    }
+}
+
+// Only the parser tells an option's value from a file: an option that takes a value (the program has
+// none yet) must not turn its value into a file, whatever the bytes of either.
+TEST(CommandLine, AnOptionsValueIsNoFile) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::vector<std::string> files;
+    } cases[] = {
+        {"LongThenValue", {"--name", "x", "a"}, {"a"}},
+        {"LongWithEquals", {"--name=x", "a"}, {"a"}},
+        {"ShortThenValue", {"-n", "x", "a"}, {"a"}},
+        {"ShortWithValue", {"-nx", "a"}, {"a"}},
+        {"ValueLikeAFile", {"b", "--name", "b", "c"}, {"b", "c"}},
+        {"ValuesNotUtf8", {"--name", "\xff", "\xfe"}, {"\xfe"}},
+        {"ValueThatLooksLikeAnOption", {"--name", "-v", "a"}, {"a"}},
+        {"AfterTheEndOfOptions", {"--", "--name", "x"}, {"--name", "x"}},
+    };
+    for (const auto& c : cases) {
+        const CommandLine line = ReadCommandLine(c.args, {"n", "name"});
+        EXPECT_EQ(line.action, CommandLine::kRun) << c.name << ": " << line.error;
+        EXPECT_EQ(line.files, c.files) << c.name;
+    }
+    const CommandLine missing = ReadCommandLine({"a", "--name"}, {"n", "name"});
+    EXPECT_EQ(missing.action, CommandLine::kError);
+    EXPECT_EQ(missing.error, "Missing value after '--name'.");
+}
+
+// What is wrong is said with the bytes that were typed, for TerminalText to escape.
+TEST(CommandLine, AnUnknownOptionIsNamedAsTyped) {
+    const struct {
+        std::vector<std::string> args;
+        std::string error;
+    } cases[] = {
+        {{"--frobnicate"}, "Unknown option 'frobnicate'."},
+        {{"--fr\xffob", "a"}, "Unknown option 'fr\xffob'."},
+        {{"--\xc3\xa9t\xc3\xa9"}, "Unknown option '\xc3\xa9t\xc3\xa9'."},
+        {{"-xy"}, "Unknown options: x, y."},
+    };
+    for (const auto& c : cases) {
+        const CommandLine line = ReadCommandLine(c.args);
+        EXPECT_EQ(line.action, CommandLine::kError) << testing::PrintToString(c.args);
+        EXPECT_EQ(line.error, c.error) << testing::PrintToString(c.args);
     }
 }
 

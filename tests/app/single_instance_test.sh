@@ -9,9 +9,14 @@
 # - a copy that keeps its lists beside itself still starts a second copy, on 81;
 # - --version, --help and an unknown option answer without a display, a port or the lists.
 # Usage: single_instance_test.sh PROGRAM PREFIX
+#    or: single_instance_test.sh PROGRAM PREFIX startup-notification LISTENER
+# The second runs only this, on X11 under Xvfb on a display of the test's own, with LISTENER (built from
+# startup_listener.cpp) on its root window as a launcher listens there:
+# - the first start's start-up notification (its DESKTOP_STARTUP_ID) ends once its window shows;
+# - a second start's, handed over with its file, is ended by the running program.
 set -uo pipefail
 . "$(dirname "$0")/program_lib.sh"
-program=$1 prefix=$2
+program=$1 prefix=$2 mode=${3:-} listener=${4:-}
 
 [ -d "$prefix/bin" ] || { echo "SKIP: $prefix/bin does not exist"; exit 77; }
 enter_namespaces "no mount and network namespace can be made here" "${mount_net_flags[@]}" -- "$@"
@@ -48,6 +53,46 @@ stop_all() {
     wait_for '[ -z "$(programs)" ]' || { fail "programs left running: $(programs)"; for p in $(programs); do kill -KILL "$p"; done; }
     wait 2>/dev/null
 }
+
+if [ "$mode" = startup-notification ]; then
+    test_name=$mode
+    # -displayfd: Xvfb takes a display that no other server holds, and writes its number once it takes
+    # clients.
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 800x600x24 3>"$work/display" >"$work/xvfb.out" 2>&1 &
+    xvfb=$!
+    trap 'kill $xvfb ${notices:-} 2>/dev/null; umount "$prefix/bin" 2>/dev/null; rm -rf "$work"' EXIT
+    wait_for 'grep -qx "[0-9][0-9]*" "$work/display" || ! kill -0 $xvfb 2>/dev/null'
+    grep -qx "[0-9][0-9]*" "$work/display" || { fail "Xvfb did not start: $(cat "$work/xvfb.out")"; exit 1; }
+    export DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb
+    "$listener" 120 >"$work/notices" 2>&1 &
+    notices=$!
+    wait_for 'grep -qx listening "$work/notices"' || { fail "the listener: $(cat "$work/notices")"; exit 1; }
+
+    DESKTOP_STARTUP_ID=halvane-test-first_TIME10 "$installed" >"$work/first.out" 2>&1 &
+    first=$!
+    wait_for 'listening 80' || fail "the first start does not listen on 80: $(cat "$work/first.out")"
+    first_end='remove: ID=halvane-test-first_TIME10'
+    wait_for 'grep -qxF -e "$first_end" "$work/notices"' ||
+        fail "the first start's notification was not ended: $(cat "$work/notices")"
+    # An id as long as three parts, with the three bytes that the message escapes.
+    (cd "$work/elsewhere" && DESKTOP_STARTUP_ID='gnome-shell/Halvane/7 "two"\x_TIME21' exec "$installed" rel.txt) \
+        >"$work/second.out" 2>&1
+    status=$?
+    [ $status = 0 ] || fail "the second start ended with $status: $(cat "$work/second.out")"
+    [ "$(cat "$lists/file.txt")" = "$work/elsewhere/rel.txt"$'\r' ] || fail "file.txt: $(od -c "$lists/file.txt")"
+    second_end='remove: ID=gnome-shell/Halvane/7\ \"two\"\\x_TIME21'
+    wait_for 'grep -qxF -e "$second_end" "$work/notices"' ||
+        fail "the running program did not end the second start's notification: $(cat "$work/notices")"
+    [ "$(cat "$work/notices")" = "$(printf '%s\n' listening "$first_end" "$second_end")" ] ||
+        fail "the messages on the root window: $(cat "$work/notices")"
+    # The program goes while its display is still there; then the listener and Xvfb.
+    kill -TERM $first
+    wait $first
+    kill $notices $xvfb
+    wait $notices $xvfb 2>/dev/null
+    [ $failures -eq 0 ] && echo "PASS: both starts' notifications ended, the second by the running program"
+    exit $(( failures > 0 ))
+fi
 
 # A start, then a second start with files from another folder.
 "$installed" >"$work/first.out" 2>&1 &
