@@ -1,35 +1,11 @@
 #include "app/startup_notification.h"
 
-#include <xcb/xcb.h>
-
 #include <QGuiApplication>
 #include <QWidget>
 
 #include <cstddef>
-#include <cstdint>
-#include <cstdlib>
-#include <memory>
 
-namespace {
-
-// xcb hands each reply over to be freed with free().
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeReply>;
-
-xcb_atom_t InternAtom(xcb_connection_t* connection, std::string_view name) {
-    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()),
-        nullptr));
-    return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-}
-
-// The protocol's message parts: 20 bytes of a client message in format 8.
-constexpr std::size_t kPartSize = 20;
-
-}  // namespace
+#include "app/xcb_reply.h"
 
 std::string StartupRemoveMessage(std::string_view id) {
     std::string message = "remove: ID=";
@@ -50,7 +26,7 @@ void EndStartupNotification(QWidget& window, const std::string& id) {
     xcb_connection_t* const connection = x11->connection();
     // The root of the window's own screen: the launcher listens on the screen it launched on.
     const auto target = static_cast<xcb_window_t>(window.winId());
-    const Reply<xcb_get_geometry_reply_t> geometry(
+    const XcbReply<xcb_get_geometry_reply_t> geometry(
         xcb_get_geometry_reply(connection, xcb_get_geometry(connection, target), nullptr));
     const xcb_atom_t begin = InternAtom(connection, "_NET_STARTUP_INFO_BEGIN");
     const xcb_atom_t more = InternAtom(connection, "_NET_STARTUP_INFO");
@@ -64,13 +40,13 @@ void EndStartupNotification(QWidget& window, const std::string& id) {
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
     const std::string message = StartupRemoveMessage(id);
     // The message ends with a NUL byte, in the last part: the parts cover its size + 1 bytes.
-    for (std::size_t sent = 0; sent <= message.size(); sent += kPartSize) {
+    for (std::size_t sent = 0; sent <= message.size(); sent += kStartupPartSize) {
         xcb_client_message_event_t part{};
         part.response_type = XCB_CLIENT_MESSAGE;
         part.format = 8;
         part.window = messageWindow;
         part.type = sent == 0 ? begin : more;
-        message.copy(reinterpret_cast<char*>(part.data.data8), kPartSize, sent);
+        message.copy(reinterpret_cast<char*>(part.data.data8), kStartupPartSize, sent);
         // The protocol sends with the property-change mask: that is what its listeners select on the root.
         xcb_send_event(connection, 0, geometry->root, XCB_EVENT_MASK_PROPERTY_CHANGE,
                        reinterpret_cast<const char*>(&part));

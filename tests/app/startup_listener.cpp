@@ -5,7 +5,6 @@
 // Writes "listening" once the root's events reach it, then each whole message on a line of its own.
 // Ends when the display goes, or after the seconds given as its argument (default 60).
 #include <poll.h>
-#include <xcb/xcb.h>
 
 #include <chrono>
 #include <cstdio>
@@ -16,24 +15,13 @@
 #include <string>
 #include <string_view>
 
-namespace {
+#include "app/xcb_reply.h"
 
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeReply>;
+namespace {
 
 struct Disconnect {
     void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
 };
-
-xcb_atom_t InternAtom(xcb_connection_t* connection, std::string_view name) {
-    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()),
-        nullptr));
-    return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-}
 
 // A message longer than this is not one a launcher would take: dropped, so that memory stays bounded.
 constexpr std::size_t kMaxMessage = 65536;
@@ -58,7 +46,7 @@ int main(int argc, char** argv) {
     const xcb_atom_t more = InternAtom(connection.get(), "_NET_STARTUP_INFO");
     const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
     // Checked: once the server has answered, every message sent after this reaches the listener.
-    if (Reply<xcb_generic_error_t> error(xcb_request_check(
+    if (XcbReply<xcb_generic_error_t> error(xcb_request_check(
             connection.get(),
             xcb_change_window_attributes_checked(connection.get(), root, XCB_CW_EVENT_MASK, &mask)));
         error || begin == XCB_ATOM_NONE || more == XCB_ATOM_NONE) {
@@ -77,7 +65,7 @@ int main(int argc, char** argv) {
         }
         pollfd ready{xcb_get_file_descriptor(connection.get()), POLLIN, 0};
         ::poll(&ready, 1, static_cast<int>(left.count()));
-        while (Reply<xcb_generic_event_t> event{xcb_poll_for_event(connection.get())}) {
+        while (XcbReply<xcb_generic_event_t> event{xcb_poll_for_event(connection.get())}) {
             if ((event->response_type & 0x7F) != XCB_CLIENT_MESSAGE) {
                 continue;
             }
@@ -92,9 +80,9 @@ int main(int argc, char** argv) {
             }
             std::string& message = partial[part->window];
             const auto* bytes = reinterpret_cast<const char*>(part->data.data8);
-            const std::size_t length = strnlen(bytes, 20);
+            const std::size_t length = strnlen(bytes, kStartupPartSize);
             message.append(bytes, length);
-            if (length < 20) {
+            if (length < kStartupPartSize) {
                 std::printf("%s\n", message.c_str());
                 std::fflush(stdout);
                 partial.erase(part->window);
