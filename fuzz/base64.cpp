@@ -12,6 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Exactly the room the contract promises: three bytes per four characters; ASan sees any overrun.
     std::vector<char> out(length / 4 * 3 + 1);
     const int n = DecodeBase64(out.data() + 1, in.data());
-    if (n < -1 || n > static_cast<int>(length / 4 * 3)) std::abort();
+    if (n < -1 || n > static_cast<int>(length / 4 * 3))
+        std::abort();
     return 0;
 }

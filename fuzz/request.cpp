@@ -35,7 +35,8 @@ bool LooksOwn(std::string_view value, const Place& place) {
     if (host.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-._~!$&'()*+,;=%:") != std::string::npos)
         return false;
     host = host.substr(0, host.find(':'));
-    if (!host.empty() && host.back() == '.') host.pop_back();
+    if (!host.empty() && host.back() == '.')
+        host.pop_back();
     const std::string label = place.label;
     const bool named = host.compare(0, label.size(), label) == 0 &&
                        (host.size() == label.size() || host[label.size()] == '.');
@@ -45,18 +46,25 @@ bool LooksOwn(std::string_view value, const Place& place) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size >= HEAD_BUFFER_SIZE) return 0;
+    if (size >= HEAD_BUFFER_SIZE)
+        return 0;
     const std::string_view received(reinterpret_cast<const char*>(data), size);
     const std::size_t end = FindHeadEnd(received);
-    if (end > size) std::abort();
+    if (end > size)
+        std::abort();
     const RequestHead head = ParseRequestHead(received);
-    if (head.path.size() > MAX_PATH_BYTES) std::abort();
-    if (head.credentials.size() > MAX_CREDENTIAL_CHARS) std::abort();
+    if (head.path.size() > MAX_PATH_BYTES)
+        std::abort();
+    if (head.credentials.size() > MAX_CREDENTIAL_CHARS)
+        std::abort();
     // Credentials come only from an "authorization:" line.
-    if (!head.credentials.empty() && !head.authorizationSeen) std::abort();
+    if (!head.credentials.empty() && !head.authorizationSeen)
+        std::abort();
     // A Host value is one line's, without the blanks around it.
-    if (head.hostLines < 0 || (head.hostLines == 0 && !head.host.empty())) std::abort();
-    if (head.host.find("\r\n") != std::string::npos) std::abort();
+    if (head.hostLines < 0 || (head.hostLines == 0 && !head.host.empty()))
+        std::abort();
+    if (head.host.find("\r\n") != std::string::npos)
+        std::abort();
     if (!head.host.empty() && (head.host.front() == ' ' || head.host.front() == '\t' ||
                                head.host.back() == ' ' || head.host.back() == '\t'))
         std::abort();
@@ -79,11 +87,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool refused = choice.kind == AnswerKind::kMisdirected || choice.kind == AnswerKind::kBadHost;
         // A head without Host lines is answered as it always was; a refused one yields no list, no
         // file and no knock; one Host line that is answered is the server's own by the plain reading.
-        if (head.hostLines == 0 && refused) std::abort();
-        if (refused && (choice.knock || choice.fileIndex != -1)) std::abort();
+        if (head.hostLines == 0 && refused)
+            std::abort();
+        if (refused && (choice.knock || choice.fileIndex != -1))
+            std::abort();
         const bool malformed = head.hostLines > 1 || (head.hostLines == 1 && !IsValidHost(head.host));
-        if ((choice.kind == AnswerKind::kBadHost) != malformed) std::abort();
-        if (head.hostLines == 1 && !refused && !LooksOwn(head.host, place)) std::abort();
+        if ((choice.kind == AnswerKind::kBadHost) != malformed)
+            std::abort();
+        if (head.hostLines == 1 && !refused && !LooksOwn(head.host, place))
+            std::abort();
         // The Host rule only ever refuses: an answered head gets what it would get without Host lines.
         if (!refused) {
             RequestHead bare = head;
@@ -97,7 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // One "USER " text at most, only for a stranger that sent an "authorization:" line under a
         // Host the server answers for, and it reads back as that address and the credentials the
         // answer is made from.
-        if (choice.knock != (!refused && !allowed && head.authorizationSeen)) std::abort();
+        if (choice.knock != (!refused && !allowed && head.authorizationSeen))
+            std::abort();
         if (choice.knock) {
             char text[1024];
             FormatUserNotice(text, sizeof text, "127.0.0.1", head.credentials.c_str());
@@ -108,21 +121,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         switch (choice.kind) {
             case AnswerKind::kWaitingPage:
-                if (head.credentials.empty()) std::abort();
+                if (head.credentials.empty())
+                    std::abort();
                 FormatWaitingPage(head.credentials, "127.0.0.1");
                 break;
             case AnswerKind::kLinkList:
                 FormatLinkList(files.names);
                 break;
             case AnswerKind::kFile:
-                if (choice.fileIndex < 0 || choice.fileIndex >= static_cast<int>(files.names.size())) std::abort();
-                for (const std::int64_t fileSize : {std::int64_t{0}, std::int64_t{1000}, std::int64_t{5} << 30}) {
+                if (choice.fileIndex < 0 || choice.fileIndex >= static_cast<int>(files.names.size()))
+                    std::abort();
+                for (const std::int64_t fileSize :
+                     {std::int64_t{0}, std::int64_t{1000}, std::int64_t{5} << 30}) {
                     const FilePlan plan = PlanFileRange(fileSize, head.range);
-                    if (plan.status != 416 && (plan.start < 0 || plan.length < 0 || plan.start + plan.length != fileSize))
+                    if (plan.status != 416 &&
+                        (plan.start < 0 || plan.length < 0 || plan.start + plan.length != fileSize))
                         std::abort();
                     const std::string text = FormatFileHead(plan, fileSize, files.names[choice.fileIndex]);
                     // The head is one HTTP head: no blank line before its end.
-                    if (text.find("\r\n\r\n") != text.size() - 4) std::abort();
+                    if (text.find("\r\n\r\n") != text.size() - 4)
+                        std::abort();
                 }
                 break;
             default:

@@ -30,19 +30,23 @@ struct Rows {
 
     int GetItemCount() const { return static_cast<int>(rows.size()); }
     int FindItem(int column, std::string_view text) const {
-        if (column != USER_COL_ADDRESS) std::abort();
+        if (column != USER_COL_ADDRESS)
+            std::abort();
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            if (rows[i].address == text) return static_cast<int>(i);
+            if (rows[i].address == text)
+                return static_cast<int>(i);
         }
         return -1;
     }
     int InsertItem(int index, const std::string& text) {
-        if (index != GetItemCount()) std::abort();
+        if (index != GetItemCount())
+            std::abort();
         rows.push_back({text, {}, status});
         return index;
     }
     void SetItemText(int row, int column, const std::string& text) {
-        if (column != USER_COL_INFO) std::abort();
+        if (column != USER_COL_INFO)
+            std::abort();
         rows.at(static_cast<std::size_t>(row)).info = text;
     }
 };

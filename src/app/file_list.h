@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "sharing/shared_file.h"
 #include "sharing/list_files.h"
+#include "sharing/shared_file.h"
 
 class ListView;
 class QMimeData;

@@ -130,7 +130,10 @@ TEST(CommandLine, NamesAreWrittenToTheTerminalEscaped) {
     } cases[] = {
         {"Plain", "/home/ann/a b.txt", "/home/ann/a b.txt"},
         {"Utf8", "\xc3\xa9t\xc3\xa9.jpg", "\xc3\xa9t\xc3\xa9.jpg"},
-        {"EscapeSequence", "a\x1b]0;pwned\x07" "b", "a\\x1B]0;pwned\\x07b"},
+        {"EscapeSequence",
+         "a\x1b]0;pwned\x07"
+         "b",
+         "a\\x1B]0;pwned\\x07b"},
         {"LineBreakAndDel", "a\r\nb\x7f", "a\\x0D\\x0Ab\\x7F"},
         {"EncodedC1Csi",
          "a\xc2\x9b"

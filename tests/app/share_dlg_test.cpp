@@ -24,9 +24,9 @@
 #include <string>
 #include <vector>
 
-#include "list_rows.h"
 #include "app/app_folders.h"
 #include "app/share_dlg.h"
+#include "list_rows.h"
 #include "modal.h"
 #include "platform/gui_dialog_units.h"
 #include "platform/gui_signals.h"

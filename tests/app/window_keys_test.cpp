@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
-#include "list_rows.h"
 #include "app/app_folders.h"
 #include "app/file_list.h"
 #include "app/input_dlg.h"
 #include "app/share_dlg.h"
 #include "app/user_list.h"
+#include "list_rows.h"
 #include "modal.h"
 #include "offline_window.h"
 
