@@ -77,5 +77,8 @@ struct UploadHeadResult {
 //  - Host, Origin, Content-Type, Content-Length, X-Halvane-Batch or X-Halvane-Secret appears twice,
 //    even with the same value (RFC 9112 3.2 for Host, RFC 9110 8.6 for Content-Length);
 //  - Content-Length is not decimal digits alone ("+1", "1 2", "0x10", "", "5, 5") or exceeds 2^63-1.
-// Field names are compared without regard to case (RFC 9110 5.1). Pure, any thread.
+// Field names are compared without regard to case (RFC 9110 5.1). Pure, any thread. It keeps nothing
+// between calls and searches from the first byte each time: a caller that receives in small pieces
+// looks for the blank line itself from where it left off (as FindHeadEnd's `searchFrom` does), so
+// that a client sending a byte at a time does not cost it a search per byte.
 UploadHeadResult ParseUploadHead(std::string_view received, std::size_t limit);
