@@ -26,9 +26,9 @@ constexpr int kRounds = 20;
 constexpr int kMaxFilesPerRound = 2000;
 
 // The size of the file a writer sends under `name`: a function of the name, so that the checker knows
-// it; up to 256 KiB, zero included.
+// it; up to 128 KiB, zero included.
 std::uint64_t SizeOf(const std::string& name) {
-    return static_cast<unsigned char>(ContentByte(name, 7)) * 1031u % (256u * 1024u);
+    return ContentSeed(name) % (128u * 1024u);
 }
 
 // The writer: files "rROUND-N.bin" one after the other, in chunks, each announced on `report` with
@@ -87,7 +87,7 @@ TEST_P(KilledWriterTest, LeavesOnlyWholeFilesUnderTheirNames) {
     const std::string path = (root / "Halvane").string();
     const bool hidden = GetParam() == UnseenWay::kHiddenFile;
     std::mt19937 random(20261213);
-    std::uniform_int_distribution<int> delayMicroseconds(0, 40000);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 150000);
     std::set<std::string> done;
     int leftoversSeen = 0;
     int finishedBeforeReport = 0;

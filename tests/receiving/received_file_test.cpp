@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/unique_fd.h"
 #include "receiving/test_files.h"
 #include "test_util.h"
 
@@ -209,6 +210,28 @@ TEST_F(ReceivedFileTest, FilesOfOneBatchWithOneNameAreNumbered) {
         EXPECT_EQ(Read("a (1).txt"), "second");
         EXPECT_EQ(Read("a (2).txt"), "third");
     }
+}
+
+// A folder that holds every numbered name a file could get: the search for a free one ends, and the
+// file is not given a name past the bound nor over one that is there.
+TEST_F(ReceivedFileTest, GivesUpWhenEveryNumberedNameIsTaken) {
+    const ReceiveFolder folder(FolderPath(), 0);
+    ASSERT_TRUE(folder.IsOpen()) << folder.Why();
+    for (unsigned n = 0; n < kMaxNameTries; ++n) {
+        const std::string name = n == 0 ? "a.txt" : "a (" + std::to_string(n) + ").txt";
+        const UniqueFd fd(::open(At(name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        ASSERT_TRUE(fd.IsOpen()) << name;
+    }
+    const std::vector<std::string> before = Names();
+    IncomingFile file = IncomingFile::Create(folder, 3);
+    ASSERT_EQ(file.Status(), CreateStatus::kReady) << file.Error();
+    ASSERT_TRUE(file.Write(0, "new"));
+    EXPECT_EQ(file.Finish("a.txt"), "");
+    EXPECT_EQ(file.Error(), EEXIST);
+    file = IncomingFile();
+    EXPECT_EQ(Names(), before);
+    EXPECT_EQ(Read("a (9999).txt"), "");
+    EXPECT_EQ(ReceiveWhole(folder, "b.txt", "b"), "b.txt");
 }
 
 TEST_F(ReceivedFileTest, AResumedWriteGoesOnWhereItStopped) {
