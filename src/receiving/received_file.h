@@ -61,7 +61,8 @@ private:
 // What IncomingFile::Create gave.
 enum class CreateStatus {
     kReady,   // the file is made and its size reserved
-    kNoRoom,  // the disk cannot hold it and still keep KeepFree() free: nothing was made (507)
+    kNoRoom,  // the disk cannot hold it and keep KeepFree() free: nothing was made (the caller answers
+              // 507 Insufficient Storage)
     kFailed,  // nothing was made; Error() says why
 };
 
