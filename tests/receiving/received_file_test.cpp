@@ -66,7 +66,7 @@ TEST_F(ReceivedFileTest, MakesAMissingFolderPrivate) {
 
 // A folder that another user could change under the owner's feet, or that is not the one named.
 TEST_F(ReceivedFileTest, RefusesAFolderThatIsNotTheUsersAlone) {
-    enum Setup { kLinkToFolder, kDanglingLink, kRegularFile, kMode, kParentMode, kOtherOwner, kNoParent };
+    enum Setup { kLinkToFolder, kDanglingLink, kRegularFile, kMode, kParentMode, kNoParent };
     const struct {
         const char* name;
         Setup setup;
@@ -81,7 +81,6 @@ TEST_F(ReceivedFileTest, RefusesAFolderThatIsNotTheUsersAlone) {
         {"sticky and anyone may write", kMode, 01777, "other users may write it (mode 1777)"},
         {"its folder anyone may write", kParentMode, 01777,
          "its folder is not yours alone: other users may write it (mode 1777)"},
-        {"another user's", kOtherOwner, 0700, "it belongs to uid 4343"},
         {"its folder missing", kNoParent, 0, "its folder cannot be opened: No such file or directory"},
     };
     for (const auto& row : rows) {
@@ -107,13 +106,6 @@ TEST_F(ReceivedFileTest, RefusesAFolderThatIsNotTheUsersAlone) {
             case kParentMode:
                 ASSERT_EQ(::chmod(m_root.c_str(), row.mode), 0);
                 break;
-            case kOtherOwner:
-                if (::geteuid() != 0) {
-                    continue;  // only root gives a folder away; the rule itself is WhyNotUsersAlone's
-                }
-                ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
-                ASSERT_EQ(::chown(path.c_str(), kOtherUser, kOtherUser), 0);
-                break;
             case kNoParent:
                 path = (m_root / "missing" / "Halvane").string();
                 break;
@@ -127,6 +119,17 @@ TEST_F(ReceivedFileTest, RefusesAFolderThatIsNotTheUsersAlone) {
         EXPECT_FALSE(std::filesystem::exists(m_root / "nowhere"));
         EXPECT_EQ(IncomingFile::Create(folder, 1).Status(), CreateStatus::kFailed);
     }
+}
+
+TEST_F(ReceivedFileTest, RefusesAnotherUsersFolder) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root gives a folder to another user";
+    }
+    ASSERT_EQ(::mkdir(FolderPath().c_str(), 0700), 0);
+    ASSERT_EQ(::chown(FolderPath().c_str(), kOtherUser, kOtherUser), 0);
+    const ReceiveFolder folder(FolderPath());
+    EXPECT_FALSE(folder.IsOpen());
+    EXPECT_EQ(folder.Why(), "it belongs to uid 4343");
 }
 
 // What is in the folder before a file arrives under the same name: it stays as it was, and the file
