@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,11 @@ struct OfferCase {
     std::size_t line;
     std::vector<OfferedFile> files;
 };
+
+// gtest names the failing row by its name rather than by the bytes of the struct.
+void PrintTo(const OfferCase& row, std::ostream* out) {
+    *out << row.test;
+}
 
 class ParseOfferTest : public testing::TestWithParam<OfferCase> {};
 

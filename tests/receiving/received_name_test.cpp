@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
@@ -51,6 +52,11 @@ struct SafeCase {
     std::string offered;
     std::string expected;
 };
+
+// gtest names the failing row by its name rather than by the bytes of the struct.
+void PrintTo(const SafeCase& row, std::ostream* out) {
+    *out << row.test;
+}
 
 class SafeReceivedNameTest : public testing::TestWithParam<SafeCase> {};
 
@@ -140,6 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "\xE5\x86\x99\xE7\x9C\x9F \xF0\x9F\x93\xB7.jpg"},
         SafeCase{"LongWithExtension", Repeated("a", 300) + ".txt", Repeated("a", 236) + ".txt"},
         SafeCase{"LongWithoutExtension", Repeated("a", 300), Repeated("a", 240)},
+        SafeCase{"LongestKept", Repeated("a", 240), Repeated("a", 240)},
+        SafeCase{"OneByteTooLong", Repeated("a", 237) + ".txt", Repeated("a", 236) + ".txt"},
         SafeCase{"LongTwoByteCharacters", Repeated("\xC3\xA9", 150) + ".jpg",
                  Repeated("\xC3\xA9", 118) + ".jpg"},
         SafeCase{"LongCutOnCharacterBoundary", "a" + Repeated("\xC3\xA9", 150) + ".jpg",
@@ -165,6 +173,10 @@ struct SafeCheckCase {
     std::string name;
     bool safe;
 };
+
+void PrintTo(const SafeCheckCase& row, std::ostream* out) {
+    *out << row.test;
+}
 
 class IsSafeReceivedNameTest : public testing::TestWithParam<SafeCheckCase> {};
 
