@@ -102,26 +102,44 @@ namespace {
 
 constexpr std::chrono::milliseconds kPollStep{250};
 
+// Waits for bytes in poll steps. Returns what Receive gives (the count; 0 at the server's end, below 0
+// on an error) and leaves `gaveUp` alone, or sets `gaveUp` to kCut (past the deadline, or the run is
+// stopping) or kStalled (nothing since `lastByte` within the stall bound). A count moves `lastByte` on.
+ssize_t ReceiveOrGiveUp(ClientConn& conn, const FetchPlan& plan, char* buffer, std::size_t size,
+                        SoakClock::time_point& lastByte, Outcome& gaveUp) {
+    for (;;) {
+        const ssize_t n = conn.Receive(buffer, size, kPollStep);
+        const auto now = SoakClock::now();
+        if (n != -2) {
+            if (n > 0)
+                lastByte = now;
+            return n;
+        }
+        if (now > plan.deadline || (plan.stop != nullptr && plan.stop->load())) {
+            gaveUp = Outcome::kCut;
+            return n;
+        }
+        if (now - lastByte > plan.stallBound) {
+            gaveUp = Outcome::kStalled;
+            return n;
+        }
+    }
+}
+
 // Reads until the head's blank line, the server's end, the deadline or the stall bound. Returns the
 // outcome so far: kComplete meaning "a head (or an end) has arrived, go on".
 Outcome ReadHead(ClientConn& conn, const FetchPlan& plan, std::string& received, FetchResult& result) {
     char buffer[65536];
     auto lastByte = SoakClock::now();
     while (received.find("\r\n\r\n") == std::string::npos) {
-        const ssize_t n = conn.Receive(buffer, sizeof buffer, kPollStep);
-        const auto now = SoakClock::now();
-        if (n == -2) {
-            if (now > plan.deadline)
-                return Outcome::kCut;
-            if (now - lastByte > plan.stallBound)
-                return Outcome::kStalled;
-            continue;
-        }
+        Outcome gaveUp = Outcome::kComplete;
+        const ssize_t n = ReceiveOrGiveUp(conn, plan, buffer, sizeof buffer, lastByte, gaveUp);
+        if (gaveUp != Outcome::kComplete)
+            return gaveUp;
         if (n <= 0)
             break;
         if (received.empty())
             result.firstByteNs = MonotonicNs();
-        lastByte = now;
         received.append(buffer, static_cast<std::size_t>(n));
         if (received.size() > 1 << 20)
             break;
@@ -169,18 +187,12 @@ Outcome ReadBody(ClientConn& conn, const FetchPlan& plan, std::int64_t start, st
             conn.HangUp(plan.resetOnHangUp);
             return Outcome::kHungUp;
         }
-        const ssize_t n = conn.Receive(buffer.data(), buffer.size(), kPollStep);
-        const auto now = SoakClock::now();
-        if (n == -2) {
-            if (now > plan.deadline || (plan.stop != nullptr && plan.stop->load()))
-                return Outcome::kCut;
-            if (now - lastByte > plan.stallBound)
-                return Outcome::kStalled;
-            continue;
-        }
+        Outcome gaveUp = Outcome::kComplete;
+        const ssize_t n = ReceiveOrGiveUp(conn, plan, buffer.data(), buffer.size(), lastByte, gaveUp);
+        if (gaveUp != Outcome::kComplete)
+            return gaveUp;
         if (n <= 0)
             break;
-        lastByte = now;
         extra = extra || got + n > length;
         if (!take(buffer.data(), static_cast<std::size_t>(n)))
             return Outcome::kBadBody;

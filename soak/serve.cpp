@@ -27,9 +27,6 @@
 
 namespace {
 
-// As the program's own end: what is left of 2 s once the window is gone.
-constexpr std::chrono::milliseconds kServerStopBound{1500};
-
 void Say(const std::string& line) {
     const std::string text = line + "\n";
     [[maybe_unused]] const ssize_t n = ::write(STDOUT_FILENO, text.data(), text.size());
@@ -176,8 +173,7 @@ int ExitQuestion(CShareDlg& dlg) {
     dlg.exec();
     // From here as CShareApp::InitInstance ends.
     dlg.CloseNotifications();
-    if (!StopServer(kServerStopBound))
-        std::_Exit(0);
+    StopServerOrEnd();
     return 0;
 }
 
