@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "receiving/body_reader.h"
+#include "receiving/send_route.h"
 #include "receiving/upload_head.h"
 
 namespace {
@@ -139,5 +140,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(taken == (*whole.contentLength < available ? *whole.contentLength : available));
         Check(reader.Remaining() == *whole.contentLength - taken);
     }
+
+    // A routed request named this connection's address, and one that writes came from its own page's
+    // origin with a length and no transfer coding.
+    const SendRequest request = RouteSendRequest(whole, "127.0.0.1", 80);
+    Check(request.status != 0 || (IsSendTarget(whole.target) && whole.host &&
+                                  (*whole.host == "127.0.0.1" || *whole.host == "127.0.0.1:80")));
+    if (request.status == 0 && request.route != SendRoute::kPage) {
+        Check(whole.origin && *whole.origin == "http://" + std::string(*whole.host));
+        Check(whole.contentLength && !whole.transferEncoding);
+    }
+    Check(request.status == 0 || request.status == 405 || request.allow.empty());
     return 0;
 }
