@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "receiving/offer.h"
+
 using BatchClock = std::chrono::steady_clock;
 
 // How many offers and uploads the table lets in: an offer waits for the owner, an upload holds a
@@ -25,11 +27,6 @@ struct BatchLimits {
     int uploadsInAll = 8;
     BatchClock::duration answerWithin = std::chrono::seconds(120);  // then the offer is declined
     BatchClock::duration idleFor = std::chrono::minutes(30);        // then an accepted batch ends
-};
-
-struct OfferedFile {
-    std::string name;  // as it will be saved (made safe by the caller)
-    std::uint64_t size = 0;
 };
 
 enum class BatchState { kWaiting, kAccepted, kDeclined, kEnded };

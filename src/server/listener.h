@@ -10,6 +10,8 @@
 #include "platform/socket.h"
 #include "server/job.h"
 
+class ReceivingDesk;
+
 // Size of the caller's buffer for the public URL list: 255 characters and a NUL.
 inline constexpr int URL_LIST_SIZE = 256;
 
@@ -22,6 +24,9 @@ struct ServerOptions {
     std::uint16_t port = 80;          // tried first
     std::uint16_t fallbackPort = 81;  // tried when `port` cannot be bound
     ConnectionLimits limits;          // tests lower these
+    // Where files sent to this computer go (requests under /send/ of allowed clients while it is on);
+    // null: nothing is received and /send/ is answered as any other path. It outlives the server.
+    ReceivingDesk* receiving = nullptr;
 };
 
 // What the window can show of the server's start.
