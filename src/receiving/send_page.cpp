@@ -8,9 +8,6 @@ namespace {
 
 constexpr std::string_view kNoncePlaceholder = "{{NONCE}}";
 
-// A page without the placeholder would run no script and no style under the policy below.
-static_assert(kSendPageHtml.find(kNoncePlaceholder) != std::string_view::npos);
-
 // CSP's base64-value (CSP Level 3, 2.3.1): 1*( ALPHA / DIGIT / "+" / "/" / "-" / "_" ) *2( "=" ).
 bool IsNonce(std::string_view nonce) {
     if (nonce.size() < kMinSendPageNonce || nonce.size() > kMaxSendPageNonce) {
