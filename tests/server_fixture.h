@@ -161,6 +161,7 @@ protected:
         options.port = 0;
         options.fallbackPort = 0;
         options.limits = Limits();
+        options.receiving = Receiving();
         char urls[URL_LIST_SIZE] = {};
         StartServer(urls, &m_receiver, WM_SERVER_NOTIFY, options);
         m_port = GetServerStatus().port;
@@ -173,6 +174,8 @@ protected:
         std::filesystem::remove_all(m_dir);
     }
     virtual ConnectionLimits Limits() const { return {}; }
+    // Where files sent under /send/ go; none unless a test receives.
+    virtual ReceivingDesk* Receiving() { return nullptr; }
 
     std::string MakeFile(const std::string& name, std::size_t size) {
         std::string bytes(size, '\0');

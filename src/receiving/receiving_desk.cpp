@@ -19,13 +19,15 @@ bool FolderHas(const ReceiveFolder& folder, const std::string& name) {
 
 // The names the files will most likely be saved under: Finish takes the first free numbered name when
 // the file is whole, so a name taken in the folder or by an earlier file of the batch is numbered.
-std::vector<std::string> PredictNames(const ReceiveFolder& folder, const std::vector<std::string>& safeNames) {
+std::vector<std::string> PredictNames(const ReceiveFolder& folder,
+                                      const std::vector<std::string>& safeNames) {
     std::vector<std::string> predicted;
     predicted.reserve(safeNames.size());
     for (const std::string& safe : safeNames) {
         std::string name = safe;
         for (unsigned n = 1; n < kMaxNameTries; ++n) {
-            if (!FolderHas(folder, name) && std::find(predicted.begin(), predicted.end(), name) == predicted.end()) {
+            if (!FolderHas(folder, name) &&
+                std::find(predicted.begin(), predicted.end(), name) == predicted.end()) {
                 break;
             }
             name = NumberedName(safe, n);
@@ -42,7 +44,8 @@ ReceivingDesk::ReceivingDesk(BatchLimits limits, std::function<std::string()> ma
 
 ReceivingDesk::~ReceivingDesk() = default;
 
-bool ReceivingDesk::SwitchOn(const std::string& path, std::string& why, std::uint64_t keepFree, UnseenWay way) {
+bool ReceivingDesk::SwitchOn(const std::string& path, std::string& why, std::uint64_t keepFree,
+                             UnseenWay way) {
     auto folder = std::make_shared<const ReceiveFolder>(path, keepFree, way);
     if (!folder->IsOpen()) {
         why = folder->Why();
@@ -228,8 +231,9 @@ BatchAnswer ReceivingDesk::Received(const std::string& id, std::uint32_t address
     return m_table.Received(id, address, secret, received);
 }
 
-UploadTicket ReceivingDesk::BeginUpload(const std::string& id, std::uint32_t address, const std::string& secret,
-                                        std::size_t index, std::uint64_t length, BatchClock::time_point now) {
+UploadTicket ReceivingDesk::BeginUpload(const std::string& id, std::uint32_t address,
+                                        const std::string& secret, std::size_t index, std::uint64_t length,
+                                        BatchClock::time_point now) {
     UploadTicket ticket;
     std::shared_ptr<const ReceiveFolder> folder;
     std::uint64_t size = 0;
@@ -243,8 +247,8 @@ UploadTicket ReceivingDesk::BeginUpload(const std::string& id, std::uint32_t add
             return ticket;
         }
         Files& files = it->second;
-        if (start.answer == BatchAnswer::kUnknown && files.phase != Files::kLive && index < files.saved.size() &&
-            SameToken(files.secret, secret)) {
+        if (start.answer == BatchAnswer::kUnknown && files.phase != Files::kLive &&
+            index < files.saved.size() && SameToken(files.secret, secret)) {
             // The page asks again after the end: the file it sent last has arrived, or the batch ended.
             ticket.answer = files.saved[index].empty() ? BatchAnswer::kUnknown : BatchAnswer::kDone;
             ticket.ended = files.phase == Files::kEnded && files.saved[index].empty();
@@ -301,7 +305,8 @@ std::string ReceivingDesk::FinishUpload(const std::string& id, std::size_t index
         const bool lives = m_table.MayGoOn(id, index);
         const bool named = !name.empty();
         // A whole file that could not be named can only be dropped: it is sent again from the start.
-        const std::uint64_t received = named ? file->Size() : (file->Received() < file->Size() ? file->Received() : 0);
+        const std::uint64_t received =
+            named ? file->Size() : (file->Received() < file->Size() ? file->Received() : 0);
         m_table.EndUpload(id, index, received, named, now);
         const auto it = m_files.find(id);
         if (it != m_files.end()) {
@@ -311,8 +316,8 @@ std::string ReceivingDesk::FinishUpload(const std::string& id, std::size_t index
             } else if (lives && received > 0) {
                 files.incoming[index] = std::move(file);  // kept for the upload that resumes it
             }
-            if (files.phase == Files::kLive &&
-                std::none_of(files.saved.begin(), files.saved.end(), [](const std::string& s) { return s.empty(); })) {
+            if (files.phase == Files::kLive && std::none_of(files.saved.begin(), files.saved.end(),
+                                                            [](const std::string& s) { return s.empty(); })) {
                 files.phase = Files::kComplete;
                 files.since = now;
                 files.incoming.clear();

@@ -64,9 +64,9 @@ struct UploadTicket {
     bool noRoom = false;  // kOk withdrawn: the disk cannot hold the file (507); nothing was made
     bool failed = false;  // kOk withdrawn: the file could not be made (500)
     bool ended = false;   // kUnknown: the batch was ended by the owner or by time (410)
-    std::unique_ptr<IncomingFile> file;   // kOk: the file, owned by the upload until FinishUpload
-    std::string savedName;                // kDone: the name the file was given
-    std::string safeName;                 // kOk: the name to give it once whole
+    std::unique_ptr<IncomingFile> file;  // kOk: the file, owned by the upload until FinishUpload
+    std::string savedName;               // kDone: the name the file was given
+    std::string safeName;                // kOk: the name to give it once whole
 };
 
 class ReceivingDesk {
@@ -149,7 +149,7 @@ private:
 
     const BatchLimits m_limits;
     BatchTable m_table;
-    mutable std::mutex m_mutex;  // guards everything below; the table has its own
+    mutable std::mutex m_mutex;                     // guards everything below; the table has its own
     std::shared_ptr<const ReceiveFolder> m_folder;  // null while receiving is off
     OfferHandler m_onOffer;
     ReportHandler m_onReport;

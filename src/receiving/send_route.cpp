@@ -101,6 +101,19 @@ int RefuseWrite(const UploadHeadResult& head, const Target& target) {
     return 0;
 }
 
+// Every answer of the protocol: plain text that is never cached, framed, or read as anything else.
+std::string FormatPlainAnswer(int status, std::string_view reason, std::string_view text,
+                              std::string_view allow) {
+    std::string answer =
+        "HTTP/1.0 " + std::to_string(status) + " " + std::string(reason) +
+        "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " + std::to_string(text.size()) +
+        "\r\nCache-Control: no-store\r\nX-Frame-Options: DENY\r\nX-Content-Type-Options: nosniff\r\n";
+    if (!allow.empty()) {
+        answer += "Allow: " + std::string(allow) + "\r\n";
+    }
+    return answer + "\r\n" + std::string(text);
+}
+
 SendRequest Refused(int status, std::string_view allow = {}) {
     SendRequest refused;
     refused.status = status;
@@ -156,6 +169,7 @@ std::string FormatSendRefusal(int status, std::string_view allow) {
         {405, "Method Not Allowed", "This request is not one the page sends."},
         {409, "Conflict",
          "The file does not go on where it stands: ask how much has come and send the rest."},
+        {410, "Gone", "The owner stopped receiving this batch."},
         {411, "Length Required", "A file is sent with its length, and without a transfer coding."},
         {413, "Content Too Large", "The request carries more than it may: offer fewer files in one batch."},
         {415, "Unsupported Media Type", "An offer is plain text."},
@@ -173,13 +187,10 @@ std::string FormatSendRefusal(int status, std::string_view allow) {
     if (refusal == std::end(kRefusals)) {
         refusal = find(500);
     }
-    const std::string text = std::string(refusal->text) + "\r\n";
-    std::string answer =
-        "HTTP/1.0 " + std::to_string(refusal->status) + " " + std::string(refusal->reason) +
-        "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " + std::to_string(text.size()) +
-        "\r\nCache-Control: no-store\r\nX-Frame-Options: DENY\r\nX-Content-Type-Options: nosniff\r\n";
-    if (refusal->status == 405) {
-        answer += "Allow: " + std::string(allow) + "\r\n";
-    }
-    return answer + "\r\n" + text;
+    return FormatPlainAnswer(refusal->status, refusal->reason, std::string(refusal->text) + "\r\n",
+                             refusal->status == 405 ? allow : std::string_view());
+}
+
+std::string FormatSendAnswer(std::string_view text) {
+    return FormatPlainAnswer(200, "OK", text, {});
 }

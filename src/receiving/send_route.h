@@ -47,8 +47,12 @@ SendRequest RouteSendRequest(const UploadHeadResult& head, std::string_view loca
 // Whether `target` (as sent, undecoded) is under /send/: the requests the receiving side answers.
 bool IsSendTarget(std::string_view target);
 
-// The whole answer for a refusal `status` (one of RouteSendRequest's, or 404, 409, 503 and 507 that
-// the batches and the disk give): an HTTP/1.0 head that forbids caching and framing, and one line of
+// The whole answer for a refusal `status` (one of RouteSendRequest's, or 404, 409, 410, 500, 503 and
+// 507 that the batches and the disk give): an HTTP/1.0 head that forbids caching and framing, and one line of
 // plain text that the page shows; for 405 an Allow field naming `allow` (RFC 9110 15.5.6). An unknown
 // status gives 500's.
 std::string FormatSendRefusal(int status, std::string_view allow = {});
+
+// The whole answer 200 to a request of the page's protocol: `text` (lines the page's script reads) as
+// plain text, with the same fields as a refusal.
+std::string FormatSendAnswer(std::string_view text);

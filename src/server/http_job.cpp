@@ -9,9 +9,11 @@
 #include <cstdio>
 
 #include "platform/netif.h"
+#include "receiving/receiving_desk.h"
 #include "server/answer.h"
 #include "server/job.h"
 #include "server/runtime.h"
+#include "server/send_job.h"
 #include "sharing/notify_text.h"
 #include "sharing/shared_file.h"
 
@@ -107,7 +109,20 @@ int CHttpJob::Run() {
     if (received <= 0) {
         return static_cast<int>(received);
     }
-    const RequestHead head = ParseRequestHead({buffer, static_cast<std::size_t>(received)});
+    const std::string_view headBytes(buffer, static_cast<std::size_t>(received));
+    if (m_pReceiving != nullptr && allowed && m_pReceiving->IsOn() && IsSendRequest(headBytes)) {
+        SendConnection send;
+        send.socket = std::move(m_socket);
+        send.slot = std::move(m_slot);
+        send.peer = m_peer.sin_addr.s_addr;
+        send.desk = m_pReceiving;
+        send.received.assign(headBytes);
+        send.accepted = m_tAccepted;
+        send.limits = m_limits;
+        ServeSendRequest(std::move(send));
+        return 0;
+    }
+    const RequestHead head = ParseRequestHead(headBytes);
     std::string hostName;
     const OwnNames own = ReadOwnNames(fd, head, hostName);
     const std::shared_ptr<const SharedFileTable> files = g_sharedFiles.Load();

@@ -4,6 +4,7 @@
 #include <netinet/in.h>
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 #include "platform/notify.h"
@@ -11,6 +12,8 @@
 #include "server/request.h"
 #include "server/runtime.h"
 #include "sharing/shared_file.h"
+
+class ReceivingDesk;
 
 // A unit of work: the worker that runs it calls Run() once and then, when IsAutoDelete(), destroys it.
 class CJob {
@@ -34,6 +37,14 @@ protected:
 struct ConnectionLimits {
     std::chrono::milliseconds headTimeout{30'000};  // from the accept to the head's blank line
     std::chrono::milliseconds sendIdle{60'000};     // with no byte of the answer taken by the client
+    // A body under /send/: an upload that receives nothing for `bodyIdle` is given up (its file is kept
+    // for the page's retry while its batch lives); after an early answer, at most `drainBytes` of the
+    // rest of a body are read and thrown away within `drainTime`, so that the browser reads the answer
+    // instead of a reset; a running upload looks every `checkEvery` whether the owner lets it go on.
+    std::chrono::milliseconds bodyIdle{30'000};
+    std::chrono::milliseconds drainTime{10'000};
+    std::uint64_t drainBytes = std::uint64_t{64} << 20;
+    std::chrono::milliseconds checkEvery{250};
 };
 
 // One accepted connection, filled in by the accept thread and then run and destroyed by one worker.
@@ -53,6 +64,8 @@ public:
     ConnectionSlot m_slot;
     std::chrono::steady_clock::time_point m_tAccepted = std::chrono::steady_clock::now();
     ConnectionLimits m_limits;
+    // Receives files under /send/ (see ServerOptions::receiving); null: /send/ is any other path.
+    ReceivingDesk* m_pReceiving = nullptr;
 
 private:
     // Ends the connection once: gives the slot back and closes the socket (after the answer has left,

@@ -198,6 +198,7 @@ void AcceptThreadProc(void* /*pParam*/) {
         pJob->m_hNotifyWnd = g_hNotifyWnd;
         pJob->m_nNotifyMsg = g_nNotifyMsg;
         pJob->m_limits = g_options.limits;
+        pJob->m_pReceiving = g_options.receiving;
         pWorker->AssignJob(pJob);
     }
     delete pPool;

@@ -170,7 +170,7 @@ TEST(SendRoute, A405NamesTheMethodTheTargetTakes) {
 // Every refusal is a whole answer: a status line with the status asked for, one blank line, and a body
 // as long as its Content-Length says.
 TEST(SendRoute, EachRefusalIsAWholeAnswer) {
-    for (const int status : {400, 403, 404, 405, 409, 411, 413, 415, 421, 431, 500, 503, 507, 299}) {
+    for (const int status : {400, 403, 404, 405, 409, 410, 411, 413, 415, 421, 431, 500, 503, 507, 299}) {
         const std::string answer = FormatSendRefusal(status, "GET");
         const int shown = status == 299 ? 500 : status;
         EXPECT_TRUE(answer.starts_with("HTTP/1.0 " + std::to_string(shown) + " ")) << answer;
@@ -181,7 +181,15 @@ TEST(SendRoute, EachRefusalIsAWholeAnswer) {
         ASSERT_NE(length, std::string::npos) << status;
         EXPECT_EQ(std::stoul(answer.substr(length + 16)), answer.size() - blank - 4) << status;
         EXPECT_NE(answer.find("\r\nCache-Control: no-store\r\n"), std::string::npos) << status;
+        EXPECT_EQ(answer.find("Allow:") != std::string::npos, status == 405) << status;
     }
+}
+
+TEST(SendRoute, AnAnswerCarriesItsTextAsPlainTextNeverCachedOrFramed) {
+    EXPECT_EQ(FormatSendAnswer("waiting\n"),
+              "HTTP/1.0 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: 8\r\n"
+              "Cache-Control: no-store\r\nX-Frame-Options: DENY\r\nX-Content-Type-Options: nosniff\r\n\r\n"
+              "waiting\n");
 }
 
 TEST(SendRoute, OnlyTargetsUnderSendAreTheReceivingSidesOwn) {
