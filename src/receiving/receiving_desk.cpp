@@ -198,6 +198,10 @@ std::string ReceivingDesk::Offer(std::uint32_t address, const std::vector<Offere
         entry.safeNames = std::move(safeNames);
         entry.incoming.resize(files.size());
         entry.saved.resize(files.size());
+        entry.uploading.resize(files.size());
+        for (const OfferedFile& file : files) {
+            entry.sizes.push_back(file.size);
+        }
         acceptAtOnce = m_acceptAlways.count(address) != 0;
         if (acceptAtOnce && m_table.Answer(notice.id, true, now)) {
             entry.accepted = true;
@@ -260,6 +264,7 @@ UploadTicket ReceivingDesk::BeginUpload(const std::string& id, std::uint32_t add
             return ticket;
         }
         files.secret = secret;
+        files.uploading[index] = start.offset;
         ticket.safeName = files.safeNames[index];
         ticket.file = std::move(files.incoming[index]);
         folder = m_folder;
@@ -279,6 +284,9 @@ UploadTicket ReceivingDesk::BeginUpload(const std::string& id, std::uint32_t add
     ticket.failed = !ticket.noRoom;
     std::lock_guard<std::mutex> lock(m_mutex);
     m_table.EndUpload(id, index, 0, false, now);
+    if (const auto it = m_files.find(id); it != m_files.end()) {
+        it->second.uploading[index].reset();
+    }
     return ticket;
 }
 
@@ -311,6 +319,9 @@ std::string ReceivingDesk::FinishUpload(const std::string& id, std::size_t index
         const auto it = m_files.find(id);
         if (it != m_files.end()) {
             Files& files = it->second;
+            if (index < files.uploading.size()) {
+                files.uploading[index].reset();
+            }
             if (named) {
                 files.saved[index] = name;
             } else if (lives && received > 0) {
@@ -327,6 +338,28 @@ std::string ReceivingDesk::FinishUpload(const std::string& id, std::size_t index
     }
     Report(reports);
     return name;
+}
+
+void ReceivingDesk::Progress(const std::string& id, std::size_t index, std::uint64_t received) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_files.find(id);
+    if (it != m_files.end() && index < it->second.uploading.size() && it->second.uploading[index]) {
+        it->second.uploading[index] = received;
+    }
+}
+
+std::vector<UploadProgress> ReceivingDesk::Uploading() const {
+    std::vector<UploadProgress> uploading;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const auto& [id, files] : m_files) {
+        for (std::size_t i = 0; i < files.uploading.size(); ++i) {
+            if (files.uploading[i]) {
+                uploading.push_back(
+                    {id, files.address, files.safeNames[i], *files.uploading[i], files.sizes[i]});
+            }
+        }
+    }
+    return uploading;
 }
 
 int ReceivingDesk::Uploads() const {

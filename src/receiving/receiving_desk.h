@@ -69,6 +69,15 @@ struct UploadTicket {
     std::string safeName;                // kOk: the name to give it once whole
 };
 
+// One file being sent now, for the window to show.
+struct UploadProgress {
+    std::string id;
+    std::uint32_t address = 0;
+    std::string name;  // the safe name it will be saved under (numbered, perhaps, when it is named)
+    std::uint64_t received = 0;
+    std::uint64_t size = 0;
+};
+
 class ReceivingDesk {
 public:
     using OfferHandler = std::function<void(const OfferNotice&)>;
@@ -125,6 +134,11 @@ public:
 
     // How many uploads run now.
     int Uploads() const;
+    // An upload of file `index` has `received` bytes of the file in all. Cheap: the upload calls it
+    // after every read, and the window reads the figures when it draws (Uploading).
+    void Progress(const std::string& id, std::size_t index, std::uint64_t received);
+    // The files being sent now, in the batches' order.
+    std::vector<UploadProgress> Uploading() const;
 
 private:
     // A batch's files beside its row in the table. A batch that completed or was ended stays here
@@ -139,6 +153,8 @@ private:
         std::vector<std::string> safeNames;
         std::vector<std::unique_ptr<IncomingFile>> incoming;  // between uploads; null while one runs
         std::vector<std::string> saved;                       // "" until the file has its name
+        std::vector<std::uint64_t> sizes;
+        std::vector<std::optional<std::uint64_t>> uploading;  // the bytes so far while an upload runs
     };
 
     // Ends the batches `ids` that the table has just removed: drops their unfinished files and makes

@@ -166,6 +166,7 @@ void RunUpload(Upload u) {
         }
         if (n > 0) {
             written = file.Write(file.Received(), {buffer.data(), static_cast<std::size_t>(n)});
+            c.desk->Progress(u.id, u.index, file.Received());
             until = Clock::now() + c.limits.bodyIdle;
         }
     }

@@ -320,8 +320,22 @@ TEST_F(SendTest, AnInterruptedFileResumesWithOnlyTheMissingBytes) {
         Client client(m_port, kOwnersPhone);
         client.Send(PutStart(id, secret, 0, bytes, 400'000));
         ASSERT_TRUE(WaitForUploads(1));
+        // The window sees the file's bytes come in.
+        std::vector<UploadProgress> progress;
+        for (int i = 0; i < 1000; ++i) {
+            progress = m_desk.Uploading();
+            if (progress.size() == 1 && progress[0].received == 400'000) {
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_EQ(progress.size(), 1u);
+        EXPECT_EQ(progress[0].received, 400'000u);
+        EXPECT_EQ(progress[0].size, bytes.size());
+        EXPECT_EQ(progress[0].name, "big.bin");
     }  // the connection drops mid-file
     ASSERT_TRUE(WaitForUploads(0));
+    EXPECT_TRUE(m_desk.Uploading().empty());
     const Reply state = Ask(Request("POST /send/state", BatchFields(id, secret), ""));
     ASSERT_EQ(state.status, 200);
     const std::uint64_t have = std::stoull(state.body);
