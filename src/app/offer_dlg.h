@@ -21,6 +21,8 @@ class QTreeWidget;
 std::string OfferQuestionText(const OfferNotice& notice, const std::string& knockText);
 
 class OfferDlg : public QDialog {
+    Q_OBJECT
+
 public:
     enum Choice { kAccept, kDecline, kAcceptAlways };
     // Called once with the owner's choice; kDecline also when the time to answer ran out or the owner
@@ -59,6 +61,8 @@ private:
 // What arrived from one batch, with a button that opens the folder (`openFolder`). Shows itself;
 // deletes itself once closed.
 class ArrivalDlg : public QDialog {
+    Q_OBJECT
+
 public:
     ArrivalDlg(QWidget* parent, const BatchReport& report, const std::string& folder,
                std::function<void()> openFolder);
