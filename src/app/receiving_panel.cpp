@@ -131,9 +131,16 @@ void ReceivingPanel::OnReport(const BatchReport& report) {
         }
         m_offers.erase(it);
     }
-    if (!report.saved.empty()) {
-        new ArrivalDlg(&m_window, report, m_folder, [this] { m_folderLink->OnClicked(); });
+    if (report.saved.empty()) {
+        return;
     }
+    BatchReport shown = report;
+    QPointer<ArrivalDlg>& arrival = m_arrivals[report.address];
+    if (arrival) {
+        shown.saved.insert(shown.saved.begin(), arrival->Saved().begin(), arrival->Saved().end());
+        arrival->close();
+    }
+    arrival = new ArrivalDlg(&m_window, shown, m_folder, [this] { m_folderLink->OnClicked(); });
 }
 
 void ReceivingPanel::EndAddress(const std::string& dotted) {

@@ -15,6 +15,7 @@
 
 #include "receiving/receiving_desk.h"
 
+class ArrivalDlg;
 class CLinkStatic;
 class OfferDlg;
 class QCheckBox;
@@ -67,4 +68,7 @@ private:
     QTimer m_expire;
     std::chrono::milliseconds m_answerWithin{std::chrono::seconds(120)};
     std::map<std::string, QPointer<OfferDlg>> m_offers;
+    // At most one word on arrivals per address: an address accepted until the end may send batch after
+    // batch, and each would otherwise open a window of its own.
+    std::map<std::uint32_t, QPointer<ArrivalDlg>> m_arrivals;
 };

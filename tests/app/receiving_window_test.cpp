@@ -192,9 +192,13 @@ TEST_F(ReceivingWindowTest, OnMakesThePrivateFolderAndOffEndsReceiving) {
     EXPECT_TRUE(m_panel->Switch()->isChecked());
     EXPECT_TRUE(Notices(*m_dlg).empty());
 
+    const std::string id = Offer({{"a.txt", 1}});
+    ASSERT_NE(Question(id), nullptr);
     m_panel->Switch()->click();
     EXPECT_FALSE(m_desk.IsOn());
-    EXPECT_TRUE(Offer({{"a.txt", 1}}).empty());
+    EXPECT_EQ(StateOf(id), BatchState::kDeclined);
+    EXPECT_TRUE(ProcessUntil([&] { return m_panel->OfferDialog(id) == nullptr; }));
+    EXPECT_TRUE(Offer({{"b.txt", 1}}).empty());
 }
 
 TEST_F(ReceivingWindowTest, AFolderRefusedTurnsTheSwitchBackOffAndSaysWhy) {
@@ -299,6 +303,16 @@ TEST_F(ReceivingWindowTest, AcceptedUntilTheEndTheNextOfferIsNotAskedAndItsArriv
     std::stringstream got;
     got << std::ifstream(Folder() / "b.txt").rdbuf();
     EXPECT_EQ(got.str(), "hello");
+
+    // The next batch of the same address joins the word already open instead of opening another.
+    const std::string third = Offer({{"b.txt", 2}});
+    Upload(third, {"hi"});
+    ASSERT_TRUE(ProcessUntil([&] {
+        const QList<ArrivalDlg*> open = m_dlg->findChildren<ArrivalDlg*>();
+        return open.size() == 1 && open[0]->Saved().size() == 3;
+    }));
+    EXPECT_EQ(m_dlg->findChildren<ArrivalDlg*>()[0]->Saved(),
+              (std::vector<std::string>{"b.txt", "c.txt", "b (1).txt"}));
 }
 
 TEST_F(ReceivingWindowTest, DisablingTheAddressEndsItsBatchesAndWithdrawsItsQuestion) {
