@@ -1,5 +1,6 @@
 #include "app/share_dlg.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QCheckBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QShortcut>
