@@ -28,6 +28,7 @@
 #include "platform/gui_dialogs.h"
 #include "platform/gui_signals.h"
 #include "platform/privileges.h"
+#include "receiving/receiving_desk.h"
 #include "server/listener.h"
 #include "sharing/list_files.h"
 #include "sharing/published_tables.h"
@@ -43,16 +44,19 @@ public:
 };
 #endif
 
-// The server's start as the window asks for it, on the port bound before the privileges went.
-ServerHooks WindowServerHooks(BoundPort bound) {
+// The server's start as the window asks for it, on the port bound before the privileges went, with the
+// program's receiving desk.
+ServerHooks WindowServerHooks(BoundPort bound, ReceivingDesk* receiving) {
     auto port = std::make_shared<BoundPort>(std::move(bound));
-    ServerHooks hooks = ServerHooks::Real();
-    hooks.start = [port](char* pszUrls, NotifyTarget* hNotifyWnd, unsigned nNotifyMsg) {
+    ServerHooks hooks = ServerHooks::Real(receiving);
+    hooks.start = [port, receiving](char* pszUrls, NotifyTarget* hNotifyWnd, unsigned nNotifyMsg) {
 #ifdef HALVANE_BENCH_NULL_NOTIFY
         static NullNotifyTarget target;
         hNotifyWnd = &target;
 #endif
-        return StartServer(pszUrls, hNotifyWnd, nNotifyMsg, std::move(*port));
+        ServerOptions options;
+        options.receiving = receiving;
+        return StartServer(pszUrls, hNotifyWnd, nNotifyMsg, std::move(*port), options);
     };
     return hooks;
 }
@@ -205,7 +209,10 @@ int CShareApp::InitInstance(int argc, char** argv) {
         std::fprintf(stderr, "halvane: %s\n", folderError.c_str());
     }
 
-    CShareDlg dlg(nullptr, WindowServerHooks(std::move(bound)), folders.help, !folderError.empty());
+    // Before the server starts, and gone only after it stopped (declared before the window, it outlives
+    // the window too): the server's workers and the window both hold it.
+    ReceivingDesk desk;
+    CShareDlg dlg(nullptr, WindowServerHooks(std::move(bound), &desk), folders.help, !folderError.empty());
     pDlg = &dlg;
     const HandOverReceiver receiver(claim.ListenFd(), [&dlg](const HandOver& message) {
         return dlg.OnOpenFiles(message.files, message.activationToken, message.startupId);

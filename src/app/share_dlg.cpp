@@ -1,5 +1,6 @@
 #include "app/share_dlg.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
@@ -30,6 +31,7 @@
 #include "app/notifications.h"
 #include "app/progress_view.h"
 #include "app/public_urls.h"
+#include "app/receiving_panel.h"
 #include "app/startup_notification.h"
 #include "app/url_list.h"
 #include "app/user_list.h"
@@ -85,11 +87,15 @@ void StopServerOrEnd() {
     }
 }
 
-ServerHooks ServerHooks::Real() {
-    return {[](char* pszUrls, NotifyTarget* hNotifyWnd, unsigned nNotifyMsg) {
-                return StartServer(pszUrls, hNotifyWnd, nNotifyMsg);
-            },
-            [] { return GetServerStatus(); }, LocalIPv4Interfaces};
+ServerHooks ServerHooks::Real(ReceivingDesk* receiving) {
+    ServerHooks hooks{[receiving](char* pszUrls, NotifyTarget* hNotifyWnd, unsigned nNotifyMsg) {
+                          ServerOptions options;
+                          options.receiving = receiving;
+                          return StartServer(pszUrls, hNotifyWnd, nNotifyMsg, options);
+                      },
+                      [] { return GetServerStatus(); }, LocalIPv4Interfaces};
+    hooks.receiving = receiving;
+    return hooks;
 }
 
 std::string UrlPlaceholder(const ServerStatus& status, const std::string& urls, const std::string& exePath) {
@@ -212,10 +218,19 @@ void CShareDlg::PlaceControls() {
     icon->setGeometry(du.Rect(12, 221, 20, 20));
     icon->setPixmap(windowIcon().pixmap(icon->size()));
 
+    // Under the bottom band, which stays where it was: the window grows by the one row.
+    m_receiving =
+        new ReceivingPanel(m_hooks.receiving, *this, du.Rect(11, 244, 66, 10), du.Rect(79, 245, 321, 8),
+                           [this](const std::string& dotted) {
+                               const int row = m_userList.FindItem(USER_COL_ADDRESS, dotted);
+                               return row < 0 ? std::string() : m_userList.GetItemText(row, USER_COL_INFO);
+                           });
+
     setTabOrder(&m_userList, &m_fileList);
     setTabOrder(&m_fileList, m_urls);
     setTabOrder(m_urls, m_close);
-    setFixedSize(du.X(412), du.Y(245));
+    setTabOrder(m_close, m_receiving->Switch());
+    setFixedSize(du.X(412), du.Y(258));
 }
 
 void CShareDlg::PlaceKeys() {
@@ -454,6 +469,10 @@ void CShareDlg::SetUserStatusAt(int row, const char* status) {
     }
     if (m_userList.SetItemText(row, USER_COL_STATUS, status)) {
         SaveUserList();
+    }
+    // A disabled address sends nothing more: what it is sending now ends with it.
+    if (std::strcmp(status, STATUS_DISABLED) == 0) {
+        m_receiving->EndAddress(m_userList.GetItemText(row, USER_COL_ADDRESS));
     }
 }
 

@@ -22,6 +22,8 @@ class KnockNotifier;
 class PublicUrls;
 class QLineEdit;
 class QPushButton;
+class ReceivingDesk;
+class ReceivingPanel;
 class TransferProgressView;
 
 // How the window starts the server and learns how that went; tests put a stand-in here, so that a
@@ -38,8 +40,11 @@ struct ServerHooks {
     // The local addresses the URL list is made from again whenever the network changes; without it the
     // field keeps what `start` wrote.
     Addresses addresses;
+    // Where files sent to this computer are received: the program's, which outlives the window and the
+    // server; `start` hands it to the server. Null: the window's switch stays disabled.
+    ReceivingDesk* receiving = nullptr;
 
-    static ServerHooks Real();
+    static ServerHooks Real(ReceivingDesk* receiving = nullptr);
 };
 
 // The grey text the empty URL field shows, saying why it is empty; empty when `urls` is not.
@@ -101,6 +106,8 @@ public:
     // The "Sent" column's bars and the rows' tooltips; the desktop notifications of knocks.
     TransferProgressView* m_progress = nullptr;
     KnockNotifier* m_knocks = nullptr;
+    // The "Receive files" switch, its folder, and the owner's questions about offers.
+    ReceivingPanel* m_receiving = nullptr;
 
     // The file list (shared files). A load returns what it found in file.txt, and puts in `unlisted` the
     // lines left out (not listable paths).

@@ -3,8 +3,12 @@
 // "qr", the QR window that the button beside the URL field opens; given "progress", with two
 // downloads moving and a finished one.
 #include <QApplication>
+#include <QCheckBox>
 #include <QPixmap>
+#include <QSignalBlocker>
 #include <QToolButton>
+
+#include <arpa/inet.h>
 
 #include <cerrno>
 #include <chrono>
@@ -12,14 +16,17 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/offer_dlg.h"
 #include "app/progress_view.h"
 #include "app/public_urls.h"
 #include "app/qr_dlg.h"
+#include "app/receiving_panel.h"
 #include "app/share_dlg.h"
 #include "app_dir.h"
 #include "halvane_version.h"
 #include "list_rows.h"
 #include "offline_window.h"
+#include "receiving/receiving_desk.h"
 
 namespace {
 
@@ -73,31 +80,62 @@ void ShowFiles(CShareDlg& dlg) {
     }
 }
 
+// The question a phone's three photos and a video raise, from the README's guest.
+bool SaveOfferQuestion(QWidget& parent, const char* path) {
+    OfferNotice notice;
+    notice.id = "0123456789abcdef0123456789abcdef";
+    notice.address = ::inet_addr("192.168.1.57");
+    notice.files = {{"IMG_2041.jpg", 3481202},
+                    {"IMG_2042.jpg", 3377590},
+                    {"IMG_2041 (1).jpg", 3502110},
+                    {"VID_0007.mp4", 187432960}};
+    for (const OfferedFile& file : notice.files) {
+        notice.total += file.size;
+    }
+    notice.freeAfter = 48318382080;
+    auto* question =
+        new OfferDlg(&parent, notice, "guest:1234", std::chrono::minutes(2), [](OfferDlg::Choice) {});
+    return question->grab().save(QString::fromLocal8Bit(path));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const bool notListening = argc == 3 && std::strcmp(argv[2], "not-listening") == 0;
     const bool qr = argc == 3 && std::strcmp(argv[2], "qr") == 0;
     const bool progress = argc == 3 && std::strcmp(argv[2], "progress") == 0;
-    if (argc != 2 && !notListening && !qr && !progress) {
-        std::fprintf(stderr, "usage: %s OUT.png [not-listening | qr | progress]\n", argv[0]);
+    const bool receive = argc == 3 && std::strcmp(argv[2], "receive") == 0;
+    const bool offer = argc == 3 && std::strcmp(argv[2], "offer") == 0;
+    if (argc != 2 && !notListening && !qr && !progress && !receive && !offer) {
+        std::fprintf(stderr, "usage: %s OUT.png [not-listening | qr | progress | receive | offer]\n",
+                     argv[0]);
         return 2;
     }
-    // Where the README's example user keeps the program.
+    // Where the README's example user keeps the program, and her download folder (no user-dirs.dirs).
     UseListsFolder("/home/anna/halvane");
+    ::setenv("HOME", "/home/anna", 1);
+    ::setenv("XDG_CONFIG_HOME", "/nonexistent/halvane-screenshot", 1);
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral(HALVANE_DISPLAY_NAME));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/halvane.png")));
     FakeServer server;
     server.urls = notListening ? "" : "http://192.168.1.20|http://10.8.0.3|";
     server.status = notListening ? ServerStatus{0, EACCES} : ServerStatus{80, 0};
-    CShareDlg dlg(nullptr, server.Hooks());
+    ReceivingDesk desk;
+    ServerHooks hooks = server.Hooks();
+    hooks.receiving = &desk;
+    CShareDlg dlg(nullptr, std::move(hooks));
     // The link as the installed package shows it, wherever this tool runs from.
     dlg.m_link.setText(QString::fromStdString(HelpPageAddress("/usr/share/halvane")));
     if (qr) {
         dlg.show();
         dlg.m_publicUrls->QrButton()->click();
         const bool saved = dlg.m_publicUrls->QrWindow()->grab().save(QString::fromLocal8Bit(argv[1]));
+        dlg.CloseNotifications();
+        return saved ? 0 : 1;
+    }
+    if (offer) {
+        const bool saved = SaveOfferQuestion(dlg, argv[1]);
         dlg.CloseNotifications();
         return saved ? 0 : 1;
     }
@@ -121,6 +159,11 @@ int main(int argc, char** argv) {
         ShowFiles(dlg);
     }
     SelectRow(dlg.m_userList, 2);
+    if (receive) {
+        // As the owner's click leaves the box, without making the folder on the machine that draws.
+        const QSignalBlocker blocker(dlg.m_receiving->Switch());
+        dlg.m_receiving->Switch()->setChecked(true);
+    }
     dlg.show();
     const bool saved = dlg.grab().save(QString::fromLocal8Bit(argv[1]));
     dlg.CloseNotifications();

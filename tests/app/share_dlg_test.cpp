@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -25,6 +27,8 @@
 #include <vector>
 
 #include "app/app_folders.h"
+#include "app/link_static.h"
+#include "app/receiving_panel.h"
 #include "app/share_dlg.h"
 #include "list_rows.h"
 #include "modal.h"
@@ -83,6 +87,8 @@ TEST(ShareDlg, TextsAndTheServerStart) {
     EXPECT_EQ(
         Labels(dlg),
         (std::vector<std::string>{
+            // The folder of received files: the desktop's download folder, as Qt reads the user's dirs.
+            QStandardPaths::writableLocation(QStandardPaths::DownloadLocation).toStdString() + "/Halvane",
             "File Transfer Area: drag and drop the files to the list below or remove them by right click",
             "Public URLs: use one of the following URLs to download the above files",
             "User Authentication Area: right click on the selected item and change the user's status",
@@ -104,15 +110,19 @@ TEST(ShareDlg, FixedSizeMinimisableWindowInTemplateOrder) {
     CShareDlg dlg(nullptr, server.Hooks());
     const DialogUnits du = DialogUnits::Of(dlg.font());
     EXPECT_EQ(dlg.font().pointSize(), 8);
-    EXPECT_EQ(dlg.minimumSize(), QSize(du.X(412), du.Y(245)));
+    // One row below the bottom band for the switch of receiving files.
+    EXPECT_EQ(dlg.minimumSize(), QSize(du.X(412), du.Y(258)));
     EXPECT_EQ(dlg.maximumSize(), dlg.minimumSize());
     EXPECT_TRUE(dlg.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(dlg.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(dlg.m_userList.geometry(), du.Rect(11, 21, 389, 61));
     EXPECT_EQ(dlg.m_close->geometry(), du.Rect(351, 224, 50, 14));
     EXPECT_LT(dlg.m_userList.geometry().bottom(), dlg.m_fileList.geometry().top());
+    EXPECT_EQ(dlg.m_receiving->Switch()->geometry(), du.Rect(11, 244, 66, 10));
+    EXPECT_GT(dlg.m_receiving->Switch()->geometry().top(), dlg.m_close->geometry().bottom());
+    EXPECT_LE(dlg.m_receiving->FolderLink()->geometry().bottom(), dlg.height());
 
-    // Tab order: user list, file list, URL field, Close, and round again.
+    // Tab order: user list, file list, URL field, Close, the switch below them, and round again.
     std::vector<QWidget*> order;
     QWidget* w = &dlg.m_userList;
     do {
@@ -121,7 +131,8 @@ TEST(ShareDlg, FixedSizeMinimisableWindowInTemplateOrder) {
         }
         w = w->nextInFocusChain();
     } while (w != &dlg.m_userList && order.size() < 10);
-    EXPECT_EQ(order, (std::vector<QWidget*>{&dlg.m_userList, &dlg.m_fileList, dlg.m_urls, dlg.m_close}));
+    EXPECT_EQ(order, (std::vector<QWidget*>{&dlg.m_userList, &dlg.m_fileList, dlg.m_urls, dlg.m_close,
+                                            dlg.m_receiving->Switch()}));
 }
 
 struct PlaceholderCase {

@@ -1,0 +1,74 @@
+// The window's side of receiving files: the "Receive files" switch with the folder beside it, the
+// owner's question for each offer, the word on what arrived, and the desk's clock. GUI thread only; the
+// handlers it gives the desk run on the server's workers and only queue what they are told to it.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "receiving/receiving_desk.h"
+
+class ArrivalDlg;
+class CLinkStatic;
+class OfferDlg;
+class QCheckBox;
+class QWidget;
+
+// The folder received files go to: the desktop's download folder (xdg-user-dir DOWNLOAD) and "Halvane".
+std::string DefaultReceiveFolder();
+
+class ReceivingPanel : public QObject {
+public:
+    // What the client at a dotted address typed at its knock, as the user list keeps it ("" for none).
+    using KnockText = std::function<std::string(const std::string& dotted)>;
+
+    // Places the switch at `switchAt` and the folder at `folderAt` in `window`, which also parents the
+    // dialogs. `desk`: the program's, which outlives this panel; null leaves the switch disabled. The
+    // switch starts off: receiving is an exposure the owner turns on for the moment.
+    ReceivingPanel(ReceivingDesk* desk, QWidget& window, const QRect& switchAt, const QRect& folderAt,
+                   KnockText knockText);
+    // Takes the handlers back from the desk, so that nothing reaches this panel once it is gone.
+    ~ReceivingPanel() override;
+    ReceivingPanel(const ReceivingPanel&) = delete;
+    ReceivingPanel& operator=(const ReceivingPanel&) = delete;
+
+    QCheckBox* Switch() const { return m_switch; }
+    CLinkStatic* FolderLink() const { return m_folderLink; }
+    const std::string& Folder() const { return m_folder; }
+    // The question about batch `id` while it is open, else null.
+    OfferDlg* OfferDialog(const std::string& id) const;
+
+    // How long a question waits for the owner before it closes as declined (tests shorten it).
+    void SetAnswerWithin(std::chrono::milliseconds within) { m_answerWithin = within; }
+
+    // The owner disabled the address `dotted` in the user list: its batches end.
+    void EndAddress(const std::string& dotted);
+
+    // What the desk's handlers queue here.
+    void OnOffer(const OfferNotice& notice);
+    void OnReport(const BatchReport& report);
+
+private:
+    void OnSwitch(bool on);
+    void Answer(const OfferNotice& notice, int choice);
+
+    ReceivingDesk* m_desk;
+    QWidget& m_window;
+    KnockText m_knockText;
+    std::string m_folder;
+    QCheckBox* m_switch = nullptr;
+    CLinkStatic* m_folderLink = nullptr;
+    QTimer m_expire;
+    std::chrono::milliseconds m_answerWithin{std::chrono::seconds(120)};
+    std::map<std::string, QPointer<OfferDlg>> m_offers;
+    // At most one word on arrivals per address: an address accepted until the end may send batch after
+    // batch, and each would otherwise open a window of its own.
+    std::map<std::uint32_t, QPointer<ArrivalDlg>> m_arrivals;
+};
