@@ -67,7 +67,15 @@ void PublicUrls::Show(const std::string& list) {
     m_field->setPlaceholderText(QString::fromStdString(note));
     m_field->setToolTip(QString::fromStdString(note));
     if (m_qrWindow != nullptr) {
-        m_qrWindow->ShowList(list, note);
+        m_qrWindow->ShowList(list, note, m_receiving);
+    }
+}
+
+void PublicUrls::SetReceiving(bool on) {
+    m_receiving = on;
+    if (m_qrWindow != nullptr) {
+        const std::string list = m_field->text().toStdString();
+        m_qrWindow->ShowList(list, m_noteFor(list), m_receiving);
     }
 }
 
@@ -84,7 +92,7 @@ void PublicUrls::ShowQrCodes() {
         m_qrWindow = new QrCodesDlg(m_field->window());
     }
     const std::string list = m_field->text().toStdString();
-    m_qrWindow->ShowList(list, m_noteFor(list));
+    m_qrWindow->ShowList(list, m_noteFor(list), m_receiving);
     m_qrWindow->show();
     m_qrWindow->raise();
     m_qrWindow->activateWindow();

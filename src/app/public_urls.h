@@ -32,6 +32,8 @@ public:
     void Follow(std::function<std::string()> make);
     // Opens the QR window (or brings it to the front) with the list the field shows.
     void ShowQrCodes();
+    // Whether files are received now: the QR window then shows each address's sending page too.
+    void SetReceiving(bool on);
 
     QToolButton* QrButton() const { return m_button; }
     // Null until the QR window is first opened.
@@ -48,4 +50,5 @@ private:
     // A child of the main window, which may delete it before this object.
     QPointer<QrCodesDlg> m_qrWindow;
     UrlListWatcher* m_watcher = nullptr;
+    bool m_receiving = false;
 };

@@ -16,9 +16,20 @@ namespace {
 // Codes side by side before a new row starts: four 200-pixel codes still fit a small screen's width.
 constexpr int kCodesPerRow = 4;
 
-QWidget* BuildOneCode(const std::string& url, QWidget* parent) {
+// The sending page of the computer at `url`.
+std::string SendUrlOf(const std::string& url) {
+    return url + "/send/";
+}
+
+QWidget* BuildOneCode(const std::string& url, QWidget* parent, const char* caption = nullptr) {
     auto* box = new QWidget(parent);
     auto* layout = new QVBoxLayout(box);
+    if (caption != nullptr) {
+        auto* title = new QLabel(QString::fromUtf8(caption), box);
+        title->setObjectName(QStringLiteral("caption"));
+        title->setAlignment(Qt::AlignCenter);
+        layout->addWidget(title);
+    }
     auto* code = new QLabel(box);
     code->setPixmap(QPixmap::fromImage(DrawQr(EncodeQr(url))));
     code->setAlignment(Qt::AlignCenter);
@@ -45,13 +56,24 @@ QrCodesDlg::QrCodesDlg(QWidget* parent) : QDialog(parent) {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void QrCodesDlg::ShowList(const std::string& list, const std::string& whyEmpty) {
+void QrCodesDlg::ShowList(const std::string& list, const std::string& whyEmpty, bool receiving) {
     m_urls = SplitUrlList(list);
+    m_receiving = receiving;
     delete m_content;
     m_content = m_urls.empty() ? BuildNote(whyEmpty) : BuildCodes();
     layout()->addWidget(m_content);
     // At once: a widget added to a shown window would otherwise appear only from the event loop.
     m_content->show();
+}
+
+std::vector<std::string> QrCodesDlg::SendUrls() const {
+    std::vector<std::string> urls;
+    if (m_receiving) {
+        for (const std::string& url : m_urls) {
+            urls.push_back(SendUrlOf(url));
+        }
+    }
+    return urls;
 }
 
 std::string QrCodesDlg::Note() const {
@@ -63,9 +85,16 @@ QWidget* QrCodesDlg::BuildCodes() {
     auto* content = new QWidget(this);
     auto* grid = new QGridLayout(content);
     grid->setContentsMargins(0, 0, 0, 0);
+    // While receiving, each address's sending code stands under its download code, in the same column.
+    const int rowsPerUrl = m_receiving ? 2 : 1;
     for (std::size_t i = 0; i < m_urls.size(); ++i) {
         const int index = static_cast<int>(i);
-        grid->addWidget(BuildOneCode(m_urls[i], content), index / kCodesPerRow, index % kCodesPerRow);
+        const int row = index / kCodesPerRow * rowsPerUrl;
+        grid->addWidget(BuildOneCode(m_urls[i], content), row, index % kCodesPerRow);
+        if (m_receiving) {
+            grid->addWidget(BuildOneCode(SendUrlOf(m_urls[i]), content, "Send files to this computer:"),
+                            row + 1, index % kCodesPerRow);
+        }
     }
     return content;
 }

@@ -15,11 +15,14 @@ public:
     explicit QrCodesDlg(QWidget* parent);
 
     // Shows the entries of `list` (a public URL list), or `whyEmpty` when it has none, in place of
-    // what was shown before.
-    void ShowList(const std::string& list, const std::string& whyEmpty);
+    // what was shown before. `receiving`: under each URL's code a second one, for the page that sends
+    // files to this computer (URL + "/send/").
+    void ShowList(const std::string& list, const std::string& whyEmpty, bool receiving = false);
 
     // The URLs whose codes are shown now, in order.
     const std::vector<std::string>& Urls() const { return m_urls; }
+    // The sending page's URLs whose codes are shown now, in the same order; empty unless receiving.
+    std::vector<std::string> SendUrls() const;
     // The text shown when there is no code (empty while there are codes).
     std::string Note() const;
 
@@ -28,5 +31,6 @@ private:
     QWidget* BuildNote(const std::string& whyEmpty);
 
     std::vector<std::string> m_urls;
+    bool m_receiving = false;
     QWidget* m_content = nullptr;
 };

@@ -226,6 +226,9 @@ void CShareDlg::PlaceControls() {
                                return row < 0 ? std::string() : m_userList.GetItemText(row, USER_COL_INFO);
                            });
 
+    connect(m_receiving->Switch(), &QCheckBox::toggled, m_publicUrls,
+            [this](bool on) { m_publicUrls->SetReceiving(on); });
+
     setTabOrder(&m_userList, &m_fileList);
     setTabOrder(&m_fileList, m_urls);
     setTabOrder(m_urls, m_close);

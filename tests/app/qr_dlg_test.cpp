@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QToolButton>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -21,10 +23,12 @@
 #include "app/public_urls.h"
 #include "app/qr_code.h"
 #include "app/qr_dlg.h"
+#include "app/receiving_panel.h"
 #include "app/share_dlg.h"
 #include "modal.h"
 #include "platform/gui_dialog_units.h"
 #include "qr_decode.h"
+#include "receiving/receiving_desk.h"
 #include "test_util.h"
 
 namespace {
@@ -129,6 +133,43 @@ TEST_F(QrCodesTest, TheFieldsMenuShowsTheCodesAndCopies) {
     EXPECT_EQ(DecodeQrCodes(*dlg.m_publicUrls->QrWindow(), m_dir),
               (std::vector<std::string>{"http://192.0.2.7", "http://198.51.100.4"}));
     dlg.CloseNotifications();
+}
+
+// While files are received, each address has a second code, for the page that sends files here.
+TEST_F(QrCodesTest, ReceivingAddsTheSendingPagesCodeUnderEachAddress) {
+    const std::filesystem::path home = m_dir / "home";
+    std::filesystem::create_directories(home);
+    std::filesystem::permissions(home, std::filesystem::perms::owner_all);
+    const std::string oldHome = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
+    ::setenv("HOME", home.c_str(), 1);
+    ReceivingDesk desk;
+    ServerHooks hooks = StandIn("http://192.0.2.7|http://198.51.100.4:81|", ServerStatus{80, 0});
+    hooks.receiving = &desk;
+    {
+        CShareDlg dlg(nullptr, std::move(hooks));
+        dlg.show();
+        dlg.m_publicUrls->ShowQrCodes();
+        QrCodesDlg* window = dlg.m_publicUrls->QrWindow();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->SendUrls().empty());
+        const std::vector<std::string> downloads{"http://192.0.2.7", "http://198.51.100.4:81"};
+        EXPECT_EQ(DecodeQrCodes(*window, m_dir), downloads);
+
+        dlg.m_receiving->Switch()->click();
+        ASSERT_TRUE(desk.IsOn());
+        EXPECT_EQ(window->SendUrls(),
+                  (std::vector<std::string>{"http://192.0.2.7/send/", "http://198.51.100.4:81/send/"}));
+        EXPECT_EQ(DecodeQrCodes(*window, m_dir),
+                  (std::vector<std::string>{"http://192.0.2.7", "http://192.0.2.7/send/",
+                                            "http://198.51.100.4:81", "http://198.51.100.4:81/send/"}));
+        EXPECT_EQ(window->findChildren<QLabel*>(QStringLiteral("caption")).size(), 2);
+
+        dlg.m_receiving->Switch()->click();
+        EXPECT_FALSE(desk.IsOn());
+        EXPECT_EQ(DecodeQrCodes(*window, m_dir), downloads);
+        dlg.CloseNotifications();
+    }
+    ::setenv("HOME", oldHome.c_str(), 1);
 }
 
 TEST_F(QrCodesTest, WithoutAUrlTheWindowSaysWhyAsTheFieldDoes) {
