@@ -34,6 +34,14 @@ connections from 6 addresses that are not allowed (127.1.0.0 on, bench/flood.py)
 bare "authorization:" lines again and again. It reports both times, their ratio, and how many flooding
 requests were answered meanwhile.
 
+The upload measure, for "halvane-recv" (the same program as "halvane", whose "Receive files" switch
+the bench turns on through its window with xdotool once it shows, and whose first offer it accepts with
+"Accept from 127.0.0.1 until Halvane ends") and nginx (PUT into a folder of its work dir, on the same
+disk): one 1 GiB file, then 20 files of 10 MiB one after another, each sent by curl. Halvane's time
+runs from the offer to its last answer, which comes only once the file and the folder are flushed;
+nginx does not flush, so the time that flushing its files takes afterwards (sync FILE...) is reported
+beside it. halvane-recv also takes the download measures, which shows what the switch costs them.
+
 Run through bench/run, which installs the peers and builds the two Halvane programs first.
 """
 
@@ -57,15 +65,21 @@ GIB = 1 << 30
 MIB = 1 << 20
 RANGE_START = 100 * MIB
 FILES = {"1g.bin": GIB, "10m.bin": 10 * MIB, "4k.bin": 4096}
-PORTS = {"halvane": 80, "halvane-null": 80, "candidate": 80, "nginx": 8081, "lighttpd": 8082, "python": 8083}
-ORDER = ["halvane", "halvane-null", "nginx", "lighttpd", "python"]
-TESTS = ["single", "range", "fifty", "small", "knock", "flood"]
+PORTS = {"halvane": 80, "halvane-null": 80, "halvane-recv": 80, "candidate": 80, "nginx": 8081, "lighttpd": 8082,
+         "python": 8083}
+ORDER = ["halvane", "halvane-null", "halvane-recv", "nginx", "lighttpd", "python"]
+TESTS = ["single", "range", "fifty", "small", "upload", "knock", "flood"]
+# The upload measure: Halvane receiving (through the sending page's protocol) and nginx (PUT into a
+# folder on the same disk, WebDAV's PUT as nginx-light has it).
+UPLOADERS = ("halvane-recv", "nginx")
+UPLOAD_SMALL = 20  # files of 10 MiB in one batch, one after another
 # The measures that only the Halvane programs with a window take part in.
 WINDOW_TESTS = ("knock", "flood")
 LABEL = {
     "halvane": "Halvane",
     "halvane-null": "Halvane, null receiver",
     "candidate": "Halvane, candidate build",
+    "halvane-recv": "Halvane, receiving on",
     "nginx": "nginx",
     "lighttpd": "lighttpd",
     "python": "python http.server",
@@ -73,7 +87,7 @@ LABEL = {
 START_BOUND_S = 20
 STOP_BOUND_S = 5
 # The Halvane programs, each with its window on an X server of its own.
-WINDOWED = ("halvane", "halvane-null", "candidate")
+WINDOWED = ("halvane", "halvane-null", "halvane-recv", "candidate")
 # The programs whose window answers knocks: the null receiver's handles nothing, the peers have none.
 KNOCKED = ("halvane", "candidate")
 KNOCK_PAUSE_MS = 30
@@ -183,6 +197,18 @@ class XServer:
             self.output.close()
             self.output = None
 
+    def windows_of(self, pid):
+        """The ids of the mapped top-level windows of process `pid` on this display, now."""
+        found = []
+        tree = run(["xwininfo", "-display", self.display, "-root", "-children"], 10, check=False)
+        for wid in re.findall(r"^\s+(0x[0-9a-f]+) ", tree.stdout, re.M):
+            prop = run(["xprop", "-display", self.display, "-id", wid, "_NET_WM_PID"], 10, check=False)
+            if re.search(rf"= {pid}$", prop.stdout.strip()):
+                info = run(["xwininfo", "-display", self.display, "-id", wid], 10, check=False)
+                if "IsViewable" in info.stdout:
+                    found.append(wid)
+        return found
+
     def window_of(self, pid):
         """The id of a mapped top-level window of process `pid` on this display, or None after a while."""
         deadline = time.monotonic() + START_BOUND_S
@@ -248,10 +274,16 @@ class Server:
     def url(self, path):
         return f"http://127.0.0.1:{self.port}/{path}"
 
+    def upload_dir(self):
+        """Where the uploads land: nginx's PUT folder, Halvane's received files."""
+        if self.name == "nginx":
+            return os.path.join(self.work, "upload")
+        return os.path.join(self.work, "home", "Downloads", "Halvane")
+
     def prepare(self):
         shutil.rmtree(self.work, ignore_errors=True)
         os.makedirs(os.path.join(self.work, "tmp"), exist_ok=True)
-        if self.name in ("halvane", "halvane-null", "candidate"):
+        if self.name in WINDOWED:
             exe = "halvane-nullnotify" if self.name == "halvane-null" else "halvane"
             shutil.copy2(os.path.join(self.build_dir, "src", "app", exe), os.path.join(self.work, exe))
             shutil.copy2(os.path.join(self.repo, "res", "help.html"), os.path.join(self.work, "help.html"))
@@ -263,7 +295,11 @@ class Server:
             # With DISPLAY set and no session bus named, the D-Bus library would launch a bus of its own
             # for the display, a process nobody ends. Without a bus a knock shows no desktop notice, which
             # a real desktop's service takes without making the window wait.
-            return [os.path.join(self.work, exe)], {"QT_QPA_PLATFORM": "xcb",
+            # A home of its own: the received files go to its Downloads/Halvane.
+            home = os.path.join(self.work, "home")
+            os.makedirs(home, mode=0o700, exist_ok=True)
+            return [os.path.join(self.work, exe)], {"QT_QPA_PLATFORM": "xcb", "HOME": home,
+                                                    "XDG_CONFIG_HOME": os.path.join(home, ".config"),
                                                     "DBUS_SESSION_BUS_ADDRESS": "unix:path=/nonexistent"}
         if self.name in ("nginx", "lighttpd"):
             with open(os.path.join(HERE, self.name + ".conf")) as f:
@@ -273,6 +309,9 @@ class Server:
             with open(conf, "w") as f:
                 f.write(text)
             if self.name == "nginx":
+                # Its workers run as nobody: they must be able to write what is PUT.
+                os.makedirs(self.upload_dir(), exist_ok=True)
+                os.chmod(self.upload_dir(), 0o777)
                 return ["/usr/sbin/nginx", "-p", self.work, "-c", conf], {}
             return ["/usr/sbin/lighttpd", "-D", "-f", conf], {}
         return ["/usr/bin/python3", "-m", "http.server", str(self.port), "--bind", "127.0.0.1",
@@ -307,6 +346,8 @@ class Server:
                     if self.window is None:
                         raise RuntimeError(f"no window of {self.name} on Xvfb {self.x.display}; "
                                            f"see {self.work}/output.log")
+                    if self.name == "halvane-recv":
+                        switch_receiving_on(self)
                 return
             time.sleep(0.2)
         raise RuntimeError(f"{self.name} did not answer within {START_BOUND_S} s; see {self.work}/output.log")
@@ -411,6 +452,114 @@ def measure_small(server, duration):
     errors = w["connect"] + w["read"] + w["write"] + w["status"] + w["timeout"]
     return {"rps": w["requests"] / (w["duration_us"] / 1e6), "p50_ms": w["p50_us"] / 1000,
             "p99_ms": w["p99_us"] / 1000, "errors": errors}
+
+
+def xdotool(server, *argv):
+    return run(["xdotool", *argv], 10, check=False, env=dict(os.environ, DISPLAY=server.x.display))
+
+
+def press(server, window, keys):
+    """Gives `window` the keyboard (there is no window manager on the bench's Xvfb) and presses `keys`."""
+    xdotool(server, "windowfocus", "--sync", window)
+    xdotool(server, "key", "--clearmodifiers", keys)
+
+
+def switch_receiving_on(server):
+    """Turns the window's "Receive files" switch on with its mnemonic, as a user at the keyboard would.
+    One press: a second one while the first is still on its way would turn it off again."""
+    press(server, server.window, "alt+r")
+    deadline = time.monotonic() + START_BOUND_S
+    while time.monotonic() < deadline:
+        code, _, _ = curl_get(server, "send/")
+        if code == 200:
+            return
+        time.sleep(0.2)
+    raise RuntimeError(f"{server.name}: the Receive files switch did not turn on")
+
+
+def send_request(server, path, body=None, headers=(), upload=None, timeout=600):
+    """One request of the sending page's protocol with curl; returns (status, body, seconds)."""
+    cmd = ["curl", "-s", "-m", str(timeout), "-H", "Origin: http://127.0.0.1", "-H", "Expect:",
+           "-o", "-", "-w", "\n%{http_code} %{time_total}"]
+    for h in headers:
+        cmd += ["-H", h]
+    if upload is not None:
+        cmd += ["-T", upload]
+    else:
+        cmd += ["-H", "Content-Type: text/plain", "--data-binary", body or ""]
+    res = run(server.ns.cmd(*cmd, server.url(path)), timeout + 10, check=False)
+    text, _, tail = res.stdout.rpartition("\n")
+    parts = tail.split()
+    if len(parts) != 2:
+        return 0, "", 0.0
+    return int(parts[0]), text, float(parts[1])
+
+
+def accepted_batch(server, offer):
+    """Offers `offer` and waits for the owner's yes: (batch, secret), or None. The first offer's question
+    is answered in the window with "Accept from 127.0.0.1 until Halvane ends"; later ones need none."""
+    code, text, _ = send_request(server, "send/offer", body=offer)
+    if code != 200:
+        return None
+    batch = text.strip()
+    asked = set()
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline:
+        code, text, _ = send_request(server, "send/wait", headers=[f"X-Halvane-Batch: {batch}"])
+        if code == 200 and text.startswith("accepted "):
+            return batch, text.split()[1]
+        if code != 200 or text.strip() != "waiting":
+            return None
+        for window in server.x.windows_of(server.proc.pid):
+            if window != server.window and window not in asked:
+                asked.add(window)
+                log(f"  {server.name}: the offer's question is window {window}: Accept from 127.0.0.1 until Halvane ends")
+                press(server, window, "alt+u")
+        time.sleep(0.2)
+    return None
+
+
+def flush_seconds(paths):
+    """How long writing the files' data to the disk takes now (what Halvane does before it answers)."""
+    started = time.monotonic()
+    run(["sync", *paths], 600)
+    return time.monotonic() - started
+
+
+def measure_upload(server, root):
+    """One 1 GiB file, then UPLOAD_SMALL files of 10 MiB: GB/s of each, and nginx's flush time after."""
+    result = {}
+    for key, name, count in (("one", "1g.bin", 1), ("twenty", "10m.bin", UPLOAD_SMALL)):
+        source = os.path.join(root, name)
+        size = os.path.getsize(source)
+        started = time.monotonic()
+        if server.name == "nginx":
+            targets = [f"upload/{key}-{i}.bin" for i in range(count)]
+            for target in targets:
+                code, _, _ = send_request(server, target, upload=source)
+                if code not in (200, 201, 204):
+                    return {"error": f"PUT {target}: status {code}"}
+            seconds = time.monotonic() - started
+            written = [os.path.join(server.work, t) for t in targets]
+            result[f"{key}_flush_s"] = flush_seconds(written)
+        else:
+            offer = "".join(f"{size} {key}-{i}.bin\n" for i in range(count))
+            batch = accepted_batch(server, offer)
+            if batch is None:
+                return {"error": "the offer was not accepted"}
+            for i in range(count):
+                code, text, _ = send_request(server, f"send/file/{i}", upload=source,
+                                             headers=[f"X-Halvane-Batch: {batch[0]}", f"X-Halvane-Secret: {batch[1]}"])
+                if code != 200:
+                    return {"error": f"PUT file {i}: status {code} {text.strip()}"}
+            seconds = time.monotonic() - started
+            written = [os.path.join(server.upload_dir(), f"{key}-{i}.bin") for i in range(count)]
+        for path in written:
+            if os.path.getsize(path) != size:
+                return {"error": f"{path}: {os.path.getsize(path)} bytes, not {size}"}
+            os.unlink(path)
+        result[f"{key}_gbps"] = size * count / seconds / 1e9
+    return result
 
 
 def check_bodies(server, root, expected):
@@ -642,6 +791,10 @@ MEASURES = [
     ("small", "p50_ms", "4 KiB × 50, p50", "ms", False),
     ("small", "p99_ms", "4 KiB × 50, p99", "ms", False),
     ("fifty", "rss_growth_mib", "peak RSS growth, 50 clients", "MiB", False),
+    ("upload", "one_gbps", "upload 1 GiB", "GB/s", True),
+    ("upload", "twenty_gbps", f"upload {UPLOAD_SMALL} × 10 MiB", "GB/s", True),
+    ("upload", "one_flush_s", "flush after 1 GiB", "s", False),
+    ("upload", "twenty_flush_s", f"flush after {UPLOAD_SMALL} × 10 MiB", "s", False),
 ]
 
 
@@ -735,7 +888,7 @@ def summarise(results, servers, meta):
         lines.append("| measure | " + " | ".join(f"{LABEL[s]} / nginx" for s in peers) + " |")
         lines.append("|" + "---|" * (len(peers) + 1))
         for key, field, title, unit, _ in measures:
-            if field == "rss_growth_mib":
+            if field == "rss_growth_mib" or field.endswith("_flush_s"):
                 continue
             cells = [fmt(stats(ratio_rounds(results, s, "nginx", key, field))) for s in peers]
             lines.append(f"| {title} | " + " | ".join(cells) + " |")
@@ -743,7 +896,7 @@ def summarise(results, servers, meta):
     def ratio_table(intro, header, a, b):
         lines.extend([intro, "", f"| measure | {header} |", "|---|---|"])
         for key, field, title, unit, _ in measures:
-            if field != "rss_growth_mib":
+            if field != "rss_growth_mib" and not field.endswith("_flush_s"):
                 lines.append(f"| {title} | {fmt(stats(ratio_rounds(results, a, b, key, field)))} |")
         lines.append("")
 
@@ -758,7 +911,7 @@ def summarise(results, servers, meta):
     if "flood" in meta["tests"]:
         lines += flood_lines(results, servers)
     for s in servers:
-        for key in ("single", "range", "fifty", "small"):
+        for key in ("single", "range", "fifty", "small", "upload"):
             errs = sorted({r["error"] for r in results[s][key] if "error" in r})
             for e in errs:
                 lines.append(f"- {LABEL[s]}, {key}: {e}")
@@ -852,10 +1005,13 @@ def main():
     if any(t not in TESTS for t in only):
         ap.error("unknown test")
     tests = [t for t in TESTS if t in only]
-    downloads_tests = [t for t in tests if t not in WINDOW_TESTS]
+    downloads_tests = [t for t in tests if t not in WINDOW_TESTS and t != "upload"]
     if not downloads_tests:
-        # No other test runs: the servers that answer no knock would only stand by.
-        servers = [s for s in servers if s in KNOCKED]
+        # No other test runs: the servers that take no part would only stand by.
+        servers = [s for s in servers if (s in KNOCKED and any(t in tests for t in WINDOW_TESTS))
+                   or ("upload" in tests and s in UPLOADERS)]
+    if "upload" in tests and not all(s in servers for s in UPLOADERS):
+        ap.error("the upload measure needs halvane-recv and nginx among the servers")
     if any(t in tests for t in WINDOW_TESTS) and not any(s in KNOCKED for s in servers):
         ap.error("the knock and flood measures need halvane or --candidate among the servers")
     if args.screenshot and "knock" not in tests:
@@ -900,6 +1056,10 @@ def main():
             if downloads_tests:
                 measure_single(srv)
                 wrk(srv, "4k.bin", 1, 50)
+            if name == "halvane-recv" and "upload" in tests:
+                # Answers the window's first question, "until Halvane ends", so that the rounds ask none.
+                if accepted_batch(srv, "1 warm-up.bin\n") is None:
+                    raise RuntimeError("halvane-recv: the first offer was not accepted in its window")
             if name in KNOCKED and "knock" in tests:
                 # The window's first row and first knock notice cost more than the next ones.
                 knock(srv, next_address[name], 1)
@@ -927,6 +1087,15 @@ def main():
                         r = measure_small(srv, args.duration)
                     results[name][key].append(r)
                     log(f"  {key:6} {name:13} {json.dumps(r)}")
+            if "upload" in tests:
+                if args.wait_quiet and not wait_quiet(min(args.wait_quiet, 3600)):
+                    busy_tests += 1
+                for name in order:
+                    if name in UPLOADERS:
+                        compilers_seen = max(compilers_seen, busy_compilers())
+                        r = measure_upload(running[name], root)
+                        results[name]["upload"].append(r)
+                        log(f"  upload {name:13} {json.dumps(r)}")
             if "flood" in tests:
                 if args.wait_quiet and not wait_quiet(min(args.wait_quiet, 3600)):
                     busy_tests += 1

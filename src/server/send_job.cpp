@@ -147,27 +147,32 @@ void RunUpload(Upload u) {
     bool written = file.Write(file.Received(), early.substr(0, reader.Take(early)));
     std::vector<char> buffer(kReadSize);
     Clock::time_point until = Clock::now() + c.limits.bodyIdle;
+    Clock::time_point check = Clock::now();
     int refusal = 0;
     while (written && !reader.Done()) {
-        if (!MayGoOn(u)) {
-            refusal = 410;
-            break;
-        }
-        const Wait wait = WaitReadable(c.socket.Get(), until, c.limits.checkEvery);
-        if (wait == Wait::kTimeOut) {
-            break;  // a stalled client: the file is kept for its retry
-        }
-        if (wait == Wait::kCheck) {
-            continue;
+        // Whether the owner still lets it go on is asked every checkEvery, not for every read: a fast
+        // upload reads thousands of times a second.
+        const Clock::time_point now = Clock::now();
+        if (now >= check) {
+            if (!MayGoOn(u)) {
+                refusal = 410;
+                break;
+            }
+            check = now + c.limits.checkEvery;
         }
         const ssize_t n = ReceiveBody(c.socket.Get(), reader, buffer.data(), buffer.size());
-        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
-            break;  // the client went: the file is kept for its retry
-        }
         if (n > 0) {
             written = file.Write(file.Received(), {buffer.data(), static_cast<std::size_t>(n)});
             c.desk->Progress(u.id, u.index, file.Received());
-            until = Clock::now() + c.limits.bodyIdle;
+            until = now + c.limits.bodyIdle;
+            continue;
+        }
+        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+            break;  // the client went: the file is kept for its retry
+        }
+        if (WaitReadable(c.socket.Get(), until, std::chrono::ceil<std::chrono::milliseconds>(check - now)) ==
+            Wait::kTimeOut) {
+            break;  // a stalled client: the file is kept for its retry
         }
     }
     if (!written) {
