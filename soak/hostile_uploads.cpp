@@ -103,6 +103,10 @@ bool Smuggled(Hostile& h, std::string& detail) {
     const std::int64_t rest = kOwnSize - h.held;
     const std::string put = OwnPut(PageFields(h), rest);
     const SendReply reply = ExchangeSend(h.host, h.c.port, wait + put);
+    if (reply.whole == kBusyText) {
+        detail = "busy";
+        return true;
+    }
     std::vector<std::int64_t> held;
     const bool stateKept = BatchState(h.c, h.host, h.own, held) && held.size() == 1 && held[0] == h.held;
     if (reply.status == 200 && reply.body == "accepted " + h.own.secret + "\n" &&
@@ -125,6 +129,10 @@ bool StalledBody(Hostile& h, std::string& detail) {
     }
     std::string answer;
     const bool ended = conn.ReceiveAll(answer, h.c.bodyIdle + std::chrono::seconds(5));
+    if (answer == kBusyText) {
+        detail = "busy";
+        return true;
+    }
     std::vector<std::int64_t> held;
     const bool state = BatchState(h.c, h.host, h.own, held) && held.size() == 1;
     if (ended && answer.empty() && state && held[0] == h.held + 4) {
@@ -149,8 +157,10 @@ bool StalledOffer(const Hostile& h, std::string& detail) {
     }
     std::string answer;
     const bool ended = conn.ReceiveAll(answer, h.c.bodyIdle + std::chrono::seconds(5));
-    detail = std::string(ended ? "" : "not ended; ") + "answer \"" + answer.substr(0, 120) + "\"";
-    return ended && answer.empty();
+    detail = answer == kBusyText
+                 ? "busy"
+                 : std::string(ended ? "" : "not ended; ") + "answer \"" + answer.substr(0, 120) + "\"";
+    return ended && (answer.empty() || answer == kBusyText);
 }
 
 void Judge(Tally& tally, const std::string& kind, bool busy, bool ok, const std::string& detail) {
@@ -182,11 +192,14 @@ void RunHostileUploader(int host, int index, const UploadContext& c, const Recei
             Judge(tally, k.kind, reply.whole == kBusyText, reply.status == k.status && reply.ended,
                   "expected " + std::to_string(k.status) + ", got " + reply.whole.substr(0, 160));
         } else if (special == cases.size()) {
-            Judge(tally, "smuggled", false, Smuggled(h, detail), detail);
+            const bool ok = Smuggled(h, detail);
+            Judge(tally, "smuggled", detail == "busy", ok, detail);
         } else if (special == cases.size() + 1) {
-            Judge(tally, "stalled_body", false, StalledBody(h, detail), detail);
+            const bool ok = StalledBody(h, detail);
+            Judge(tally, "stalled_body", detail == "busy", ok, detail);
         } else if (special == cases.size() + 2) {
-            Judge(tally, "stalled_offer", false, StalledOffer(h, detail), detail);
+            const bool ok = StalledOffer(h, detail);
+            Judge(tally, "stalled_offer", detail == "busy", ok, detail);
         } else {
             // A stranger's offer gets exactly the challenge, as any request of it did before /send/.
             const int stranger = kNeverFirst + static_cast<int>(rng() % (kNeverLast - kNeverFirst + 1));

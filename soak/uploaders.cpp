@@ -190,14 +190,21 @@ bool OfferBatch(const UploadContext& c, int host, const std::vector<SoakFile>& f
 }
 
 bool BatchState(const UploadContext& c, int host, const UploadBatch& batch, std::vector<std::int64_t>& held) {
-    const SendReply reply = ExchangeSend(
-        host, c.port, PageRequest(c.port, "POST /send/state", BatchFields(batch.id, batch.secret), ""));
+    SendReply reply;
+    for (;;) {
+        reply = ExchangeSend(
+            host, c.port, PageRequest(c.port, "POST /send/state", BatchFields(batch.id, batch.secret), ""));
+        if (!IsBusy(reply) || SoakClock::now() > c.deadline)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // a browser's retry
+    }
     if (reply.status != 200)
         return false;
     held.clear();
     for (std::size_t at = 0; at < reply.body.size();) {
         const std::size_t end = reply.body.find('\n', at);
-        if (end == std::string::npos)
+        if (end == std::string::npos || end == at || end - at > 18 ||
+            reply.body.find_first_not_of("0123456789", at) < end)
             return false;
         held.push_back(std::stoll(reply.body.substr(at, end - at)));
         at = end + 1;
