@@ -53,6 +53,18 @@ std::vector<std::uint8_t> PatternBlock(std::uint32_t seed) {
     return block;
 }
 
+void FillContent(const SoakFile& file, const std::vector<std::uint8_t>& block, std::int64_t offset,
+                 std::size_t count, std::uint8_t* out) {
+    while (count > 0) {
+        const auto run = static_cast<std::size_t>(
+            std::min<std::int64_t>(RunLength(file, offset), static_cast<std::int64_t>(count)));
+        FillRun(file, block, offset, run, out);
+        offset += static_cast<std::int64_t>(run);
+        out += run;
+        count -= run;
+    }
+}
+
 bool WriteSoakFile(const SoakFile& file) {
     const int fd = ::open(file.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)

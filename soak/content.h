@@ -27,6 +27,10 @@ std::vector<std::uint8_t> PatternBlock(std::uint32_t seed);
 // Writes `file` at file.path (a sparse file with holes). Returns false when it cannot be written.
 bool WriteSoakFile(const SoakFile& file);
 
+// Fills `out` with the `count` bytes of `file`'s content from `offset` on; `block` is its PatternBlock.
+void FillContent(const SoakFile& file, const std::vector<std::uint8_t>& block, std::int64_t offset,
+                 std::size_t count, std::uint8_t* out);
+
 // Checks received body bytes, in order, against the content of `file` from `offset` on.
 class ContentChecker {
 public:

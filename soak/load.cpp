@@ -9,6 +9,7 @@
 
 #include "hostile.h"
 #include "server/answer.h"
+#include "uploaders.h"
 
 namespace {
 
@@ -42,10 +43,11 @@ const char* OutcomeName(Outcome outcome) {
 
 class LoadRun {
 public:
-    LoadRun(const Scenario& scenario, const LoadOptions& options, Tally& tally)
+    LoadRun(const Scenario& scenario, const LoadOptions& options, Tally& tally, ReceivedLedger& ledger)
         : m_scenario(scenario),
           m_options(options),
           m_tally(tally),
+          m_ledger(ledger),
           m_start(SoakClock::now()),
           m_end(m_start + options.duration),
           m_deadline(m_end + options.grace) {}
@@ -75,10 +77,12 @@ private:
     void Bursts();
     void Burst();
     void StrangerFlood();
+    void Uploads(std::vector<std::jthread>& threads);
 
     const Scenario& m_scenario;
     const LoadOptions& m_options;
     Tally& m_tally;
+    ReceivedLedger& m_ledger;
     const SoakClock::time_point m_start, m_end, m_deadline;
     std::mutex m_toggledMutex;
     std::vector<ToggledAnswer> m_toggled;
@@ -99,8 +103,16 @@ FetchResult LoadRun::Record(const char* role, const FetchPlan& plan, const Fetch
 }
 
 void LoadRun::Run(std::vector<ToggledAnswer>& toggled) {
+    std::atomic<bool> loadOver{false};
+    std::jthread watcher([&] {
+        while (!loadOver) {
+            m_ledger.Scan(m_tally, m_options.keepReceived);
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the watcher's own rhythm
+        }
+    });
     {
         std::vector<std::jthread> threads;
+        Uploads(threads);
         for (int i = 0; i < m_options.downloads; ++i)
             threads.emplace_back([this, i] { Download(i); });
         for (int i = 0; i < m_options.hostile; ++i)
@@ -111,8 +123,22 @@ void LoadRun::Run(std::vector<ToggledAnswer>& toggled) {
             threads.emplace_back([this, i] { ToggledProbe(i); });
         threads.emplace_back([this] { Bursts(); });
     }
+    loadOver = true;
     StrangerFlood();
     toggled = std::move(m_toggled);
+}
+
+void LoadRun::Uploads(std::vector<std::jthread>& threads) {
+    const UploadContext context{m_options.port, m_end, m_deadline, m_options.bodyIdle};
+    for (int host = kUploadFirst; host <= kHonestUploadLast; ++host)
+        threads.emplace_back([this, host, context] { RunHonestUploader(host, context, m_ledger, m_tally); });
+    for (int host = kHonestUploadLast + 1; host <= kResumeUploadLast; ++host)
+        threads.emplace_back(
+            [this, host, context] { RunResumingUploader(host, context, m_ledger, m_tally); });
+    for (int host = kResumeUploadLast + 1; host <= kUploadLast; ++host)
+        threads.emplace_back([this, host, context] {
+            RunHostileUploader(host, host - kResumeUploadLast - 1, context, m_ledger, m_tally);
+        });
 }
 
 void LoadRun::Download(int slot) {
@@ -316,8 +342,8 @@ void LoadRun::StrangerFlood() {
 }  // namespace
 
 void RunLoad(const Scenario& scenario, const LoadOptions& options, Tally& tally,
-             std::vector<ToggledAnswer>& toggledAnswers) {
-    LoadRun(scenario, options, tally).Run(toggledAnswers);
+             std::vector<ToggledAnswer>& toggledAnswers, ReceivedLedger& ledger) {
+    LoadRun(scenario, options, tally, ledger).Run(toggledAnswers);
 }
 
 void HoldDownloads(const Scenario& scenario, std::uint16_t port, int count, const std::atomic<bool>& stop,

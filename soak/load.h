@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "client_conn.h"
+#include "received_ledger.h"
 #include "scenario.h"
 #include "tally.h"
 
@@ -26,6 +27,9 @@ struct LoadOptions {
     std::chrono::seconds burstEvery{8};
     std::chrono::milliseconds headTimeout{4000};  // as the server was started with
     std::chrono::milliseconds sendIdle{3000};
+    std::chrono::milliseconds bodyIdle{3000};
+    // Checked received files beyond this many bytes are removed as the load goes on, oldest first.
+    std::int64_t keepReceived = std::int64_t{512} << 20;
 };
 
 // A file answer that a toggled address got: the server decided between the two instants.
@@ -36,9 +40,10 @@ struct ToggledAnswer {
 };
 
 // Runs the whole load and returns when every client thread has ended (the duration, then at most the
-// grace and the hostile clients' own bounds). Counts go to `tally`.
+// grace and the hostile clients' own bounds). Counts go to `tally`; what the uploaders sent and were
+// answered goes to `ledger`, whose scans of the receiving folder run as long as the load.
 void RunLoad(const Scenario& scenario, const LoadOptions& options, Tally& tally,
-             std::vector<ToggledAnswer>& toggledAnswers);
+             std::vector<ToggledAnswer>& toggledAnswers, ReceivedLedger& ledger);
 
 // Holds `count` downloads of the large files from the download addresses until `stop`; `onReceiving`
 // runs each time one has its head and begins to receive. Every download is checked byte for byte;

@@ -76,6 +76,7 @@ void Report::Soak(const SoakResult& r, const Tally& client, const LoadOptions& o
                     Sum(all, {k.c_str()}, "handled"), Sum(all, {k.c_str()}, "busy"),
                     Sum(all, {k.c_str()}, "FAIL"));
     }
+    Uploads(all, s, o);
     std::printf("bursts of %d connections past the 100 workers:\n", o.burstSize);
     Line("bursts", Sum(all, {"burst"}, "rounds"));
     Line("connections answered exactly the busy text", Sum(all, {"burst"}, "busy"));
@@ -133,6 +134,56 @@ void Report::Soak(const SoakResult& r, const Tally& client, const LoadOptions& o
     Check("half-written list files left = 0",
           s.count("list_temp_files_left") && Num(s, "list_temp_files_left") == 0);
     Check("server stopped after the soak", Num(s, "stopped") == 1);
+    Check("uploads named by the server, resumed ones among them",
+          Sum(all, {"upload"}, "files") > 0 && Sum(all, {"resume"}, "files") > 0);
+    Check("receiving folder: files not named, wrong, half-written or left hidden = 0",
+          Sum(all, {"received"}, "FAIL_visible") + Sum(all, {"received"}, "FAIL_missing") +
+                  Sum(all, {"received"}, "FAIL_content") + Sum(all, {"received"}, "FAIL_hidden_left") +
+                  Sum(all, {"received"}, "FAIL_unnamed") + Sum(all, {"received"}, "FAIL_folder") ==
+              0);
+    Check("uploads running after the drain = 0",
+          s.count("desk.uploads_after_drain") && Num(s, "desk.uploads_after_drain") == 0);
+}
+
+void Report::Uploads(const std::map<std::string, std::int64_t>& all,
+                     const std::map<std::string, std::string>& s, const LoadOptions& o) {
+    std::printf(
+        "uploads to the receiving folder (honest from 127.0.0.20-22, cut and resumed from 23-24, straying "
+        "from 25-27):\n");
+    const std::int64_t bytes = Sum(all, {"upload", "resume"}, "bytes");
+    Line("batches of 1-5 files sent whole", Sum(all, {"upload"}, "batches"));
+    Line("files named by the server's answer", Sum(all, {"upload", "resume"}, "files"));
+    std::printf("  %-58s %.2f GiB, %.1f MiB/s over the load\n", "bytes sent in named files", Gib(bytes),
+                static_cast<double>(bytes) / (1 << 20) / static_cast<double>(o.duration.count()));
+    Line("cut in mid-body on purpose (half by a reset)", Sum(all, {"resume"}, "cut"));
+    Line("  resumed after /send/state and named", Sum(all, {"resume"}, "files"));
+    Line("  retries of the rest (409 or 503 while the cut one ended)", Sum(all, {"resume"}, "retried"));
+    Line("PUTs answered 503 or the busy text, sent again", Sum(all, {"upload", "resume"}, "busy"));
+    Line("offers answered 503 or the busy text", Sum(all, {"upload"}, "offer_busy"));
+    Line("scans of the folder during the load", Sum(all, {"received"}, "scans"));
+    Line("  visible files no answer named, or of another size", Sum(all, {"received"}, "FAIL_visible"));
+    Line("  hidden .halvane-*.part files seen (unnamed files are used)",
+         Sum(all, {"received"}, "hidden_part_seen"));
+    Line("files read back and checked byte for byte", Sum(all, {"received"}, "checked_files"));
+    Line("  of them different from what was sent or missing",
+         Sum(all, {"received"}, "FAIL_content") + Sum(all, {"received"}, "FAIL_missing"));
+    Line("files removed as they were checked (the owner's tidying)",
+         Sum(all, {"received"}, "removed_by_owner"));
+    Line("files in the folder at the end, each byte-exact", Sum(all, {"received"}, "final_files"));
+    Line("names no answer gave, or hidden, left at the end",
+         Sum(all, {"received"}, "FAIL_unnamed") + Sum(all, {"received"}, "FAIL_hidden_left"));
+    Line("offers the desk told the owner of", Num(s, "desk.offers"));
+    Line("batches the desk reported complete", Num(s, "desk.batches_complete"));
+    Line("uploads still running after the drain", Num(s, "desk.uploads_after_drain"));
+    std::printf("uploads that stray from the protocol (refused as they must be / busy text / otherwise):\n");
+    for (const char* kind : {"two_lengths", "transfer_encoding", "bare_lf", "smuggled", "wrong_secret",
+                             "others_batch", "no_origin", "foreign_origin", "foreign_host", "oversize_offer",
+                             "too_many_files", "wrong_length", "stalled_body", "stalled_offer", "stranger"}) {
+        const std::string k = std::string("hostile_upload.") + kind;
+        std::printf("  %-58s %" PRId64 " / %" PRId64 " / %" PRId64 "\n", kind,
+                    Sum(all, {k.c_str()}, "refused"), Sum(all, {k.c_str()}, "busy"),
+                    Sum(all, {k.c_str()}, "FAIL"));
+    }
 }
 
 void Report::Exit(const ExitRun& run, const Tally& tally) {

@@ -21,6 +21,8 @@ public:
 
 private:
     void Check(const std::string& what, bool held);
+    void Uploads(const std::map<std::string, std::int64_t>& all,
+                 const std::map<std::string, std::string>& server, const LoadOptions& options);
 
     bool m_bPrivateNetwork;
     std::vector<std::pair<std::string, bool>> m_checks;

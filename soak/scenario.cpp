@@ -34,6 +34,8 @@ Scenario MakeScenario(const std::string& workDir, bool withLarge) {
     s.workDir = workDir;
     s.appDir = workDir + "/app";
     s.dataDir = workDir + "/data";
+    s.inboxDir = workDir + "/inbox";
+    s.receivedDir = s.inboxDir + "/Received";
     struct Shape {
         const char* name;
         std::int64_t size;
@@ -64,6 +66,8 @@ std::string Scenario::InitialUserText() const {
     std::string text;
     for (int host = kDownloadFirst; host <= kHangUpHost; ++host)
         text += LoopbackAddress(host) + " " + InitialInfo(host) + "\r\n";
+    for (int host = kUploadFirst; host <= kUploadLast; ++host)
+        text += LoopbackAddress(host) + " " + InitialInfo(host) + "\r\n";
     return text;
 }
 
@@ -77,6 +81,8 @@ std::string Scenario::InitialFileText() const {
 std::set<std::string> Scenario::PossibleUserLines() const {
     std::set<std::string> lines;
     for (int host = kDownloadFirst; host <= kHangUpHost; ++host)
+        lines.insert(LoopbackAddress(host) + " " + InitialInfo(host));
+    for (int host = kUploadFirst; host <= kUploadLast; ++host)
         lines.insert(LoopbackAddress(host) + " " + InitialInfo(host));
     for (int host = kToggledFirst; host <= kToggledLast; ++host) {
         lines.insert(LoopbackAddress(host) + " " + OperatorInfo(host));

@@ -15,6 +15,13 @@
 inline constexpr int kDownloadFirst = 2;
 inline constexpr int kDownloadLast = 8;
 inline constexpr int kHangUpHost = 9;
+// Send files to the server's receiving folder: 127.0.0.20-22 honest batches, 127.0.0.23-24 uploads cut
+// and resumed, 127.0.0.25-27 uploads that break the page's protocol. Whitelisted like the download
+// addresses, never touched by the operator, and every offer of theirs is accepted at once.
+inline constexpr int kUploadFirst = 20;
+inline constexpr int kHonestUploadLast = 22;
+inline constexpr int kResumeUploadLast = 24;
+inline constexpr int kUploadLast = 27;
 // Enabled, disabled, whitelisted, removed and added again by the operator all the time.
 inline constexpr int kToggledFirst = 50;
 inline constexpr int kToggledLast = 59;
@@ -34,6 +41,8 @@ struct Scenario {
     std::string workDir;
     std::string appDir;            // file.txt and user.txt
     std::string dataDir;           // the shared files
+    std::string inboxDir;          // 0700: the receiving folder's parent, which only its owner may write
+    std::string receivedDir;       // where the server's receiving desk writes what the uploaders send
     std::vector<SoakFile> stable;  // the first rows of the file list, never removed
     std::vector<SoakFile> churn;   // dropped and removed by the operator
 

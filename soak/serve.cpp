@@ -1,5 +1,6 @@
 #include "serve.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -22,6 +23,7 @@
 #include "list_watcher.h"
 #include "modal.h"
 #include "proc_stats.h"
+#include "receiving/receiving_desk.h"
 #include "server/runtime.h"
 #include "soak_operator.h"
 
@@ -66,13 +68,15 @@ bool Heard(const char* word) {
     return received.find(std::string(word) + "\n") != std::string::npos || n == 0;
 }
 
-ServerHooks LoopbackServer(const ServeOptions& options) {
-    return {[options](char* pszUrls, NotifyTarget* hNotifyWnd, unsigned nNotifyMsg) {
+ServerHooks LoopbackServer(const ServeOptions& options, ReceivingDesk* desk) {
+    return {[options, desk](char* pszUrls, NotifyTarget* hNotifyWnd, unsigned nNotifyMsg) {
                 ServerOptions server;
                 server.port = 0;
                 server.fallbackPort = 0;
                 server.limits.headTimeout = options.headTimeout;
                 server.limits.sendIdle = options.sendIdle;
+                server.limits.bodyIdle = options.bodyIdle;
+                server.receiving = desk;
                 return StartServer(pszUrls, hNotifyWnd, nNotifyMsg, server);
             },
             [] { return GetServerStatus(); }};
@@ -101,9 +105,37 @@ int LeftoverTempFiles(const std::string& dir) {
     return count;
 }
 
+// Switches receiving on into the soak's folder, its uploaders' offers accepted at once, and has its
+// handlers count what was offered and what arrived. Returns false, having said why, when it cannot.
+bool OpenDesk(ReceivingDesk& desk, const Scenario& scenario, Tally& tally) {
+    // Workers call these: a count under the tally's lock and nothing else.
+    desk.SetHandlers(
+        [&tally](const OfferNotice& offer) {
+            tally.Add("desk.offers");
+            tally.Add("desk.files_offered", static_cast<std::int64_t>(offer.files.size()));
+            tally.Add("desk.bytes_offered", static_cast<std::int64_t>(offer.total));
+        },
+        [&tally](const BatchReport& report) {
+            tally.Add(report.how == BatchReport::kComplete ? "desk.batches_complete" : "desk.batches_ended");
+            tally.Add("desk.files_saved", static_cast<std::int64_t>(report.saved.size()));
+        });
+    std::string why;
+    if (!desk.SwitchOn(scenario.receivedDir, why)) {
+        Say("error receiving folder refused: " + why);
+        return false;
+    }
+    for (int host = kUploadFirst; host <= kUploadLast; ++host)
+        desk.AcceptAlwaysFrom(htonl(0x7F000000u | static_cast<std::uint32_t>(host)));
+    return true;
+}
+
 // The soak: baseline, the operator through the load, then the drain and the figures.
-int Soak(CShareDlg& dlg, const Scenario& scenario, const ServeOptions& options) {
-    Tally tally;
+int Soak(CShareDlg& dlg, const Scenario& scenario, const ServeOptions& options, ReceivingDesk& desk,
+         Tally& tally) {
+    // As the window does: unanswered offers and batches done with are let go every few seconds.
+    QTimer expire;
+    QObject::connect(&expire, &QTimer::timeout, [&desk] { desk.Expire(); });
+    expire.start(2000);
     PumpFor(std::chrono::seconds(2));
     SayMemory("idle_before");
     Say("port " + std::to_string(GetServerStatus().port));
@@ -129,6 +161,7 @@ int Soak(CShareDlg& dlg, const Scenario& scenario, const ServeOptions& options) 
                std::chrono::duration_cast<std::chrono::milliseconds>(SoakClock::now() - drainStart).count());
         Figure("drained", drained);
         Figure("server_threads.after_drain", Runtime().RunningThreads());
+        Figure("desk.uploads_after_drain", desk.Uploads());
         PumpFor(std::chrono::seconds(3));
         SayMemory("idle_after");
         PumpFor(std::chrono::seconds(5));
@@ -147,6 +180,9 @@ int Soak(CShareDlg& dlg, const Scenario& scenario, const ServeOptions& options) 
            std::chrono::duration_cast<std::chrono::milliseconds>(SoakClock::now() - stopStart).count());
     Figure("stopped", stopped);
     Figure("server_threads.after_stop", Runtime().RunningThreads());
+    // Stopped, nothing writes any more: the files kept for retries go, and the desk is destroyed after
+    // the server by the caller.
+    desk.SwitchOff();
     Figure("list_temp_files_left", LeftoverTempFiles(scenario.appDir));
     Say("done");
     return 0;
@@ -185,7 +221,12 @@ int RunServe(int argc, char** argv, const ServeOptions& options) {
     UseListsFolder(scenario.appDir);
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Halvane"));
-    CShareDlg dlg(nullptr, LoopbackServer(options));
+    // Declared before the window, so that it outlives the server the window starts.
+    Tally tally;
+    ReceivingDesk desk;
+    if (!options.exitQuestion && !OpenDesk(desk, scenario, tally))
+        return 1;
+    CShareDlg dlg(nullptr, LoopbackServer(options, options.exitQuestion ? nullptr : &desk));
     if (GetServerStatus().port == 0) {
         Say("error " + std::string(std::strerror(GetServerStatus().error)));
         return 1;
@@ -193,5 +234,5 @@ int RunServe(int argc, char** argv, const ServeOptions& options) {
     if (options.exitQuestion)
         return ExitQuestion(dlg);
     dlg.show();
-    return Soak(dlg, scenario, options);
+    return Soak(dlg, scenario, options, desk, tally);
 }

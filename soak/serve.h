@@ -13,6 +13,7 @@ struct ServeOptions {
     bool exitQuestion = false;  // the exit-under-load run instead of the soak
     std::chrono::milliseconds headTimeout{4000};
     std::chrono::milliseconds sendIdle{3000};
+    std::chrono::milliseconds bodyIdle{3000};
     std::chrono::milliseconds operatorEvery{3};
 };
 

@@ -58,6 +58,8 @@ int Serve(int argc, char** argv) {
             options.headTimeout = std::chrono::milliseconds(std::atoi(argv[++i]));
         else if (arg == "--send-idle")
             options.sendIdle = std::chrono::milliseconds(std::atoi(argv[++i]));
+        else if (arg == "--body-idle")
+            options.bodyIdle = std::chrono::milliseconds(std::atoi(argv[++i]));
     }
     for (int i = 2; i < argc; ++i)
         options.exitQuestion = options.exitQuestion || std::string(argv[i]) == "--exit-question";
@@ -69,6 +71,10 @@ double PrepareFiles(const Scenario& scenario) {
     const auto start = SoakClock::now();
     std::filesystem::create_directories(scenario.appDir);
     std::filesystem::create_directories(scenario.dataDir);
+    // The receiving folder must be in a folder nobody else may write; the server's desk makes it.
+    std::filesystem::create_directories(scenario.inboxDir);
+    std::filesystem::permissions(scenario.inboxDir, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace);
     for (const auto* list : {&scenario.stable, &scenario.churn})
         for (const SoakFile& f : *list)
             if (!WriteSoakFile(f))

@@ -23,19 +23,21 @@ void Select(ListView& list, int row) {
 
 std::uint32_t ToggledMask(const std::vector<std::uint32_t>& table, bool& fixedRolesHeld) {
     std::uint32_t mask = 0;
-    std::uint64_t downloads = 0;
+    std::uint64_t fixed = 0;
     fixedRolesHeld = true;
     for (const std::uint32_t addr : table) {
         const int host = LoopbackHost(addr);
         if (host >= kToggledFirst && host <= kToggledLast)
             mask |= 1u << (host - kToggledFirst);
-        if (host >= kDownloadFirst && host <= kHangUpHost)
-            downloads |= 1u << host;
+        if ((host >= kDownloadFirst && host <= kHangUpHost) || (host >= kUploadFirst && host <= kUploadLast))
+            fixed |= std::uint64_t{1} << host;
         if (host >= kNeverFirst && host <= kNeverLast)
             fixedRolesHeld = false;
     }
     for (int host = kDownloadFirst; host <= kHangUpHost; ++host)
-        fixedRolesHeld = fixedRolesHeld && (downloads & (1u << host)) != 0;
+        fixedRolesHeld = fixedRolesHeld && (fixed & (std::uint64_t{1} << host)) != 0;
+    for (int host = kUploadFirst; host <= kUploadLast; ++host)
+        fixedRolesHeld = fixedRolesHeld && (fixed & (std::uint64_t{1} << host)) != 0;
     return mask;
 }
 

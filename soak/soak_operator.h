@@ -50,6 +50,6 @@ private:
     std::vector<AllowedChange> m_changes;
 };
 
-// The toggled hosts let in by `table`, as a mask; sets `fixedRolesHeld` to whether every download
+// The toggled hosts let in by `table`, as a mask; sets `fixedRolesHeld` to whether every download and upload
 // address is in and no never-allowed address is.
 std::uint32_t ToggledMask(const std::vector<std::uint32_t>& table, bool& fixedRolesHeld);

@@ -38,7 +38,8 @@ SoakResult RunSoakPhase(const Scenario& scenario, const std::string& self, const
     WriteInitialLists(scenario, scenario.appDir);
     ChildProcess server({self, "--serve", "--work", scenario.workDir, "--head-timeout",
                          std::to_string(options.headTimeout.count()), "--send-idle",
-                         std::to_string(options.sendIdle.count())});
+                         std::to_string(options.sendIdle.count()), "--body-idle",
+                         std::to_string(options.bodyIdle.count())});
     std::string line;
     // The server reports its idle figures first, then its port.
     while (server.Started() && server.ReadLine(line, std::chrono::seconds(60)) &&
@@ -53,7 +54,8 @@ SoakResult RunSoakPhase(const Scenario& scenario, const std::string& self, const
     LoadOptions load = options;
     load.port = static_cast<std::uint16_t>(std::stoi(line.substr(5)));
     std::vector<ToggledAnswer> toggled;
-    RunLoad(scenario, load, tally, toggled);
+    ReceivedLedger ledger(scenario.receivedDir);
+    RunLoad(scenario, load, tally, toggled, ledger);
     server.WriteLine("end");
     while (server.ReadLine(line, std::chrono::seconds(120)) && line != "done") {
         const auto space = line.find(' ');
@@ -65,6 +67,8 @@ SoakResult RunSoakPhase(const Scenario& scenario, const std::string& self, const
     result.ran = line == "done" && server.Wait(std::chrono::seconds(30)) && server.ExitStatus() == 0;
     if (!result.ran)
         result.note = "the server process did not end as it should (last line: " + line + ")";
+    // With the server gone, nothing may be left half-written and everything answered must be there.
+    ledger.FinalCheck(tally);
     const std::vector<LoggedChange> changes = ReadChanges(scenario.workDir + "/allowed.log");
     for (const ToggledAnswer& a : toggled) {
         ++result.toggledFileAnswers;
