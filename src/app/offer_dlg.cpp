@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -21,6 +22,9 @@ constexpr std::size_t kKnockShown = 120;
 
 // How many rows of names show without scrolling.
 constexpr int kRowsShown = 8;
+
+// A bar counts per mille: sizes go far beyond what its int holds.
+constexpr int kBarSteps = 1000;
 
 std::string Bytes(std::uint64_t bytes) {
     return FormatBytes(static_cast<std::int64_t>(std::min<std::uint64_t>(
@@ -75,21 +79,26 @@ std::string DottedText(std::uint32_t address) {
     return dotted;
 }
 
-std::string OfferQuestionText(const OfferNotice& notice, const std::string& knockText) {
-    const std::string address = DottedText(notice.address);
-    std::string text = address + " offers to send " + Files(notice.files.size()) + ", " +
-                       Bytes(notice.total) + " in all.\n\n";
+std::string OfferSummaryText(const OfferNotice& notice) {
+    return DottedText(notice.address) + " offers to send " + Files(notice.files.size()) + ", " +
+           Bytes(notice.total) + " in all.";
+}
+
+std::string KnockLineText(const std::string& knockText) {
     if (knockText.empty()) {
-        text += "The user list holds no information about it.";
-    } else {
-        std::string shown = ReplaceControlCharacters(knockText);
-        if (shown.size() > kKnockShown) {
-            shown.resize(kKnockShown);
-            shown += "...";
-        }
-        // Basic credentials are compared with nothing: anyone may type any name.
-        text += "It typed \"" + shown + "\" at its knock (not verified: anyone can type any name).";
+        return "The user list holds no information about it.";
     }
+    std::string shown = ReplaceControlCharacters(knockText);
+    if (shown.size() > kKnockShown) {
+        shown.resize(kKnockShown);
+        shown += "...";
+    }
+    // Basic credentials are compared with nothing: anyone may type any name.
+    return "It typed \"" + shown + "\" at its knock (not verified: anyone can type any name).";
+}
+
+std::string OfferQuestionText(const OfferNotice& notice, const std::string& knockText) {
+    std::string text = OfferSummaryText(notice) + "\n\n" + KnockLineText(knockText);
     if (notice.freeAfter) {
         text += *notice.freeAfter == 0
                     ? "\n\nThe disk does not have room for them: make room before accepting."
@@ -162,20 +171,22 @@ void OfferDlg::Choose(Choice choice) {
     deleteLater();
 }
 
-ArrivalDlg::ArrivalDlg(QWidget* parent, const BatchReport& report, const std::string& folder,
+ArrivalDlg::ArrivalDlg(QWidget* parent, std::uint32_t address, const std::string& folder,
                        std::function<void()> openFolder)
-    : QDialog(parent), m_saved(report.saved) {
-    const std::string address = DottedText(report.address);
-    setWindowTitle(QString::fromStdString("Files received from " + address));
+    : QDialog(parent), m_address(DottedText(address)), m_folder(ReplaceControlCharacters(folder)) {
+    setWindowTitle(QString::fromStdString("Files from " + m_address));
     setWindowModality(Qt::NonModal);
     setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_ShowWithoutActivating);
     auto* layout = new QVBoxLayout(this);
-    const std::string where = " from " + address + " in " + ReplaceControlCharacters(folder);
-    AddText(this, layout,
-            report.how == BatchReport::kComplete ? Files(m_saved.size()) + " arrived" + where + ":"
-                                                 : "The batch" + where + " ended before every file came. " +
-                                                       Files(m_saved.size()) + " arrived whole:");
-    AddNames(this, layout, m_saved, {}, QStringLiteral("Files received"));
+    m_text = AddText(this, layout, "");
+    m_files = AddNames(this, layout, {}, {0}, QStringLiteral("Files received"));
+    m_files->setColumnCount(3);
+    m_files->setHeaderLabels(
+        {QStringLiteral("Saved as"), QStringLiteral("Size"), QStringLiteral("Received")});
+    m_files->header()->setSectionResizeMode(2, QHeaderView::Fixed);
+    m_files->header()->resizeSection(2, m_files->fontMetrics().horizontalAdvance(QStringLiteral("M")) * 24);
+    m_files->setMinimumWidth(m_files->minimumWidth() + m_files->header()->sectionSize(2));
     auto* buttons = new QDialogButtonBox(this);
     m_open = buttons->addButton(QStringLiteral("&Open folder"), QDialogButtonBox::ActionRole);
     QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
@@ -183,5 +194,183 @@ ArrivalDlg::ArrivalDlg(QWidget* parent, const BatchReport& report, const std::st
     layout->addWidget(buttons);
     connect(m_open, &QPushButton::clicked, this, [openFolder = std::move(openFolder)] { openFolder(); });
     connect(close, &QPushButton::clicked, this, &QDialog::close);
+    SayWhat();
     show();
+}
+
+void ArrivalDlg::AddBatch(const OfferNotice& notice) {
+    for (std::size_t i = 0; i < notice.files.size(); ++i) {
+        Row row;
+        row.id = notice.id;
+        row.index = i;
+        row.name = notice.files[i].name;
+        row.size = notice.files[i].size;
+        AddRow(std::move(row), true);
+    }
+    SayWhat();
+}
+
+bool ArrivalDlg::Holds(const std::string& id) const {
+    return std::any_of(m_rows.begin(), m_rows.end(), [&id](const Row& row) { return row.id == id; });
+}
+
+void ArrivalDlg::AddRow(Row row, bool arriving) {
+    row.item = new QTreeWidgetItem(m_files);
+    row.item->setText(0, QString::fromStdString(ReplaceControlCharacters(row.name)));
+    if (row.size) {
+        row.item->setText(1, QString::fromStdString(Bytes(*row.size)));
+    }
+    row.item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    if (arriving) {
+        // Per mille: a file's size may be far beyond what the bar's int counts.
+        row.bar = new QProgressBar(m_files);
+        row.bar->setRange(0, kBarSteps);
+        row.bar->setValue(0);
+        row.bar->setFormat(QStringLiteral("waiting"));
+        row.bar->setAccessibleName(
+            QString::fromStdString("Received of " + ReplaceControlCharacters(row.name)));
+        m_files->setItemWidget(row.item, 2, row.bar);
+    } else {
+        row.item->setText(2, QStringLiteral("arrived"));
+    }
+    m_rows.push_back(std::move(row));
+}
+
+QProgressBar* ArrivalDlg::Bar(const std::string& id, std::size_t index) const {
+    for (const Row& row : m_rows) {
+        if (row.id == id && row.index == index) {
+            return row.bar;
+        }
+    }
+    return nullptr;
+}
+
+void ArrivalDlg::ShowProgress(const std::vector<UploadProgress>& uploads,
+                              std::chrono::steady_clock::time_point now) {
+    // The figures name a file by its batch and safe name, and the rows by the name it will be saved
+    // under, which is that name or it numbered: a row of the same size takes a figure whose name it
+    // does not have, in the batch's order, once no row has the name itself.
+    std::vector<bool> drawn(m_rows.size(), false);
+    std::vector<const UploadProgress*> unnamed;
+    for (const UploadProgress& upload : uploads) {
+        bool found = false;
+        for (std::size_t r = 0; r < m_rows.size() && !found; ++r) {
+            Row& row = m_rows[r];
+            if (!drawn[r] && row.bar != nullptr && row.id == upload.id && row.name == upload.name &&
+                row.size == upload.size) {
+                Draw(row, upload.received, now);
+                drawn[r] = found = true;
+            }
+        }
+        if (!found) {
+            unnamed.push_back(&upload);
+        }
+    }
+    for (const UploadProgress* upload : unnamed) {
+        for (std::size_t r = 0; r < m_rows.size(); ++r) {
+            Row& row = m_rows[r];
+            if (!drawn[r] && row.bar != nullptr && row.id == upload->id && row.size == upload->size) {
+                Draw(row, upload->received, now);
+                drawn[r] = true;
+                break;
+            }
+        }
+    }
+}
+
+void ArrivalDlg::Draw(Row& row, std::uint64_t received, std::chrono::steady_clock::time_point now) {
+    const std::uint64_t size = row.size.value_or(0);
+    received = std::min(received, size);
+    if (row.markAt == std::chrono::steady_clock::time_point{} || received < row.markReceived) {
+        row.markAt = now;
+        row.markReceived = received;
+    } else if (const auto since = now - row.markAt; since >= std::chrono::seconds(1)) {
+        row.rate =
+            static_cast<double>(received - row.markReceived) / std::chrono::duration<double>(since).count();
+        row.markAt = now;
+        row.markReceived = received;
+    }
+    if (row.drawn && received == row.received) {
+        return;
+    }
+    row.drawn = true;
+    row.received = received;
+    row.bar->setValue(size == 0 ? kBarSteps : static_cast<int>(received * kBarSteps / size));
+    std::string text = Bytes(received) + " of " + Bytes(size);
+    if (row.rate) {
+        text += ", " + Bytes(static_cast<std::uint64_t>(*row.rate)) + "/s";
+    }
+    row.bar->setFormat(QString::fromStdString(text));
+}
+
+void ArrivalDlg::Ended(const BatchReport& report) {
+    std::vector<Row> batch;
+    for (auto it = m_rows.begin(); it != m_rows.end();) {
+        if (it->id == report.id) {
+            batch.push_back(std::move(*it));
+            it = m_rows.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (Row& row : batch) {
+        delete row.item;
+    }
+    for (std::size_t i = 0; i < report.saved.size(); ++i) {
+        // Whole: each file the offer named arrived, in its order. Cut short: a size is known only for a
+        // name the offer gave.
+        std::optional<std::uint64_t> size;
+        if (report.how == BatchReport::kComplete && i < batch.size()) {
+            size = batch[i].size;
+        }
+        for (const Row& row : batch) {
+            size = !size && row.name == report.saved[i] ? row.size : size;
+        }
+        Row row;
+        row.name = report.saved[i];
+        row.size = size;
+        AddRow(std::move(row), false);
+    }
+    m_endedShort = m_endedShort || (report.how != BatchReport::kComplete && !report.saved.empty());
+    if (m_rows.empty()) {
+        close();
+        return;
+    }
+    SayWhat();
+}
+
+std::vector<std::string> ArrivalDlg::Saved() const {
+    std::vector<std::string> saved;
+    for (const Row& row : m_rows) {
+        if (row.id.empty()) {
+            saved.push_back(row.name);
+        }
+    }
+    return saved;
+}
+
+std::uint64_t ArrivalDlg::SavedBytes() const {
+    std::uint64_t bytes = 0;
+    for (const Row& row : m_rows) {
+        bytes += row.id.empty() ? row.size.value_or(0) : 0;
+    }
+    return bytes;
+}
+
+void ArrivalDlg::SayWhat() {
+    const std::size_t arrived = Saved().size();
+    const std::size_t arriving = m_rows.size() - arrived;
+    const std::string where = " from " + m_address + " in " + m_folder;
+    std::string text;
+    if (arriving > 0) {
+        text = Files(arriving) + " arriving" + where +
+               (arrived > 0 ? ", " + std::to_string(arrived) + " arrived:" : ":");
+    } else if (m_endedShort) {
+        text = "A batch" + where + " ended before every file came. " + Files(arrived) + " arrived whole:";
+    } else {
+        text = Files(arrived) + " arrived" + where + ":";
+    }
+    m_text->setText(QString::fromStdString(text));
+    setWindowTitle(
+        QString::fromStdString((arriving > 0 ? "Files arriving from " : "Files received from ") + m_address));
 }

@@ -1,23 +1,32 @@
-// The owner's question about one offer of files sent to this computer, and the word on a batch that
-// arrived: small windows beside the main one, never modal, so that neither the window nor the server's
-// workers ever wait for the owner. GUI thread only.
+// The owner's question about one offer of files sent to this computer, and the window where accepted
+// batches arrive: small windows beside the main one, never modal, so that neither the window nor the
+// server's workers ever wait for the owner. GUI thread only.
 #pragma once
 
 #include <QDialog>
 #include <QTimer>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "receiving/receiving_desk.h"
 
+class QLabel;
+class QProgressBar;
 class QPushButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
-// What a batch's offer is about, as the question states it: the sender, what it typed at its knock
-// (never verified), and what the folder would hold after the batch.
+// Who offers how much: "192.0.2.9 offers to send 2 files, 3.0 MiB in all."
+std::string OfferSummaryText(const OfferNotice& notice);
+// What the sender typed at its knock ("" when it never knocked), marked as never verified.
+std::string KnockLineText(const std::string& knockText);
+// What a batch's offer is about, as the question states it: the summary, the knock's line, and what the
+// folder would hold after the batch.
 std::string OfferQuestionText(const OfferNotice& notice, const std::string& knockText);
 
 class OfferDlg : public QDialog {
@@ -36,6 +45,8 @@ public:
 
     // Closes without an answer: the batch ended elsewhere (switched off, timed out in the desk).
     void Withdraw();
+    // Answers as the button of `choice` does (an action picked on the desktop): once, then closes.
+    void Choose(Choice choice);
 
     QPushButton* AcceptButton() const { return m_accept; }
     QPushButton* DeclineButton() const { return m_decline; }
@@ -48,8 +59,6 @@ protected:
     void reject() override;
 
 private:
-    void Choose(Choice choice);
-
     Answered m_answered;
     QTimer m_timeout;
     QPushButton* m_accept = nullptr;
@@ -58,22 +67,64 @@ private:
     QTreeWidget* m_files = nullptr;
 };
 
-// What arrived from one batch, with a button that opens the folder (`openFolder`). Shows itself;
-// deletes itself once closed.
+// The batches one address sends: each accepted batch's files with a bar that fills as they arrive, then
+// the names they were saved under, and a button that opens the folder (`openFolder`). Shows itself without
+// taking the focus (a batch accepted until the end may start while the owner types elsewhere); deletes
+// itself once closed.
 class ArrivalDlg : public QDialog {
     Q_OBJECT
 
 public:
-    ArrivalDlg(QWidget* parent, const BatchReport& report, const std::string& folder,
+    ArrivalDlg(QWidget* parent, std::uint32_t address, const std::string& folder,
                std::function<void()> openFolder);
 
+    // The files of accepted batch `notice`, arriving from now on.
+    void AddBatch(const OfferNotice& notice);
+    // Whether batch `id` is arriving here.
+    bool Holds(const std::string& id) const;
+    // Sets the bars of this window's arriving files from `uploads` (the desk's Uploading()), each at most
+    // once; `now` is when the figures were read, for the rates.
+    void ShowProgress(const std::vector<UploadProgress>& uploads, std::chrono::steady_clock::time_point now);
+    // Batch `report.id` ended: its rows become the files that arrived whole, under their names. A report
+    // of a batch not held here adds what arrived. Closes the window when it is left with nothing.
+    void Ended(const BatchReport& report);
+
     QPushButton* OpenButton() const { return m_open; }
-    // The names the files were saved under, as shown.
-    const std::vector<std::string>& Saved() const { return m_saved; }
+    // The names the arrived files were saved under, in the order they are shown.
+    std::vector<std::string> Saved() const;
+    // Their bytes, as far as they are known (the offer's sizes).
+    std::uint64_t SavedBytes() const;
+    // The bar of file `index` of arriving batch `id`; null when there is none.
+    QProgressBar* Bar(const std::string& id, std::size_t index) const;
 
 private:
+    // One file of the window: arriving (with `id` and `index`) or arrived (`id` empty).
+    struct Row {
+        std::string id;
+        std::size_t index = 0;
+        std::string name;
+        std::optional<std::uint64_t> size;
+        QTreeWidgetItem* item = nullptr;
+        QProgressBar* bar = nullptr;
+        std::uint64_t received = 0;
+        bool drawn = false;  // the bar shows `received`
+        // The figure the rate is taken from, renewed once a second.
+        std::chrono::steady_clock::time_point markAt{};
+        std::uint64_t markReceived = 0;
+        std::optional<double> rate;
+    };
+
+    void AddRow(Row row, bool arriving);
+    void Draw(Row& row, std::uint64_t received, std::chrono::steady_clock::time_point now);
+    void SayWhat();
+
+    std::string m_address;
+    std::string m_folder;
+    QLabel* m_text = nullptr;
+    QTreeWidget* m_files = nullptr;
     QPushButton* m_open = nullptr;
-    std::vector<std::string> m_saved;
+    std::vector<Row> m_rows;
+    bool m_endedShort = false;  // a batch ended before every file came
 };
 
 // The dotted-decimal text of `address` (network order).

@@ -3,22 +3,49 @@
 #include <arpa/inet.h>
 #include <sys/stat.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDBusConnection>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QWidget>
 
+#include <cmath>
 #include <utility>
 
+#include "app/desktop_notices.h"
 #include "app/link_static.h"
 #include "app/offer_dlg.h"
 #include "platform/gui_dialogs.h"
 #include "sharing/list_files.h"
+#include "sharing/transfer_progress.h"
 
 namespace {
 
 // How often the desk ends what ran out; its limits are minutes long, so a few seconds late is nothing.
 constexpr std::chrono::seconds kExpireEvery{5};
+
+// How often an accepted batch with no upload running is looked at for the start of its next one: the
+// desk tells nothing when an upload starts, and a bar that starts a quarter second late is still honest.
+constexpr std::chrono::milliseconds kLookForUploads{250};
+
+// The screen's frame, the most often a bar can be seen to move; 60 Hz when the screen does not say.
+std::chrono::milliseconds FrameInterval() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double rate = screen != nullptr && screen->refreshRate() >= 1 ? screen->refreshRate() : 60;
+    return std::chrono::milliseconds(static_cast<int>(std::ceil(1000 / rate)));
+}
+
+// Whether the owner is away from Halvane: none of its windows is active. Any of them counts, not only
+// the main one: an owner reading one question sees the next one open beside it.
+bool OwnerAway() {
+    return QApplication::activeWindow() == nullptr;
+}
+
+QString Text(const std::string& text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 }  // namespace
 
@@ -64,6 +91,9 @@ ReceivingPanel::ReceivingPanel(ReceivingDesk* desk, QWidget& window, const QRect
         });
     connect(&m_expire, &QTimer::timeout, this, [this] { m_desk->Expire(); });
     m_expire.start(kExpireEvery);
+    connect(&m_progress, &QTimer::timeout, this, [this] { ReadProgress(); });
+    m_notices =
+        new DesktopNotices(QDBusConnection::sessionBus(), window.windowIcon().pixmap(48).toImage(), this);
 }
 
 ReceivingPanel::~ReceivingPanel() {
@@ -75,6 +105,15 @@ ReceivingPanel::~ReceivingPanel() {
 OfferDlg* ReceivingPanel::OfferDialog(const std::string& id) const {
     const auto it = m_offers.find(id);
     return it == m_offers.end() ? nullptr : it->second.data();
+}
+
+ArrivalDlg* ReceivingPanel::ArrivalDialog(std::uint32_t address) const {
+    const auto it = m_arrivals.find(address);
+    return it == m_arrivals.end() ? nullptr : it->second.data();
+}
+
+std::string ReceivingPanel::ArrivalKey(std::uint32_t address) {
+    return "arrival " + DottedText(address);
 }
 
 void ReceivingPanel::OnSwitch(bool on) {
@@ -101,26 +140,96 @@ void ReceivingPanel::OnOffer(const OfferNotice& notice) {
     // An offer from an address accepted until the end is not asked about: only its arrival is shown. One
     // that ran out or was ended before this event came needs nothing either.
     const WaitAnswer wait = m_desk->Wait(notice.id, notice.address);
-    if (wait.answer != BatchAnswer::kOk || wait.state != BatchState::kWaiting) {
+    if (wait.answer != BatchAnswer::kOk) {
         return;
     }
+    if (wait.state == BatchState::kAccepted) {
+        Arriving(notice);
+        return;
+    }
+    if (wait.state != BatchState::kWaiting) {
+        return;
+    }
+    const bool away = OwnerAway();
     const std::string knock = m_knockText ? m_knockText(DottedText(notice.address)) : std::string();
     m_offers[notice.id] = new OfferDlg(&m_window, notice, knock, m_answerWithin,
                                        [this, notice](OfferDlg::Choice choice) { Answer(notice, choice); });
+    if (away) {
+        AskOnDesktop(notice, knock);
+    }
+}
+
+void ReceivingPanel::AskOnDesktop(const OfferNotice& notice, const std::string& knock) {
+    const std::string address = DottedText(notice.address);
+    std::vector<DesktopNotices::Action> actions{
+        {QStringLiteral("accept"), QStringLiteral("Accept")},
+        {QStringLiteral("decline"), QStringLiteral("Decline")},
+        {QStringLiteral("accept-always"), Text("Accept from " + address + " until Halvane ends")}};
+    // The same answer as the question's button, through the question, which then closes.
+    m_notices->Show(OfferKey(notice.id), Text(OfferSummaryText(notice)), Text(KnockLineText(knock)),
+                    std::move(actions), [this, id = notice.id](const QString& action) {
+                        OfferDlg* question = OfferDialog(id);
+                        if (question == nullptr) {
+                            return;
+                        }
+                        question->Choose(action == QLatin1String("accept")          ? OfferDlg::kAccept
+                                         : action == QLatin1String("accept-always") ? OfferDlg::kAcceptAlways
+                                                                                    : OfferDlg::kDecline);
+                    });
+    QApplication::alert(&m_window);
 }
 
 void ReceivingPanel::Answer(const OfferNotice& notice, int choice) {
     m_offers.erase(notice.id);
+    m_notices->Withdraw(OfferKey(notice.id));
     switch (choice) {
         case OfferDlg::kAccept:
-            m_desk->Answer(notice.id, true);
+            if (m_desk->Answer(notice.id, true)) {
+                Arriving(notice);
+            }
             break;
         case OfferDlg::kAcceptAlways:
             m_desk->AcceptAlwaysFrom(notice.address, notice.id);
+            if (m_desk->Wait(notice.id, notice.address).state == BatchState::kAccepted) {
+                Arriving(notice);
+            }
             break;
         default:
             m_desk->Answer(notice.id, false);
             break;
+    }
+}
+
+ArrivalDlg& ReceivingPanel::ArrivalFor(std::uint32_t address) {
+    QPointer<ArrivalDlg>& arrival = m_arrivals[address];
+    if (!arrival) {
+        arrival = new ArrivalDlg(&m_window, address, m_folder, [this] { m_folderLink->OnClicked(); });
+    }
+    return *arrival;
+}
+
+void ReceivingPanel::Arriving(const OfferNotice& notice) {
+    m_accepted[notice.id] = notice;
+    ArrivalFor(notice.address).AddBatch(notice);
+    if (!m_progress.isActive()) {
+        m_progress.start(kLookForUploads);
+    }
+}
+
+void ReceivingPanel::ReadProgress() {
+    const std::vector<UploadProgress> uploads = m_desk->Uploading();
+    const auto now = std::chrono::steady_clock::now();
+    for (const auto& [address, arrival] : m_arrivals) {
+        if (arrival) {
+            arrival->ShowProgress(uploads, now);
+        }
+    }
+    if (!uploads.empty()) {
+        m_progress.setInterval(FrameInterval());
+    } else if (!m_accepted.empty()) {
+        m_progress.setInterval(kLookForUploads);
+    } else {
+        m_progress.stop();
     }
 }
 
@@ -131,16 +240,49 @@ void ReceivingPanel::OnReport(const BatchReport& report) {
         }
         m_offers.erase(it);
     }
-    if (report.saved.empty()) {
+    m_notices->Withdraw(OfferKey(report.id));
+    std::optional<OfferNotice> accepted;
+    if (const auto it = m_accepted.find(report.id); it != m_accepted.end()) {
+        accepted = std::move(it->second);
+        m_accepted.erase(it);
+    }
+    if (m_accepted.empty() && m_progress.isActive()) {
+        // The last figures of the batch are drawn before the timer stops.
+        ReadProgress();
+    }
+    ArrivalDlg* arrival = ArrivalDialog(report.address);
+    const bool away = OwnerAway();
+    if (arrival == nullptr || !arrival->Holds(report.id)) {
+        if (report.saved.empty()) {
+            return;
+        }
+        // The owner closed the window while the batch came: what arrived is said all the same.
+        arrival = &ArrivalFor(report.address);
+        if (accepted) {
+            arrival->AddBatch(*accepted);
+        }
+    }
+    const QPointer<ArrivalDlg> still(arrival);
+    arrival->Ended(report);
+    if (still && report.how == BatchReport::kComplete && away) {
+        TellArrival(*still, report.address);
+    }
+}
+
+void ReceivingPanel::TellArrival(const ArrivalDlg& arrival, std::uint32_t address) {
+    const std::vector<std::string> saved = arrival.Saved();
+    if (saved.empty()) {
         return;
     }
-    BatchReport shown = report;
-    QPointer<ArrivalDlg>& arrival = m_arrivals[report.address];
-    if (arrival) {
-        shown.saved.insert(shown.saved.begin(), arrival->Saved().begin(), arrival->Saved().end());
-        arrival->close();
-    }
-    arrival = new ArrivalDlg(&m_window, shown, m_folder, [this] { m_folderLink->OnClicked(); });
+    const std::string what = saved.size() == 1
+                                 ? ReplaceControlCharacters(saved[0])
+                                 : std::to_string(saved.size()) + " files, " +
+                                       FormatBytes(static_cast<std::int64_t>(std::min<std::uint64_t>(
+                                           arrival.SavedBytes(), std::uint64_t(INT64_MAX))));
+    m_notices->Show(ArrivalKey(address), Text("Files received from " + DottedText(address)),
+                    Text(what + " in " + ReplaceControlCharacters(m_folder)),
+                    {{QStringLiteral("open"), QStringLiteral("Open folder")}},
+                    [this](const QString&) { m_folderLink->OnClicked(); });
 }
 
 void ReceivingPanel::EndAddress(const std::string& dotted) {

@@ -1,6 +1,7 @@
 // The window's side of receiving files: the "Receive files" switch with the folder beside it, the
-// owner's question for each offer, the word on what arrived, and the desk's clock. GUI thread only; the
-// handlers it gives the desk run on the server's workers and only queue what they are told to it.
+// owner's question for each offer (also on the desktop while the window is out of sight), the files of
+// accepted batches arriving with their bars, the word on what arrived, and the desk's clock. GUI thread only;
+// the handlers it gives the desk run on the server's workers and only queue what they are told to it.
 #pragma once
 
 #include <QObject>
@@ -17,6 +18,7 @@
 
 class ArrivalDlg;
 class CLinkStatic;
+class DesktopNotices;
 class OfferDlg;
 class QCheckBox;
 class QWidget;
@@ -44,6 +46,14 @@ public:
     const std::string& Folder() const { return m_folder; }
     // The question about batch `id` while it is open, else null.
     OfferDlg* OfferDialog(const std::string& id) const;
+    // The window of what `address` sends while it is open, else null.
+    ArrivalDlg* ArrivalDialog(std::uint32_t address) const;
+    // Reads the desk's running uploads into the arrival windows: every frame while uploads run, a few
+    // times a second while an accepted batch waits for its next upload, and not at all otherwise.
+    const QTimer& ProgressTimer() const { return m_progress; }
+    // The desktop notification keys of an offer and of an address's arrivals.
+    static std::string OfferKey(const std::string& id) { return "offer " + id; }
+    static std::string ArrivalKey(std::uint32_t address);
 
     // How long a question waits for the owner before it closes as declined (tests shorten it).
     void SetAnswerWithin(std::chrono::milliseconds within) { m_answerWithin = within; }
@@ -58,6 +68,12 @@ public:
 private:
     void OnSwitch(bool on);
     void Answer(const OfferNotice& notice, int choice);
+    void AskOnDesktop(const OfferNotice& notice, const std::string& knock);
+    void TellArrival(const ArrivalDlg& arrival, std::uint32_t address);
+    // Batch `notice` was accepted: its files are shown arriving.
+    void Arriving(const OfferNotice& notice);
+    ArrivalDlg& ArrivalFor(std::uint32_t address);
+    void ReadProgress();
 
     ReceivingDesk* m_desk;
     QWidget& m_window;
@@ -65,7 +81,11 @@ private:
     std::string m_folder;
     QCheckBox* m_switch = nullptr;
     CLinkStatic* m_folderLink = nullptr;
+    DesktopNotices* m_notices = nullptr;
     QTimer m_expire;
+    QTimer m_progress;
+    // Accepted batches until their report, for their arrival windows.
+    std::map<std::string, OfferNotice> m_accepted;
     std::chrono::milliseconds m_answerWithin{std::chrono::seconds(120)};
     std::map<std::string, QPointer<OfferDlg>> m_offers;
     // At most one word on arrivals per address: an address accepted until the end may send batch after

@@ -58,6 +58,7 @@ QStringList FakeNotifications::GetCapabilities() {
 }
 
 void FakeNotifications::CloseNotification(uint id) {
+    m_closeCalls.push_back(id);
     Close(id, 3);
 }
 

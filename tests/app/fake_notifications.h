@@ -40,6 +40,8 @@ public:
     // From now on Notify calls are recorded but never answered.
     void StopAnswering() { m_bAnswering = false; }
     const std::vector<NotifyCall>& Calls() const { return m_calls; }
+    // The ids CloseNotification was called with, in order.
+    const std::vector<uint>& CloseCalls() const { return m_closeCalls; }
 
     // The signals the desktop sends when the user picks an action or the notification goes.
     void InvokeAction(uint id, const QString& key);
@@ -57,5 +59,6 @@ private:
     bool m_bAnswering = true;
     uint m_nextId = 41;
     std::vector<NotifyCall> m_calls;
+    std::vector<uint> m_closeCalls;
     std::vector<QDBusMessage> m_unanswered;
 };
