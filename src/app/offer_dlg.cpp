@@ -247,31 +247,10 @@ QProgressBar* ArrivalDlg::Bar(const std::string& id, std::size_t index) const {
 
 void ArrivalDlg::ShowProgress(const std::vector<UploadProgress>& uploads,
                               std::chrono::steady_clock::time_point now) {
-    // The figures name a file by its batch and safe name, and the rows by the name it will be saved
-    // under, which is that name or it numbered: a row of the same size takes a figure whose name it
-    // does not have, in the batch's order, once no row has the name itself.
-    std::vector<bool> drawn(m_rows.size(), false);
-    std::vector<const UploadProgress*> unnamed;
     for (const UploadProgress& upload : uploads) {
-        bool found = false;
-        for (std::size_t r = 0; r < m_rows.size() && !found; ++r) {
-            Row& row = m_rows[r];
-            if (!drawn[r] && row.bar != nullptr && row.id == upload.id && row.name == upload.name &&
-                row.size == upload.size) {
+        for (Row& row : m_rows) {
+            if (row.bar != nullptr && row.id == upload.id && row.index == upload.index) {
                 Draw(row, upload.received, now);
-                drawn[r] = found = true;
-            }
-        }
-        if (!found) {
-            unnamed.push_back(&upload);
-        }
-    }
-    for (const UploadProgress* upload : unnamed) {
-        for (std::size_t r = 0; r < m_rows.size(); ++r) {
-            Row& row = m_rows[r];
-            if (!drawn[r] && row.bar != nullptr && row.id == upload->id && row.size == upload->size) {
-                Draw(row, upload->received, now);
-                drawn[r] = true;
                 break;
             }
         }

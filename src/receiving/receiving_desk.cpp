@@ -355,7 +355,7 @@ std::vector<UploadProgress> ReceivingDesk::Uploading() const {
         for (std::size_t i = 0; i < files.uploading.size(); ++i) {
             if (files.uploading[i]) {
                 uploading.push_back(
-                    {id, files.address, files.safeNames[i], *files.uploading[i], files.sizes[i]});
+                    {id, i, files.address, files.safeNames[i], *files.uploading[i], files.sizes[i]});
             }
         }
     }

@@ -72,6 +72,7 @@ struct UploadTicket {
 // One file being sent now, for the window to show.
 struct UploadProgress {
     std::string id;
+    std::size_t index = 0;  // the file's place in its batch's offer
     std::uint32_t address = 0;
     std::string name;  // the safe name it will be saved under (numbered, perhaps, when it is named)
     std::uint64_t received = 0;

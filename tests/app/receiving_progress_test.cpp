@@ -65,33 +65,39 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FiguresCase{"none_started", {{"a.bin", 1000}}, {}, {0}, {"waiting"}},
         FiguresCase{
-            "part", {{"a.bin", 1000}}, {{"b1", kSender, "a.bin", 400, 1000}}, {400}, {"400 B of 1000 B"}},
-        FiguresCase{
-            "all_but_one_byte", {{"a.bin", 1000}}, {{"b1", kSender, "a.bin", 999, 1000}}, {999}, {"999 B"}},
+            "part", {{"a.bin", 1000}}, {{"b1", 0, kSender, "a.bin", 400, 1000}}, {400}, {"400 B of 1000 B"}},
+        FiguresCase{"all_but_one_byte",
+                    {{"a.bin", 1000}},
+                    {{"b1", 0, kSender, "a.bin", 999, 1000}},
+                    {999},
+                    {"999 B"}},
         FiguresCase{"beyond_an_int",
                     {{"big.iso", 6ULL << 30}},
-                    {{"b1", kSender, "big.iso", 3ULL << 30, 6ULL << 30}},
+                    {{"b1", 0, kSender, "big.iso", 3ULL << 30, 6ULL << 30}},
                     {500},
                     {"3.0 GiB of 6.0 GiB"}},
-        FiguresCase{"empty_file", {{"e", 0}}, {{"b1", kSender, "e", 0, 0}}, {1000}, {"0 B of 0 B"}},
-        // The second file's name was numbered against the first: the desk names it by its safe name.
+        FiguresCase{"empty_file", {{"e", 0}}, {{"b1", 0, kSender, "e", 0, 0}}, {1000}, {"0 B of 0 B"}},
+        // The second file's name was numbered against the first: the figure finds it by its place.
         FiguresCase{"numbered_name",
                     {{"a.txt", 10}, {"a (1).txt", 20}},
-                    {{"b1", kSender, "a.txt", 15, 20}},
+                    {{"b1", 1, kSender, "a.txt", 15, 20}},
                     {0, 750},
                     {"waiting", "15 B of 20 B"}},
-        FiguresCase{
-            "another_batch_untouched", {{"a.bin", 10}}, {{"b2", kSender, "a.bin", 5, 10}}, {0}, {"waiting"}}),
+        FiguresCase{"another_batch_untouched",
+                    {{"a.bin", 10}},
+                    {{"b2", 0, kSender, "a.bin", 5, 10}},
+                    {0},
+                    {"waiting"}}),
     [](const testing::TestParamInfo<FiguresCase>& info) { return std::string(info.param.name); });
 
 TEST(ReceivingProgress, TheRateIsTakenOverASecondOfFigures) {
     ArrivalDlg arrival(nullptr, kSender, "/tmp/in", [] {});
     arrival.AddBatch(NoticeOf("b1", {{"a.bin", 10 << 20}}));
     const Clock::time_point start = Clock::now();
-    arrival.ShowProgress({{"b1", kSender, "a.bin", 0, 10 << 20}}, start);
-    arrival.ShowProgress({{"b1", kSender, "a.bin", 1 << 20, 10 << 20}}, start + milliseconds(500));
+    arrival.ShowProgress({{"b1", 0, kSender, "a.bin", 0, 10 << 20}}, start);
+    arrival.ShowProgress({{"b1", 0, kSender, "a.bin", 1 << 20, 10 << 20}}, start + milliseconds(500));
     EXPECT_EQ(arrival.Bar("b1", 0)->format().toStdString(), "1.0 MiB of 10.0 MiB");
-    arrival.ShowProgress({{"b1", kSender, "a.bin", 2 << 20, 10 << 20}}, start + seconds(2));
+    arrival.ShowProgress({{"b1", 0, kSender, "a.bin", 2 << 20, 10 << 20}}, start + seconds(2));
     EXPECT_EQ(arrival.Bar("b1", 0)->format().toStdString(), "2.0 MiB of 10.0 MiB, 1.0 MiB/s");
     arrival.close();
 }
