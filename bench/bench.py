@@ -213,13 +213,9 @@ class XServer:
         """The id of a mapped top-level window of process `pid` on this display, or None after a while."""
         deadline = time.monotonic() + START_BOUND_S
         while time.monotonic() < deadline:
-            tree = run(["xwininfo", "-display", self.display, "-root", "-children"], 10, check=False)
-            for wid in re.findall(r"^\s+(0x[0-9a-f]+) ", tree.stdout, re.M):
-                prop = run(["xprop", "-display", self.display, "-id", wid, "_NET_WM_PID"], 10, check=False)
-                if re.search(rf"= {pid}$", prop.stdout.strip()):
-                    info = run(["xwininfo", "-display", self.display, "-id", wid], 10, check=False)
-                    if "IsViewable" in info.stdout:
-                        return wid
+            found = self.windows_of(pid)
+            if found:
+                return found[0]
             time.sleep(0.2)
         return None
 

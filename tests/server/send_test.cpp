@@ -159,6 +159,16 @@ protected:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_offers;
     }
+    // The first two files of batch `id`, 10 bytes each, sent half: two uploads that wait for the rest.
+    std::pair<std::unique_ptr<Client>, std::unique_ptr<Client>> TwoHalfSent(const std::string& id,
+                                                                            const std::string& secret) {
+        auto first = std::make_unique<Client>(m_port, kOwnersPhone);
+        auto second = std::make_unique<Client>(m_port, kOwnersPhone);
+        first->Send(PutStart(id, secret, 0, "0123456789", 5));
+        second->Send(PutStart(id, secret, 1, "0123456789", 5));
+        EXPECT_TRUE(WaitForUploads(2));
+        return {std::move(first), std::move(second)};
+    }
     // Waits until the desk counts `count` uploads running (at most 10 s).
     bool WaitForUploads(int count) {
         for (int i = 0; i < 1000 && m_desk.Uploads() != count; ++i) {
@@ -403,22 +413,16 @@ TEST_F(SendTest, DisablingTheAddressEndsItsUpload) {
 
 TEST_F(SendTest, TwoUploadsPerAddressAtOnce) {
     const auto [id, secret] = Accepted("10 a\n10 b\n10 c\n");
-    Client first(m_port, kOwnersPhone), second(m_port, kOwnersPhone);
-    first.Send(PutStart(id, secret, 0, "0123456789", 5));
-    second.Send(PutStart(id, secret, 1, "0123456789", 5));
-    ASSERT_TRUE(WaitForUploads(2));
+    const auto [first, second] = TwoHalfSent(id, secret);
     EXPECT_EQ(Ask(PutRequest(id, secret, 2, "0123456789")).status, 503);
-    first.Send("56789");
-    EXPECT_EQ(Read(first.ReadAll()).status, 200);
+    first->Send("56789");
+    EXPECT_EQ(Read(first->ReadAll()).status, 200);
 }
 
 // Uploads run beside the pool: with two of them stalled, every worker still serves downloads.
 TEST_F(SendTest, UploadsTakeNoWorkerThatDownloadsNeed) {
     const auto [id, secret] = Accepted("10 a\n10 b\n");
-    Client first(m_port, kOwnersPhone), second(m_port, kOwnersPhone);
-    first.Send(PutStart(id, secret, 0, "0123456789", 5));
-    second.Send(PutStart(id, secret, 1, "0123456789", 5));
-    ASSERT_TRUE(WaitForUploads(2));
+    const auto uploads = TwoHalfSent(id, secret);
     // 100 connections each hold a worker with half a head; none is refused as busy.
     std::vector<std::unique_ptr<Client>> holders;
     for (int i = 0; i < 100; ++i) {
