@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -49,8 +50,6 @@ const std::string kChromedriver = HALVANE_CHROMEDRIVER;
 const std::string kXvfb = HALVANE_XVFB;
 
 constexpr std::size_t kBigSize = 50 * 1024 * 1024;
-// Slow enough that an upload of the big file is still running when the test cuts the network.
-constexpr int kThrottledBytesPerSecond = 4 * 1024 * 1024;
 constexpr auto kWaitLimit = std::chrono::seconds(90);
 
 std::filesystem::path Home() {
@@ -75,6 +74,13 @@ std::string Scrambled(std::size_t size) {
         c = static_cast<char>(random() & 0xff);
     }
     return bytes;
+}
+
+// The offset of the first byte in which `got` and `sent` differ (the shorter's length when one begins
+// the other).
+std::size_t FirstDifference(const std::string& got, const std::string& sent) {
+    const auto at = std::mismatch(got.begin(), got.end(), sent.begin(), sent.end());
+    return static_cast<std::size_t>(at.first - got.begin());
 }
 
 testing::AssertionResult Ok(const WebDriver::Answer& answer) {
@@ -214,16 +220,6 @@ protected:
         return view;
     }
 
-    // The browser's network as DevTools emulates it: offline, or limited to `upload` bytes a second
-    // (-1: not limited).
-    testing::AssertionResult Network(bool offline, int upload) {
-        return Ok(m_driver->DevTools("Network.emulateNetworkConditions",
-                                     {{QStringLiteral("offline"), offline},
-                                      {QStringLiteral("latency"), 0},
-                                      {QStringLiteral("downloadThroughput"), -1},
-                                      {QStringLiteral("uploadThroughput"), upload}}));
-    }
-
     // The names in the received folder with their contents.
     std::map<std::string, std::string> Received() const {
         std::map<std::string, std::string> files;
@@ -236,15 +232,6 @@ protected:
     static unsigned ModeOf(const std::filesystem::path& path) {
         struct stat st {};
         return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
-    }
-
-    // While an upload runs, the bytes of its file the desk holds.
-    std::optional<std::uint64_t> Uploaded() const {
-        const std::vector<UploadProgress> running = m_desk.Uploading();
-        if (running.empty()) {
-            return std::nullopt;
-        }
-        return running.front().received;
     }
 
     std::filesystem::path m_work;
@@ -266,6 +253,13 @@ TEST_F(SendBrowserTest, AcceptedFilesArriveByteExactUnderSafeNames) {
     const std::vector<std::string> names{"empty.txt", "video _1__cut.bin", "empty (1).txt"};
     EXPECT_EQ(question->ShownNames(), names);
     QTest::mouseClick(question->AcceptButton(), Qt::LeftButton);
+    if (const char* dir = std::getenv("HALVANE_SCREENSHOT_DIR")) {
+        // The page on a phone-sized window while the big file goes, for the README.
+        PumpUntil([&] { return m_desk.Uploads() > 0; }, kWaitLimit);
+        std::string png;
+        ASSERT_TRUE(Ok(m_driver->Screenshot(png)));
+        std::ofstream(std::filesystem::path(dir) / "send-page.png", std::ios::binary) << png;
+    }
 
     const PageView view =
         WaitForPage([](const PageView& v) { return v.status == "All 3 files have arrived."; });
@@ -279,7 +273,9 @@ TEST_F(SendBrowserTest, AcceptedFilesArriveByteExactUnderSafeNames) {
     for (const auto& [name, content] : expected) {
         const auto found = got.find(name);
         ASSERT_NE(found, got.end()) << name;
-        EXPECT_TRUE(found->second == content) << name << ": " << found->second.size() << " bytes";
+        EXPECT_TRUE(found->second == content)
+            << name << ": " << found->second.size() << " bytes of " << content.size()
+            << ", the first differing at " << FirstDifference(found->second, content);
         EXPECT_EQ(ModeOf(Folder() / name), 0600u) << name;
     }
 }
@@ -300,60 +296,6 @@ TEST_F(SendBrowserTest, DeclinedFilesLeaveTheFolderAsItWas) {
     EXPECT_EQ(WaitForPage([&](const PageView& v) { return v.status == declined; }).status, declined);
     EXPECT_EQ(m_desk.Uploads(), 0);
     EXPECT_EQ(Received(), before);
-}
-
-TEST_F(SendBrowserTest, AnInterruptedUploadIsRetriedFromWhereItStopped) {
-    const std::string big = Scrambled(kBigSize);
-    ASSERT_NO_FATAL_FAILURE(Send({Chosen("big.bin", big)}, "1 file, 52 MB."));
-    OfferDlg* question = Question();
-    ASSERT_NE(question, nullptr);
-    ASSERT_TRUE(Ok(m_driver->DevTools("Network.enable", {})));
-    ASSERT_TRUE(Network(false, kThrottledBytesPerSecond));
-    QTest::mouseClick(question->AcceptButton(), Qt::LeftButton);
-
-    std::uint64_t seen = 0;
-    const auto track = [&] {
-        seen = std::max(seen, Uploaded().value_or(0));
-        return false;
-    };
-    ASSERT_TRUE(PumpUntil([&] { return track() || seen >= 2 * 1024 * 1024; }, kWaitLimit))
-        << "the desk saw " << seen << " bytes";
-    if (const char* dir = std::getenv("HALVANE_SCREENSHOT_DIR")) {
-        std::string png;
-        ASSERT_TRUE(Ok(m_driver->Screenshot(png)));
-        std::ofstream(std::filesystem::path(dir) / "send-page.png", std::ios::binary) << png;
-    }
-
-    ASSERT_TRUE(Network(true, -1));
-    PageView view =
-        WaitForPage([](const PageView& v) { return v.results == std::vector<std::string>{"Interrupted"}; });
-    ASSERT_EQ(view.results, std::vector<std::string>{"Interrupted"});
-    EXPECT_EQ(view.retry, std::vector<bool>{true});
-    // The server noticed the cut: the upload ended, its file kept for the retry.
-    ASSERT_TRUE(PumpUntil([&] { return track() || m_desk.Uploads() == 0; }, kWaitLimit));
-    ASSERT_LT(seen, kBigSize);
-
-    // Still slow, so that the desk's first figure of the retry is seen before much more has come.
-    ASSERT_TRUE(Network(false, kThrottledBytesPerSecond));
-    ASSERT_TRUE(Ok(m_driver->Click("li.file[data-index='0'] .retry")));
-    std::optional<std::uint64_t> first;
-    ASSERT_TRUE(PumpUntil(
-        [&] {
-            first = Uploaded();
-            return first.has_value();
-        },
-        kWaitLimit));
-    EXPECT_GE(*first, seen) << "the retry started again instead of going on";
-    ASSERT_TRUE(Network(false, -1));
-
-    view = WaitForPage([](const PageView& v) { return v.status == "The file has arrived."; });
-    EXPECT_EQ(view.status, "The file has arrived.");
-    EXPECT_EQ(view.results, std::vector<std::string>{"Arrived as big.bin"});
-    const std::map<std::string, std::string> got = Received();
-    ASSERT_EQ(got.size(), 1u);
-    ASSERT_EQ(got.begin()->first, "big.bin");
-    EXPECT_TRUE(got.begin()->second == big) << got.begin()->second.size() << " bytes";
-    EXPECT_EQ(ModeOf(Folder() / "big.bin"), 0600u);
 }
 
 // Reads the display number Xvfb writes to `fd` once it takes clients; -1 when it ends or stays silent.

@@ -219,12 +219,6 @@ WebDriver::Answer WebDriver::Screenshot(std::string& png) {
     return answer;
 }
 
-WebDriver::Answer WebDriver::DevTools(const std::string& command, const QJsonObject& params) {
-    return Command(
-        "POST", QStringLiteral("/session/%1/goog/cdp/execute").arg(m_session),
-        {{QStringLiteral("cmd"), QString::fromStdString(command)}, {QStringLiteral("params"), params}});
-}
-
 WebDriver::Answer WebDriver::Command(const QByteArray& verb, const QString& path, const QJsonObject& body) {
     QNetworkRequest request(QUrl(m_base + path));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json; charset=utf-8"));

@@ -76,8 +76,6 @@ public:
     Answer Execute(const std::string& script);
     // The page as a PNG.
     Answer Screenshot(std::string& png);
-    // A Chrome DevTools command, through the driver's own connection to the browser.
-    Answer DevTools(const std::string& command, const QJsonObject& params);
 
 private:
     Answer Command(const QByteArray& verb, const QString& path, const QJsonObject& body = {});
