@@ -1,0 +1,384 @@
+// A real browser sends this computer files: the window with its real server on a loopback port, shown on
+// an Xvfb of the test's own, and headless Chromium driven through chromedriver loading the send page,
+// choosing files and pressing its buttons, while the test answers the owner's question with the real
+// buttons. What arrives is compared byte for byte with what was chosen.
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/offer_dlg.h"
+#include "app/receiving_panel.h"
+#include "app/share_dlg.h"
+#include "app/user_list.h"
+#include "app_dir.h"
+#include "list_rows.h"
+#include "offline_window.h"
+#include "receiving/receiving_desk.h"
+#include "server/listener.h"
+#include "sharing/published_tables.h"
+#include "test_util.h"
+#include "web_driver.h"
+#include "widget_tests.h"
+
+namespace {
+
+const std::string kChromium = HALVANE_CHROMIUM;
+const std::string kChromedriver = HALVANE_CHROMEDRIVER;
+const std::string kXvfb = HALVANE_XVFB;
+
+constexpr std::size_t kBigSize = 50 * 1024 * 1024;
+constexpr auto kWaitLimit = std::chrono::seconds(90);
+
+std::filesystem::path Home() {
+    return std::getenv("HOME");
+}
+
+// The received folder: the download folder (no user-dirs.dirs in this home: ~/Downloads) and Halvane.
+std::filesystem::path Folder() {
+    return Home() / "Downloads/Halvane";
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Bytes that differ at every offset, so that a part written at the wrong place cannot look right.
+std::string Scrambled(std::size_t size) {
+    std::string bytes(size, '\0');
+    std::mt19937 random(20261213);
+    for (char& c : bytes) {
+        c = static_cast<char>(random() & 0xff);
+    }
+    return bytes;
+}
+
+// The offset of the first byte in which `got` and `sent` differ (the shorter's length when one begins
+// the other).
+std::size_t FirstDifference(const std::string& got, const std::string& sent) {
+    const auto at = std::mismatch(got.begin(), got.end(), sent.begin(), sent.end());
+    return static_cast<std::size_t>(at.first - got.begin());
+}
+
+testing::AssertionResult Ok(const WebDriver::Answer& answer) {
+    if (answer.ok) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << answer.error;
+}
+
+// What the page shows: the status line and, per file row, its result and whether its retry is offered.
+struct PageView {
+    std::string status;
+    std::vector<std::string> results;
+    std::vector<bool> retry;
+};
+
+const char* const kPageViewScript = R"(
+var rows = document.querySelectorAll("#rows li.file");
+return {
+  status: document.getElementById("status").textContent,
+  results: Array.prototype.map.call(rows, function (r) { return r.querySelector(".result").textContent; }),
+  retry: Array.prototype.map.call(rows, function (r) { return !r.querySelector(".retry").hidden; })
+};)";
+
+// The window with the real server and desk, allowing 127.0.0.1 and receiving, and a browser session.
+class SendBrowserTest : public testing::Test {
+protected:
+    void SetUp() override {
+        m_work = MakeTestDir("halvane-browser");
+        std::filesystem::remove_all(Folder());
+        RemoveListFiles();
+        ServerHooks hooks(
+            [this](char* pszUrls, NotifyTarget* hNotifyWnd, unsigned nNotifyMsg) {
+                ServerOptions options;
+                options.port = 0;
+                options.fallbackPort = 0;
+                options.receiving = &m_desk;
+                return StartServer(pszUrls, hNotifyWnd, nNotifyMsg, options);
+            },
+            [] { return GetServerStatus(); });
+        hooks.receiving = &m_desk;
+        m_dlg = std::make_unique<CShareDlg>(nullptr, std::move(hooks));
+        m_port = GetServerStatus().port;
+        ASSERT_NE(m_port, 0);
+        m_dlg->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dlg.get()));
+        AllowLoopback();
+        SwitchOn();
+
+        m_driver = std::make_unique<WebDriver>(kChromedriver, (m_work / "chromedriver.log").native());
+        ASSERT_TRUE(m_driver->Ready()) << m_driver->Error();
+        ASSERT_TRUE(Ok(m_driver->NewSession(kChromium, (m_work / "profile").native())));
+        ASSERT_TRUE(Ok(m_driver->Navigate("http://127.0.0.1:" + std::to_string(m_port) + "/send/")));
+    }
+
+    void TearDown() override {
+        m_driver.reset();
+        if (m_dlg) {
+            m_dlg->CloseNotifications();
+            EXPECT_TRUE(StopServer(std::chrono::seconds(10)));
+            m_dlg.reset();
+        }
+        PublishAllowedAddrs({});
+        std::filesystem::remove_all(m_work);
+        std::filesystem::remove_all(Folder());
+    }
+
+    // 127.0.0.1 in the user list, enabled through the window's own command.
+    void AllowLoopback() {
+        AppendUserRow(m_dlg->m_userList, "127.0.0.1", "", "");
+        SelectRow(m_dlg->m_userList, m_dlg->m_userList.GetItemCount() - 1);
+        m_dlg->OnUserEnable();
+        ASSERT_EQ(m_dlg->m_userList.GetItemText(m_dlg->m_userList.GetItemCount() - 1, USER_COL_STATUS),
+                  "Enabled");
+    }
+
+    // The switch clicked on its box, as the owner would.
+    void SwitchOn() {
+        QCheckBox* box = m_dlg->m_receiving->Switch();
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
+        ASSERT_TRUE(box->isChecked());
+        ASSERT_TRUE(m_desk.IsOn());
+    }
+
+    // Writes `content` as `name` among the files the browser chooses from; its path.
+    std::string Chosen(const std::string& name, const std::string& content) {
+        std::filesystem::create_directories(m_work / "chosen");
+        const std::filesystem::path path = m_work / "chosen" / name;
+        std::ofstream(path, std::ios::binary) << content;
+        return path.native();
+    }
+
+    // Chooses `paths` in the page's picker and presses Send.
+    void Send(const std::vector<std::string>& paths, const std::string& summary) {
+        std::string text;
+        for (const std::string& path : paths) {
+            text += (text.empty() ? "" : "\n") + path;
+        }
+        ASSERT_TRUE(Ok(m_driver->SendKeys("#files", text)));
+        ASSERT_EQ(View().status, summary);
+        ASSERT_TRUE(Ok(m_driver->Click("#send")));
+    }
+
+    // The owner's question, once the offer reached the window; null when none came.
+    OfferDlg* Question() {
+        PumpUntil([&] { return !m_dlg->findChildren<OfferDlg*>().empty(); }, kWaitLimit);
+        const QList<OfferDlg*> open = m_dlg->findChildren<OfferDlg*>();
+        if (open.size() != 1 || !QTest::qWaitForWindowExposed(open[0])) {
+            return nullptr;
+        }
+        return open[0];
+    }
+
+    PageView View() {
+        const WebDriver::Answer answer = m_driver->Execute(kPageViewScript);
+        EXPECT_TRUE(Ok(answer));
+        const QJsonObject object = answer.value.toObject();
+        PageView view;
+        view.status = object.value(QStringLiteral("status")).toString().toStdString();
+        for (const QJsonValue& result : object.value(QStringLiteral("results")).toArray()) {
+            view.results.push_back(result.toString().toStdString());
+        }
+        for (const QJsonValue& retry : object.value(QStringLiteral("retry")).toArray()) {
+            view.retry.push_back(retry.toBool());
+        }
+        return view;
+    }
+
+    // Asks the page what it shows until `done` holds of it; the window runs meanwhile. The last view.
+    PageView WaitForPage(const std::function<bool(const PageView&)>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + kWaitLimit;
+        PageView view = View();
+        while (!done(view) && std::chrono::steady_clock::now() < deadline) {
+            PumpUntil([] { return false; }, std::chrono::milliseconds(100));
+            view = View();
+        }
+        return view;
+    }
+
+    // The names in the received folder with their contents.
+    std::map<std::string, std::string> Received() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
+            files[entry.path().filename().native()] = ReadFile(entry.path());
+        }
+        return files;
+    }
+
+    static unsigned ModeOf(const std::filesystem::path& path) {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+    }
+
+    std::filesystem::path m_work;
+    ReceivingDesk m_desk;  // outlives the window and the server, as the program's does
+    std::unique_ptr<CShareDlg> m_dlg;
+    std::uint16_t m_port = 0;
+    std::unique_ptr<WebDriver> m_driver;
+};
+
+TEST_F(SendBrowserTest, AcceptedFilesArriveByteExactUnderSafeNames) {
+    const std::string big = Scrambled(kBigSize);
+    // A name that reads backwards past its leading dots, and one with characters some systems refuse.
+    const std::vector<std::string> paths{Chosen("empty.txt", ""), Chosen("video <1>:cut.bin", big),
+                                         Chosen("..\u202Eempty.txt", "hostile\n")};
+    ASSERT_NO_FATAL_FAILURE(Send(paths, "3 files, 52 MB."));
+    OfferDlg* question = Question();
+    ASSERT_NE(question, nullptr);
+    // The leading dots and the override go, "<>:" become '_', and the clash with the first is numbered.
+    const std::vector<std::string> names{"empty.txt", "video _1__cut.bin", "empty (1).txt"};
+    EXPECT_EQ(question->ShownNames(), names);
+    QTest::mouseClick(question->AcceptButton(), Qt::LeftButton);
+    if (const char* dir = std::getenv("HALVANE_SCREENSHOT_DIR")) {
+        // The page on a phone-sized window while the big file goes, for the README.
+        PumpUntil([&] { return m_desk.Uploads() > 0; }, kWaitLimit);
+        std::string png;
+        ASSERT_TRUE(Ok(m_driver->Screenshot(png)));
+        std::ofstream(std::filesystem::path(dir) / "send-page.png", std::ios::binary) << png;
+    }
+
+    const PageView view =
+        WaitForPage([](const PageView& v) { return v.status == "All 3 files have arrived."; });
+    EXPECT_EQ(view.status, "All 3 files have arrived.");
+    EXPECT_EQ(view.results, (std::vector<std::string>{"Arrived as empty.txt", "Arrived as video _1__cut.bin",
+                                                      "Arrived as empty (1).txt"}));
+    const std::map<std::string, std::string> expected{
+        {"empty.txt", ""}, {"video _1__cut.bin", big}, {"empty (1).txt", "hostile\n"}};
+    const std::map<std::string, std::string> got = Received();
+    EXPECT_EQ(got.size(), expected.size());
+    for (const auto& [name, content] : expected) {
+        const auto found = got.find(name);
+        ASSERT_NE(found, got.end()) << name;
+        EXPECT_TRUE(found->second == content)
+            << name << ": " << found->second.size() << " bytes of " << content.size()
+            << ", the first differing at " << FirstDifference(found->second, content);
+        EXPECT_EQ(ModeOf(Folder() / name), 0600u) << name;
+    }
+}
+
+TEST_F(SendBrowserTest, DeclinedFilesLeaveTheFolderAsItWas) {
+    // A file from before, under the name the batch offers.
+    std::ofstream(Folder() / "notes.txt") << "here before";
+    std::filesystem::permissions(Folder() / "notes.txt", std::filesystem::perms::owner_read);
+    const std::map<std::string, std::string> before = Received();
+    ASSERT_NO_FATAL_FAILURE(
+        Send({Chosen("notes.txt", "new notes"), Chosen("photo.jpg", Scrambled(70000))}, "2 files, 70 kB."));
+    OfferDlg* question = Question();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->ShownNames(), (std::vector<std::string>{"notes (1).txt", "photo.jpg"}));
+    QTest::mouseClick(question->DeclineButton(), Qt::LeftButton);
+
+    const std::string declined = "The owner declined the files, or did not answer in time.";
+    EXPECT_EQ(WaitForPage([&](const PageView& v) { return v.status == declined; }).status, declined);
+    EXPECT_EQ(m_desk.Uploads(), 0);
+    EXPECT_EQ(Received(), before);
+}
+
+// Reads the display number Xvfb writes to `fd` once it takes clients; -1 when it ends or stays silent.
+int ReadDisplay(int fd, ChildProcess& xvfb) {
+    std::string text;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < deadline && xvfb.Running()) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 100) <= 0) {
+            continue;
+        }
+        char buffer[32];
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n <= 0) {
+            break;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+        if (text.find('\n') != std::string::npos) {
+            return std::atoi(text.c_str());
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+// Skips (77) without the browser, its driver or Xvfb; otherwise runs the tests on an Xvfb of its own,
+// with a home and XDG folders of its own, so that the received folder is one the test made.
+int main(int argc, char** argv) {
+    std::string missing;
+    for (const auto& [path, name] :
+         {std::pair{kChromium, "chromium (Debian package chromium)"},
+          std::pair{kChromedriver, "chromedriver (Debian package chromium-driver)"},
+          std::pair{kXvfb, "Xvfb (Debian package xvfb)"}}) {
+        if (path.empty()) {
+            missing += std::string(missing.empty() ? "" : ", ") + name;
+        }
+    }
+    if (!missing.empty()) {
+        std::fprintf(stderr, "SKIP: not found when the build was configured: %s\n", missing.c_str());
+        return kSkipExitCode;
+    }
+    if (ToolsMissing()) {
+        return kSkipExitCode;
+    }
+    char dir[] = "/tmp/halvane-browser-XXXXXX";
+    if (::mkdtemp(dir) == nullptr) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    const std::filesystem::path root(dir);
+    for (const char* sub : {"home", "config", "data", "cache", "runtime", "lists"}) {
+        std::filesystem::create_directory(root / sub);
+        std::filesystem::permissions(root / sub, std::filesystem::perms::owner_all);
+    }
+    ::setenv("HOME", (root / "home").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+    ::setenv("XDG_CACHE_HOME", (root / "cache").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", (root / "runtime").c_str(), 1);
+    UseListsFolder((root / "lists").native());
+
+    int result = 1;
+    {
+        int pipeFds[2];
+        if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
+            std::perror("pipe2");
+            return 1;
+        }
+        // -displayfd: Xvfb takes a display no other server holds and writes its number once it takes clients.
+        ChildProcess xvfb({kXvfb, "-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "1024x768x24"},
+                          (root / "xvfb.log").native(), pipeFds[1]);
+        ::close(pipeFds[1]);
+        const int display = ReadDisplay(pipeFds[0], xvfb);
+        ::close(pipeFds[0]);
+        if (display < 0) {
+            std::fprintf(stderr, "Xvfb did not start: %s\n", ReadFile(root / "xvfb.log").c_str());
+        } else {
+            ::setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
+            ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+            result = RunWidgetTests(argc, argv, RunAllTestsReportingSkips);
+        }
+    }
+    std::filesystem::remove_all(root);
+    return result;
+}
