@@ -15,7 +15,12 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +32,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/offer_dlg.h"
@@ -104,6 +110,61 @@ return {
   results: Array.prototype.map.call(rows, function (r) { return r.querySelector(".result").textContent; }),
   retry: Array.prototype.map.call(rows, function (r) { return !r.querySelector(".retry").hidden; })
 };)";
+
+// Shuts down every connection that this process's server on `port` holds now, as a network that drops
+// would end them under the page. Returns how many.
+int CutServerConnections(std::uint16_t port) {
+    int cut = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int fd = std::atoi(entry.path().filename().c_str());
+        sockaddr_in local{}, peer{};
+        socklen_t localLength = sizeof local, peerLength = sizeof peer;
+        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localLength) != 0 ||
+            local.sin_family != AF_INET || ntohs(local.sin_port) != port ||
+            ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerLength) != 0) {
+            continue;  // not a socket, another one, or the listening socket
+        }
+        cut += ::shutdown(fd, SHUT_RDWR) == 0 ? 1 : 0;
+    }
+    return cut;
+}
+
+// Watches the desk's figures from a thread of its own (the window's thread is busy with the browser):
+// once the upload has `cutAt` bytes, cuts the server's connections; afterwards records the lowest figure
+// of the uploads that follow.
+class UploadCutter {
+public:
+    UploadCutter(const ReceivingDesk& desk, std::uint16_t port, std::uint64_t cutAt)
+        : m_thread([this, &desk, port, cutAt] {
+              while (!m_stop) {
+                  const std::vector<UploadProgress> uploads = desk.Uploading();
+                  for (const UploadProgress& upload : uploads) {
+                      if (!m_cut && upload.received >= cutAt) {
+                          m_cutAfter = upload.received;
+                          m_cut = CutServerConnections(port) > 0;
+                      } else if (m_cut && upload.received < m_lowestAfter) {
+                          m_lowestAfter = upload.received;
+                      }
+                  }
+                  std::this_thread::sleep_for(std::chrono::microseconds(200));
+              }
+          }) {}
+    ~UploadCutter() {
+        m_stop = true;
+        m_thread.join();
+    }
+    bool Cut() const { return m_cut; }
+    std::uint64_t CutAfter() const { return m_cutAfter; }
+    // The lowest figure an upload showed after the cut; the largest number when none showed one.
+    std::uint64_t LowestAfter() const { return m_lowestAfter; }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_cut{false};
+    std::atomic<std::uint64_t> m_cutAfter{0};
+    std::atomic<std::uint64_t> m_lowestAfter{UINT64_MAX};
+    std::thread m_thread;
+};
 
 // The window with the real server and desk, allowing 127.0.0.1 and receiving, and a browser session.
 class SendBrowserTest : public testing::Test {
@@ -255,7 +316,22 @@ TEST_F(SendBrowserTest, AcceptedFilesArriveByteExactUnderSafeNames) {
     QTest::mouseClick(question->AcceptButton(), Qt::LeftButton);
     if (const char* dir = std::getenv("HALVANE_SCREENSHOT_DIR")) {
         // The page on a phone-sized window while the big file goes, for the README.
-        PumpUntil([&] { return m_desk.Uploads() > 0; }, kWaitLimit);
+        PumpUntil(
+            [&] {
+                const std::vector<UploadProgress> uploads = m_desk.Uploading();
+                return std::any_of(uploads.begin(), uploads.end(),
+                                   [](const UploadProgress& u) { return u.received >= kBigSize / 4; });
+            },
+            kWaitLimit);
+        // Chromium reports a body's progress late: the picture waits until the page's bar has moved.
+        for (int i = 0; i < 100; ++i) {
+            const WebDriver::Answer bar =
+                m_driver->Execute("return document.querySelectorAll('#rows progress')[1].value;");
+            if (!bar.ok || bar.value.toDouble() > 0) {
+                break;
+            }
+            PumpUntil([] { return false; }, std::chrono::milliseconds(10));
+        }
         std::string png;
         ASSERT_TRUE(Ok(m_driver->Screenshot(png)));
         std::ofstream(std::filesystem::path(dir) / "send-page.png", std::ios::binary) << png;
@@ -278,6 +354,39 @@ TEST_F(SendBrowserTest, AcceptedFilesArriveByteExactUnderSafeNames) {
             << ", the first differing at " << FirstDifference(found->second, content);
         EXPECT_EQ(ModeOf(Folder() / name), 0600u) << name;
     }
+}
+
+// The network drops under a file: the page shows it interrupted, its "Send again" sends only the rest,
+// and the file arrives whole.
+TEST_F(SendBrowserTest, AnInterruptedFileIsResumedWhereItStopped) {
+    const std::string big = Scrambled(kBigSize);
+    ASSERT_NO_FATAL_FAILURE(Send({Chosen("film.bin", big)}, "1 file, 52 MB."));
+    OfferDlg* question = Question();
+    ASSERT_NE(question, nullptr);
+    std::optional<UploadCutter> cutter;
+    cutter.emplace(m_desk, m_port, kBigSize / 5);
+    QTest::mouseClick(question->AcceptButton(), Qt::LeftButton);
+
+    const PageView stopped =
+        WaitForPage([](const PageView& v) { return v.retry == std::vector<bool>{true}; });
+    ASSERT_TRUE(cutter->Cut()) << "the upload ended before it could be cut";
+    ASSERT_EQ(stopped.results, std::vector<std::string>{"Interrupted"});
+    EXPECT_TRUE(Received().empty()) << "half a file is visible";
+    ASSERT_TRUE(Ok(m_driver->Click("#rows li.file .retry")));
+
+    const PageView view = WaitForPage([](const PageView& v) { return v.status == "The file has arrived."; });
+    const std::uint64_t cutAfter = cutter->CutAfter(), lowest = cutter->LowestAfter();
+    cutter.reset();
+    EXPECT_EQ(view.status, "The file has arrived.");
+    EXPECT_EQ(view.results, std::vector<std::string>{"Arrived as film.bin"});
+    // Sent again from the bytes that had come, not from the start.
+    EXPECT_GE(lowest, cutAfter);
+    EXPECT_NE(lowest, UINT64_MAX) << "the second upload was never seen";
+    const std::map<std::string, std::string> got = Received();
+    ASSERT_EQ(got.size(), 1u);
+    ASSERT_EQ(got.begin()->first, "film.bin");
+    EXPECT_TRUE(got.begin()->second == big) << got.begin()->second.size() << " bytes, the first differing at "
+                                            << FirstDifference(got.begin()->second, big);
 }
 
 TEST_F(SendBrowserTest, DeclinedFilesLeaveTheFolderAsItWas) {
