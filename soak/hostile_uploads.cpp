@@ -135,6 +135,12 @@ bool StalledBody(Hostile& h, std::string& detail) {
     }
     std::vector<std::int64_t> held;
     const bool state = BatchState(h.c, h.host, h.own, held) && held.size() == 1;
+    // 503: the eight uploads that may run at once are running (the honest ones take them), answered
+    // at once and nothing written; the rest of the body is then drained, so the end may come later.
+    if (answer.starts_with("HTTP/1.0 503 ") && state && held[0] == h.held) {
+        detail = "busy";
+        return true;
+    }
     if (ended && answer.empty() && state && held[0] == h.held + 4) {
         h.held = held[0];
         return true;
