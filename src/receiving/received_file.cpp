@@ -178,6 +178,7 @@ IncomingFile::IncomingFile(IncomingFile&& other) noexcept
       m_hidden(std::exchange(other.m_hidden, {})),
       m_size(other.m_size),
       m_received(other.m_received),
+      m_started(other.m_started),
       m_status(std::exchange(other.m_status, CreateStatus::kFailed)),
       m_error(other.m_error),
       m_finished(other.m_finished) {}
@@ -190,6 +191,7 @@ IncomingFile& IncomingFile::operator=(IncomingFile&& other) noexcept {
         m_hidden = std::exchange(other.m_hidden, {});
         m_size = other.m_size;
         m_received = other.m_received;
+        m_started = other.m_started;
         m_status = std::exchange(other.m_status, CreateStatus::kFailed);
         m_error = other.m_error;
         m_finished = other.m_finished;
@@ -299,6 +301,14 @@ bool IncomingFile::Write(std::uint64_t offset, std::string_view bytes) {
         }
         m_received += static_cast<std::uint64_t>(n);
         bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    // The disk starts on what has come while the rest still arrives: Finish's flush, which the page
+    // waits for, then has only the last few MiB left instead of the whole file. A hint: its failure is
+    // Finish's flush's to report.
+    if (m_received - m_started >= kStartWritingEvery || m_received == m_size) {
+        ::sync_file_range(m_file.Get(), static_cast<off_t>(m_started),
+                          static_cast<off_t>(m_received - m_started), SYNC_FILE_RANGE_WRITE);
+        m_started = m_received;
     }
     return true;
 }

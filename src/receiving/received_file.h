@@ -15,6 +15,9 @@
 // owner's disk to the last byte.
 constexpr std::uint64_t kKeepFree = std::uint64_t{1} << 30;
 
+// How many bytes written make IncomingFile ask the disk to start writing them (sync_file_range).
+constexpr std::uint64_t kStartWritingEvery = std::uint64_t{8} << 20;
+
 // The most numbered names Finish tries ("a.txt", "a (1).txt", ... "a (9999).txt") before it gives up.
 constexpr unsigned kMaxNameTries = 10000;
 
@@ -114,6 +117,7 @@ private:
     std::string m_hidden;  // the hidden file's name while it has one; "" for an unnamed file
     std::uint64_t m_size = 0;
     std::uint64_t m_received = 0;
+    std::uint64_t m_started = 0;  // the bytes the disk has been told to start writing
     CreateStatus m_status = CreateStatus::kFailed;
     int m_error = 0;
     bool m_finished = false;
