@@ -522,9 +522,22 @@ def flush_seconds(paths):
     return time.monotonic() - started
 
 
+def main_thread_cpu_s(pid):
+    """CPU seconds the process's main thread (for Halvane the window's) has used so far."""
+    try:
+        with open(f"/proc/{pid}/task/{pid}/stat") as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+    except OSError:
+        return None
+
+
 def measure_upload(server, root):
-    """One 1 GiB file, then UPLOAD_SMALL files of 10 MiB: GB/s of each, and nginx's flush time after."""
+    """One 1 GiB file, then UPLOAD_SMALL files of 10 MiB: GB/s of each, nginx's flush time after, and for
+    Halvane the CPU its window's thread took meanwhile (it reads the uploads' figures once a frame)."""
     result = {}
+    window_cpu = main_thread_cpu_s(server.proc.pid) if server.name != "nginx" else None
+    window_started = time.monotonic()
     for key, name, count in (("one", "1g.bin", 1), ("twenty", "10m.bin", UPLOAD_SMALL)):
         source = os.path.join(root, name)
         size = os.path.getsize(source)
@@ -555,6 +568,10 @@ def measure_upload(server, root):
                 return {"error": f"{path}: {os.path.getsize(path)} bytes, not {size}"}
             os.unlink(path)
         result[f"{key}_gbps"] = size * count / seconds / 1e9
+    if window_cpu is not None:
+        used = main_thread_cpu_s(server.proc.pid)
+        if used is not None:
+            result["window_cpu_share"] = (used - window_cpu) / (time.monotonic() - window_started)
     return result
 
 
@@ -791,6 +808,7 @@ MEASURES = [
     ("upload", "twenty_gbps", f"upload {UPLOAD_SMALL} × 10 MiB", "GB/s", True),
     ("upload", "one_flush_s", "flush after 1 GiB", "s", False),
     ("upload", "twenty_flush_s", f"flush after {UPLOAD_SMALL} × 10 MiB", "s", False),
+    ("upload", "window_cpu_share", "window's thread busy while uploading", "share of a core", False),
 ]
 
 
@@ -884,7 +902,7 @@ def summarise(results, servers, meta):
         lines.append("| measure | " + " | ".join(f"{LABEL[s]} / nginx" for s in peers) + " |")
         lines.append("|" + "---|" * (len(peers) + 1))
         for key, field, title, unit, _ in measures:
-            if field == "rss_growth_mib" or field.endswith("_flush_s"):
+            if field in ("rss_growth_mib", "window_cpu_share") or field.endswith("_flush_s"):
                 continue
             cells = [fmt(stats(ratio_rounds(results, s, "nginx", key, field))) for s in peers]
             lines.append(f"| {title} | " + " | ".join(cells) + " |")
@@ -892,7 +910,7 @@ def summarise(results, servers, meta):
     def ratio_table(intro, header, a, b):
         lines.extend([intro, "", f"| measure | {header} |", "|---|---|"])
         for key, field, title, unit, _ in measures:
-            if field != "rss_growth_mib" and not field.endswith("_flush_s"):
+            if field not in ("rss_growth_mib", "window_cpu_share") and not field.endswith("_flush_s"):
                 lines.append(f"| {title} | {fmt(stats(ratio_rounds(results, a, b, key, field)))} |")
         lines.append("")
 
