@@ -111,6 +111,18 @@ return {
   retry: Array.prototype.map.call(rows, function (r) { return !r.querySelector(".retry").hidden; })
 };)";
 
+// The last `count` lines of `text`.
+std::string LastLines(const std::string& text, int count) {
+    std::size_t at = text.size();
+    while (count-- > 0 && at > 0) {
+        at = text.rfind('\n', at - 1);
+        if (at == std::string::npos) {
+            return text;
+        }
+    }
+    return text.substr(at);
+}
+
 // Shuts down every connection that this process's server on `port` holds now, as a network that drops
 // would end them under the page. Returns how many.
 int CutServerConnections(std::uint16_t port) {
@@ -193,7 +205,9 @@ protected:
 
         m_driver = std::make_unique<WebDriver>(kChromedriver, (m_work / "chromedriver.log").native());
         ASSERT_TRUE(m_driver->Ready()) << m_driver->Error();
-        ASSERT_TRUE(Ok(m_driver->NewSession(kChromium, (m_work / "profile").native())));
+        ASSERT_TRUE(Ok(m_driver->NewSession(kChromium, (m_work / "profile").native())))
+            << "the driver's log ends:\n"
+            << LastLines(ReadFile(m_work / "chromedriver.log"), 40);
         ASSERT_TRUE(Ok(m_driver->Navigate("http://127.0.0.1:" + std::to_string(m_port) + "/send/")));
     }
 

@@ -122,7 +122,10 @@ WebDriver::WebDriver(const std::string& chromedriver, const std::string& logPath
     }
     m_base = QStringLiteral("http://127.0.0.1:%1").arg(port);
     m_net.setProxy(QNetworkProxy::NoProxy);
-    m_driver.emplace(std::vector<std::string>{chromedriver, "--port=" + std::to_string(port)}, logPath);
+    // The browser's own output goes into the driver's log, which a failed session shows.
+    m_driver.emplace(
+        std::vector<std::string>{chromedriver, "--port=" + std::to_string(port), "--enable-chrome-logs"},
+        logPath);
     if (m_driver->Pid() == 0) {
         m_error = "chromedriver could not be started";
         return;
