@@ -159,6 +159,9 @@ WebDriver::Answer WebDriver::NewSession(const std::string& browser, const std::s
          QJsonArray{QStringLiteral("--headless=new"), QStringLiteral("--no-sandbox"),
                     QStringLiteral("--user-data-dir=") + QString::fromStdString(profileDir),
                     QStringLiteral("--window-size=390,844"),
+                    // Shared memory in the temporary folder, not /dev/shm, which a container or a chroot
+                    // may keep small or leave unmounted; and no GPU process, which a headless page needs not.
+                    QStringLiteral("--disable-dev-shm-usage"), QStringLiteral("--disable-gpu"),
                     // Only loopback is spoken to; a proxy from the environment must not see it.
                     QStringLiteral("--no-proxy-server")}},
     };
