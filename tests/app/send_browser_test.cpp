@@ -479,6 +479,9 @@ int main(int argc, char** argv) {
     ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
     ::setenv("XDG_CACHE_HOME", (root / "cache").c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", (root / "runtime").c_str(), 1);
+    // Chromium makes a chosen file's path from the text it is given through the locale's encoding:
+    // under the C locale (a bare root, a service) every name that is not ASCII would be lost.
+    ::setenv("LC_ALL", "C.UTF-8", 1);
     UseListsFolder((root / "lists").native());
 
     int result = 1;
