@@ -53,8 +53,9 @@ public:
     // (the default draws 128 bits from the kernel's random source).
     explicit BatchTable(BatchLimits limits = {}, std::function<std::string()> makeToken = {});
 
-    // A new waiting batch of `files` from `address`: its id, or "" when the address (or everybody)
-    // already has as many offers waiting as the limits allow.
+    // A new waiting batch of `files` (named as they will be saved: the caller makes them safe) from
+    // `address`: its id, or "" when the address (or everybody) already has as many offers waiting as
+    // the limits allow.
     std::string Offer(std::uint32_t address, std::vector<OfferedFile> files, BatchClock::time_point now);
 
     // The owner's answer. Accepting gives the batch its secret, which only a wait by its own address

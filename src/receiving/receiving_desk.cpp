@@ -281,7 +281,6 @@ UploadTicket ReceivingDesk::BeginUpload(const std::string& id, std::uint32_t add
         return ticket;
     }
     ticket.noRoom = file && file->Status() == CreateStatus::kNoRoom;
-    ticket.failed = !ticket.noRoom;
     std::lock_guard<std::mutex> lock(m_mutex);
     m_table.EndUpload(id, index, 0, false, now);
     if (const auto it = m_files.find(id); it != m_files.end()) {

@@ -61,9 +61,10 @@ struct WaitAnswer {
 // One upload the desk lets start: the file to write the rest of the body into, from file->Received() on.
 struct UploadTicket {
     BatchAnswer answer = BatchAnswer::kUnknown;
-    bool noRoom = false;  // kOk withdrawn: the disk cannot hold the file (507); nothing was made
-    bool failed = false;  // kOk withdrawn: the file could not be made (500)
-    bool ended = false;   // kUnknown: the batch was ended by the owner or by time (410)
+    // kOk without a file: it could not be made, and nothing was; `noRoom` when the disk cannot hold it
+    // (507), else another failure (500).
+    bool noRoom = false;
+    bool ended = false;                  // kUnknown: the batch was ended by the owner or by time (410)
     std::unique_ptr<IncomingFile> file;  // kOk: the file, owned by the upload until FinishUpload
     std::string savedName;               // kDone: the name the file was given
     std::string safeName;                // kOk: the name to give it once whole

@@ -53,6 +53,18 @@ ssize_t ReceiveBody(int fd, BodyReader& reader, char* buffer, std::size_t size) 
     return n;
 }
 
+// Whether a receive's result ends the body: the client closed, or the connection failed (not merely
+// "nothing yet").
+bool BodyEnded(ssize_t n) {
+    return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+}
+
+// Gives the slot back and closes, through the closer while the client may still be sending.
+void CloseNow(SendConnection& c, bool expectMore) {
+    c.slot.Release();
+    CloseConnection(c.socket, Runtime().Closer(), expectMore);
+}
+
 void Send(const Socket& socket, const std::string& answer) {
     SendAll(socket.Get(), answer.data(), answer.size());
 }
@@ -69,13 +81,12 @@ void Close(SendConnection& c, BodyReader& reader) {
             break;
         }
         const ssize_t n = ReceiveBody(c.socket.Get(), reader, buffer.data(), buffer.size());
-        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+        if (BodyEnded(n)) {
             break;
         }
         drained += n > 0 ? static_cast<std::uint64_t>(n) : 0;
     }
-    c.slot.Release();
-    CloseConnection(c.socket, Runtime().Closer(), !reader.Done());
+    CloseNow(c, !reader.Done());
 }
 
 void Refuse(SendConnection& c, BodyReader& reader, int status, std::string_view allow = {}) {
@@ -98,7 +109,7 @@ bool ReadWholeBody(SendConnection& c, BodyReader& reader, std::string& body) {
             return false;
         }
         const ssize_t n = ReceiveBody(c.socket.Get(), reader, buffer, sizeof buffer);
-        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+        if (BodyEnded(n)) {
             return false;
         }
         if (n > 0) {
@@ -167,7 +178,7 @@ void RunUpload(Upload u) {
             until = now + c.limits.bodyIdle;
             continue;
         }
-        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+        if (BodyEnded(n)) {
             break;  // the client went: the file is kept for its retry
         }
         if (WaitReadable(c.socket.Get(), until, std::chrono::ceil<std::chrono::milliseconds>(check - now)) ==
@@ -185,8 +196,7 @@ void RunUpload(Upload u) {
     } else if (refusal != 0 || whole) {
         Refuse(c, reader, refusal != 0 ? refusal : (MayGoOn(u) ? 500 : 410));
     } else {
-        c.slot.Release();
-        CloseConnection(c.socket, Runtime().Closer(), true);
+        CloseNow(c, true);
     }
 }
 
@@ -273,9 +283,7 @@ void ServeSendRequest(SendConnection c) {
         case SendRoute::kOffer: {
             std::string body(std::string_view(c.received).substr(head.headLength, *head.contentLength));
             if (!ReadWholeBody(c, reader, body)) {
-                c.slot.Release();
-                CloseConnection(c.socket, Runtime().Closer(), true);
-                return;
+                return CloseNow(c, true);
             }
             const OfferResult offer = ParseOffer(body);
             if (offer.error != OfferError::kNone) {
