@@ -26,11 +26,6 @@ constexpr int kRowsShown = 8;
 // A bar counts per mille: sizes go far beyond what its int holds.
 constexpr int kBarSteps = 1000;
 
-std::string Bytes(std::uint64_t bytes) {
-    return FormatBytes(static_cast<std::int64_t>(std::min<std::uint64_t>(
-        bytes, static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))));
-}
-
 std::string Files(std::size_t n) {
     return std::to_string(n) + (n == 1 ? " file" : " files");
 }
@@ -58,7 +53,7 @@ QTreeWidget* AddNames(QWidget* parent, QVBoxLayout* layout, const std::vector<st
         auto* item = new QTreeWidgetItem(list);
         item->setText(0, QString::fromStdString(ReplaceControlCharacters(names[i])));
         if (!sizes.empty()) {
-            item->setText(1, QString::fromStdString(Bytes(sizes[i])));
+            item->setText(1, QString::fromStdString(ReceivedBytesText(sizes[i])));
             item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         }
     }
@@ -79,9 +74,14 @@ std::string DottedText(std::uint32_t address) {
     return dotted;
 }
 
+std::string ReceivedBytesText(std::uint64_t bytes) {
+    return FormatBytes(static_cast<std::int64_t>(std::min<std::uint64_t>(
+        bytes, static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))));
+}
+
 std::string OfferSummaryText(const OfferNotice& notice) {
     return DottedText(notice.address) + " offers to send " + Files(notice.files.size()) + ", " +
-           Bytes(notice.total) + " in all.";
+           ReceivedBytesText(notice.total) + " in all.";
 }
 
 std::string KnockLineText(const std::string& knockText) {
@@ -102,7 +102,7 @@ std::string OfferQuestionText(const OfferNotice& notice, const std::string& knoc
     if (notice.freeAfter) {
         text += *notice.freeAfter == 0
                     ? "\n\nThe disk does not have room for them: make room before accepting."
-                    : "\n\nThe disk keeps " + Bytes(*notice.freeAfter) + " free after them.";
+                    : "\n\nThe disk keeps " + ReceivedBytesText(*notice.freeAfter) + " free after them.";
     }
     return text + "\n\nThey will be saved under these names:";
 }
@@ -218,7 +218,7 @@ void ArrivalDlg::AddRow(Row row, bool arriving) {
     row.item = new QTreeWidgetItem(m_files);
     row.item->setText(0, QString::fromStdString(ReplaceControlCharacters(row.name)));
     if (row.size) {
-        row.item->setText(1, QString::fromStdString(Bytes(*row.size)));
+        row.item->setText(1, QString::fromStdString(ReceivedBytesText(*row.size)));
     }
     row.item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     if (arriving) {
@@ -275,9 +275,9 @@ void ArrivalDlg::Draw(Row& row, std::uint64_t received, std::chrono::steady_cloc
     row.drawn = true;
     row.received = received;
     row.bar->setValue(size == 0 ? kBarSteps : static_cast<int>(received * kBarSteps / size));
-    std::string text = Bytes(received) + " of " + Bytes(size);
+    std::string text = ReceivedBytesText(received) + " of " + ReceivedBytesText(size);
     if (row.rate) {
-        text += ", " + Bytes(static_cast<std::uint64_t>(*row.rate)) + "/s";
+        text += ", " + ReceivedBytesText(static_cast<std::uint64_t>(*row.rate)) + "/s";
     }
     row.bar->setFormat(QString::fromStdString(text));
 }

@@ -23,6 +23,8 @@ class QTreeWidgetItem;
 
 // Who offers how much: "192.0.2.9 offers to send 2 files, 3.0 MiB in all."
 std::string OfferSummaryText(const OfferNotice& notice);
+// A byte count of the receiving side as the window shows it ("3.2 MiB"), however large.
+std::string ReceivedBytesText(std::uint64_t bytes);
 // What the sender typed at its knock ("" when it never knocked), marked as never verified.
 std::string KnockLineText(const std::string& knockText);
 // What a batch's offer is about, as the question states it: the summary, the knock's line, and what the

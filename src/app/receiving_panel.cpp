@@ -274,11 +274,9 @@ void ReceivingPanel::TellArrival(const ArrivalDlg& arrival, std::uint32_t addres
     if (saved.empty()) {
         return;
     }
-    const std::string what = saved.size() == 1
-                                 ? ReplaceControlCharacters(saved[0])
-                                 : std::to_string(saved.size()) + " files, " +
-                                       FormatBytes(static_cast<std::int64_t>(std::min<std::uint64_t>(
-                                           arrival.SavedBytes(), std::uint64_t(INT64_MAX))));
+    const std::string what = saved.size() == 1 ? ReplaceControlCharacters(saved[0])
+                                               : std::to_string(saved.size()) + " files, " +
+                                                     ReceivedBytesText(arrival.SavedBytes());
     m_notices->Show(ArrivalKey(address), Text("Files received from " + DottedText(address)),
                     Text(what + " in " + ReplaceControlCharacters(m_folder)),
                     {{QStringLiteral("open"), QStringLiteral("Open folder")}},
