@@ -18,15 +18,19 @@ bool IsHiddenPart(const std::string& name) {
 
 }  // namespace
 
-std::int64_t ReceivedLedger::Finishing(std::int64_t size) {
+std::int64_t ReceivedLedger::Finishing(const SoakFile& file) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_finishing[++m_next] = size;
+    m_finishing[++m_next] = file;
     return m_next;
 }
 
 void ReceivedLedger::Abandoned(std::int64_t token) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_finishing.erase(token);
+    const auto finishing = m_finishing.find(token);
+    if (finishing == m_finishing.end())
+        return;
+    m_unanswered.push_back(finishing->second);
+    m_finishing.erase(finishing);
 }
 
 bool ReceivedLedger::Answered(std::int64_t token, const std::string& name, const SoakFile& file) {
@@ -97,7 +101,7 @@ void ReceivedLedger::Scan(Tally& tally, std::int64_t keepBytes) {
         std::lock_guard<std::mutex> lock(m_mutex);
         const auto named = m_named.find(name);
         const bool finishing = std::any_of(m_finishing.begin(), m_finishing.end(),
-                                           [&](const auto& f) { return f.second == st.st_size; });
+                                           [&](const auto& f) { return f.second.size == st.st_size; });
         if (named != m_named.end() ? named->second.file.size != st.st_size : !finishing)
             Fail(tally, "received.FAIL_visible",
                  "\"" + name + "\" is visible with " + std::to_string(st.st_size) +
@@ -145,6 +149,14 @@ void ReceivedLedger::RemoveOldest(Tally& tally, std::int64_t keepBytes) {
 }
 
 void ReceivedLedger::FinalCheck(Tally& tally) {
+    Check(tally, false, {});
+}
+
+void ReceivedLedger::FinalCheckAfterKill(Tally& tally, const std::set<std::string>& kept) {
+    Check(tally, true, kept);
+}
+
+void ReceivedLedger::Check(Tally& tally, bool afterKill, const std::set<std::string>& kept) {
     std::error_code error;
     std::filesystem::directory_iterator listing(m_folder, error);
     if (error) {
@@ -155,10 +167,27 @@ void ReceivedLedger::FinalCheck(Tally& tally) {
     for (const auto& entry : listing) {
         const std::string name = entry.path().filename().string();
         seen.insert(name);
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (name.starts_with("."))
-            Fail(tally, "received.FAIL_hidden_left", "\"" + name + "\" is left in the folder");
-        else if (m_named.count(name) == 0)
+        if (kept.count(name) != 0)
+            continue;
+        std::vector<SoakFile> unanswered;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (name.starts_with(".")) {
+                Fail(tally, "received.FAIL_hidden_left", "\"" + name + "\" is left in the folder");
+                continue;
+            }
+            if (m_named.count(name) != 0)
+                continue;
+            unanswered = m_unanswered;
+        }
+        const auto whole = std::find_if(unanswered.begin(), unanswered.end(), [&](const SoakFile& file) {
+            Tally quiet;  // a file of another size or content is not the one, which is no failure yet
+            return afterKill && file.size == static_cast<std::int64_t>(entry.file_size(error)) &&
+                   CheckContent(name, file, quiet);
+        });
+        if (whole != unanswered.end())
+            tally.Add("received.whole_unanswered");
+        else
             Fail(tally, "received.FAIL_unnamed", "\"" + name + "\" is in the folder, but no answer named it");
     }
     std::map<std::string, Named> named;

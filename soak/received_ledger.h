@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,11 @@ class ReceivedLedger {
 public:
     explicit ReceivedLedger(std::string folder) : m_folder(std::move(folder)) {}
 
-    // An upload is about to send the last bytes of `size`-byte file: until Answered or Abandoned, a
-    // visible file of that size that no answer named may be it. Returns a token for those calls.
-    std::int64_t Finishing(std::int64_t size);
+    // An upload is about to send the last bytes of `file`: until Answered or Abandoned, a visible file
+    // of its size that no answer named may be it. Returns a token for those calls.
+    std::int64_t Finishing(const SoakFile& file);
+    // No answer named it. It is remembered: had the server ended between naming it and answering, the
+    // file would be there whole.
     void Abandoned(std::int64_t token);
     // The server's answer named `file` `name`. False when an earlier answer already named a file so that
     // is still there: the server would have given two files one name.
@@ -36,6 +39,10 @@ public:
     // After the server has ended: every file an answer named and that was not removed is there and right,
     // nothing else is visible, and no hidden or half-written file is left.
     void FinalCheck(Tally& tally);
+    // After the server was killed: as FinalCheck, but a visible file no answer named may be one whose
+    // last bytes had left, if it holds exactly those bytes ("received.whole_unanswered"); and the names
+    // in `kept`, files that were in the folder before, are left to the caller.
+    void FinalCheckAfterKill(Tally& tally, const std::set<std::string>& kept);
 
 private:
     struct Named {
@@ -47,11 +54,13 @@ private:
     bool CheckContent(const std::string& name, const SoakFile& file, Tally& tally) const;
     void Fail(Tally& tally, const std::string& key, const std::string& what) const;
     void RemoveOldest(Tally& tally, std::int64_t keepBytes);
+    void Check(Tally& tally, bool afterKill, const std::set<std::string>& kept);
 
     const std::string m_folder;
     mutable std::mutex m_mutex;
     std::map<std::string, Named> m_named;
-    std::map<std::int64_t, std::int64_t> m_finishing;  // token -> size
+    std::map<std::int64_t, SoakFile> m_finishing;  // by token
+    std::vector<SoakFile> m_unanswered;            // finished, but no answer named them
     std::int64_t m_next = 0;
     std::string m_batch, m_secret;
 };

@@ -206,6 +206,25 @@ void Report::Exit(const ExitRun& run, const Tally& tally) {
               run.exitStatus == 0 && run.listsIntact && tally.Get("failures") == 0);
 }
 
+void Report::Kill(const KillRun& run, const Tally& tally) {
+    std::printf("\n== SIGKILL while files arrive\n");
+    if (!run.ran)
+        std::printf("  %s\n", run.note.c_str());
+    Line("killed after (ms)", run.killedAfterMs);
+    Line("files answered with their names before the kill",
+         tally.Get("upload.files") + tally.Get("resume.files"));
+    Line("  of them there and whole after it", tally.Get("received.final_files"));
+    Line("files whole though their answer never came", tally.Get("received.whole_unanswered"));
+    Line("hidden files the kill left", run.hiddenLeft);
+    Line("  left once the folder was opened again", run.hiddenAfterOpen);
+    Line("files in the folder before, unchanged after", run.keptFiles - run.keptChanged);
+    for (const std::string& sample : tally.Samples())
+        std::printf("  sample: %s\n", sample.c_str());
+    std::fflush(stdout);
+    Check("SIGKILL while files arrive: every answered file whole, nothing half-written, nothing changed",
+          run.ran && run.hiddenAfterOpen == 0 && run.keptChanged == 0 && tally.Get("failures") == 0);
+}
+
 void Report::Note(const std::string& text) {
     m_notes.push_back(text);
 }

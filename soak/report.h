@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "exit_runs.h"
+#include "kill_runs.h"
 #include "load.h"
 #include "soak_phase.h"
 
@@ -15,6 +16,7 @@ public:
     void Prepared(const Scenario& scenario, double seconds);
     void Soak(const SoakResult& result, const Tally& client, const LoadOptions& options);
     void Exit(const ExitRun& run, const Tally& tally);
+    void Kill(const KillRun& run, const Tally& tally);
     void Note(const std::string& text);
     // Prints the checks; returns 0 when all held, else 1.
     int Finish();

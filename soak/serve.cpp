@@ -213,6 +213,19 @@ int ExitQuestion(CShareDlg& dlg) {
     return 0;
 }
 
+// Receives until killed: the window and its server with the desk open, and no operator, so that what
+// the kill meets is uploads alone.
+int ReceiveUntilKilled(ReceivingDesk& desk) {
+    QTimer expire;
+    QObject::connect(&expire, &QTimer::timeout, [&desk] { desk.Expire(); });
+    expire.start(2000);
+    Say("port " + std::to_string(GetServerStatus().port));
+    PumpUntil([] { return Heard("end"); }, std::chrono::minutes(10));
+    StopServerOrEnd();
+    desk.SwitchOff();
+    return 0;
+}
+
 }  // namespace
 
 int RunServe(int argc, char** argv, const ServeOptions& options) {
@@ -234,5 +247,7 @@ int RunServe(int argc, char** argv, const ServeOptions& options) {
     if (options.exitQuestion)
         return ExitQuestion(dlg);
     dlg.show();
+    if (options.receiveOnly)
+        return ReceiveUntilKilled(desk);
     return Soak(dlg, scenario, options, desk, tally);
 }

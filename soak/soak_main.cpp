@@ -2,13 +2,18 @@
 // shared files, starts the server process (itself with --serve), drives the load, runs the exits under
 // load, and prints the report; its exit status is 1 when a figure that must be 0 is not.
 //
-//   halvane_soak [SECONDS] [--halvane PATH] [--work DIR] [--keep] [--exit-rounds N]
+//   halvane_soak [SECONDS] [--halvane PATH] [--work DIR] [--keep] [--exit-rounds N] [--kill-rounds N]
+//                [--kills-only]
+//
+// --kills-only: only the SIGKILL runs while files arrive, a few seconds each (the test suite's part).
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -27,6 +32,8 @@ struct Arguments {
     std::string workDir;
     bool keep = false;
     int exitRounds = 3;
+    int killRounds = 3;
+    bool killsOnly = false;
 };
 
 Arguments ParseArguments(int argc, char** argv) {
@@ -40,8 +47,12 @@ Arguments ParseArguments(int argc, char** argv) {
             a.workDir = argv[++i];
         else if (arg == "--exit-rounds" && hasValue)
             a.exitRounds = std::atoi(argv[++i]);
+        else if (arg == "--kill-rounds" && hasValue)
+            a.killRounds = std::atoi(argv[++i]);
         else if (arg == "--keep")
             a.keep = true;
+        else if (arg == "--kills-only")
+            a.killsOnly = true;
         else
             a.seconds = std::max(1, std::atoi(arg.c_str()));
     }
@@ -61,8 +72,10 @@ int Serve(int argc, char** argv) {
         else if (arg == "--body-idle")
             options.bodyIdle = std::chrono::milliseconds(std::atoi(argv[++i]));
     }
-    for (int i = 2; i < argc; ++i)
+    for (int i = 2; i < argc; ++i) {
         options.exitQuestion = options.exitQuestion || std::string(argv[i]) == "--exit-question";
+        options.receiveOnly = options.receiveOnly || std::string(argv[i]) == "--receive-only";
+    }
     return RunServe(argc, argv, options);
 }
 
@@ -111,12 +124,24 @@ int main(int argc, char** argv) {
     }
     report.Prepared(scenario, prepared);
 
-    Tally tally;
-    LoadOptions options;
-    options.duration = std::chrono::seconds(args.seconds);
-    report.Soak(RunSoakPhase(scenario, self, options, tally), tally, options);
-
-    for (int round = 0; round < args.exitRounds; ++round) {
+    if (!args.killsOnly) {
+        Tally tally;
+        LoadOptions options;
+        options.duration = std::chrono::seconds(args.seconds);
+        report.Soak(RunSoakPhase(scenario, self, options, tally), tally, options);
+    }
+    std::mt19937 rng(std::random_device{}());
+    // The folder holds what the soak received, the owner's files to the kills that follow; with no soak
+    // before, one file of the owner's whose name the uploaders also send.
+    std::filesystem::create_directories(scenario.receivedDir);
+    std::filesystem::permissions(scenario.receivedDir, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace);
+    std::ofstream(scenario.receivedDir + "/photo.jpg", std::ios::binary | std::ios::app) << "the owner's\n";
+    for (int round = 0; round < args.killRounds; ++round) {
+        Tally killTally;
+        report.Kill(RunKillDuringUploads(scenario, self, rng, killTally), killTally);
+    }
+    for (int round = 0; !args.killsOnly && round < args.exitRounds; ++round) {
         Tally questionTally;
         report.Exit(RunExitQuestion(scenario, self, questionTally), questionTally);
         if (privateNetwork && !args.halvane.empty()) {
@@ -124,7 +149,7 @@ int main(int argc, char** argv) {
             report.Exit(RunSigterm(scenario, args.halvane, signalTally), signalTally);
         }
     }
-    if (!privateNetwork || args.halvane.empty())
+    if (!args.killsOnly && (!privateNetwork || args.halvane.empty()))
         report.Note("SIGTERM under load not run: it needs a private network namespace and --halvane");
     const int status = report.Finish();
     if (!args.keep)

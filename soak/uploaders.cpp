@@ -108,7 +108,7 @@ SendReply Put(const UploadContext& c, int host, const UploadBatch& batch, std::s
         FillContent(file, block, from + sent, count, reinterpret_cast<std::uint8_t*>(chunk.data() + at));
         sent += static_cast<std::int64_t>(count);
         if (sent == length && cutAfter < 0)
-            token = ledger.Finishing(file.size);
+            token = ledger.Finishing(file);
         // A refusal may end the connection early: its answer is still read below.
         ok = ok && conn.Send(chunk);
         chunk.clear();
