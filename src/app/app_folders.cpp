@@ -110,14 +110,23 @@ std::string ListsFolderRefusal(const std::string& dir) {
     struct stat info {};
     const bool foreign = ::stat(dir.empty() ? "/" : dir.c_str(), &info) == 0 && info.st_uid != ::getuid();
     const std::string shown = dir.empty() ? "/" : dir;
-    const std::string what =
-        foreign ? "Have it moved away (by its owner, or root); Halvane then makes a new one of yours."
-                : "To use it, make it yours alone: chmod go-w " + ShellQuoted(shown) +
-                      ", then start Halvane again.";
-    return "Halvane does not use the folder " + shown + " for file.txt and user.txt: " + why +
-           ". Lists another user could put there would decide which of your files are shared, and with whom: "
-           "nothing there is read or written, and the lists will not be kept. " +
-           what;
+    const QString shownText = QString::fromStdString(shown), whyText = QString::fromStdString(why);
+    return (foreign
+                ? QCoreApplication::translate(
+                      "AppFolders",
+                      "Halvane does not use the folder %1 for file.txt and user.txt: %2. Lists another user "
+                      "could put there would decide which of your files are shared, and with whom: nothing "
+                      "there is read or written, and the lists will not be kept. Have it moved away (by its "
+                      "owner, or root); Halvane then makes a new one of yours.")
+                      .arg(shownText, whyText)
+                : QCoreApplication::translate(
+                      "AppFolders",
+                      "Halvane does not use the folder %1 for file.txt and user.txt: %2. Lists another user "
+                      "could put there would decide which of your files are shared, and with whom: nothing "
+                      "there is read or written, and the lists will not be kept. To use it, make it yours "
+                      "alone: %3, then start Halvane again.")
+                      .arg(shownText, whyText, QString::fromStdString("chmod go-w " + ShellQuoted(shown))))
+        .toStdString();
 }
 
 AppFolders InitAppDir(const AppPlace& place, std::string& error) {
@@ -128,7 +137,11 @@ AppFolders InitAppDir(const AppPlace& place, std::string& error) {
         !why.empty()) {
         // Lists kept where nobody may write would be lost at the next start without a word.
         error =
-            "The folder for file.txt and user.txt cannot be made (" + why + "): the lists will not be kept.";
+            QCoreApplication::translate("AppFolders",
+                                        "The folder for file.txt and user.txt cannot be made (%1): the lists "
+                                        "will not be kept.")
+                .arg(QString::fromStdString(why))
+                .toStdString();
         return folders;
     }
     error = ListsFolderRefusal(folders.lists);

@@ -1,6 +1,7 @@
 // The Add command's dialog: an address and its user information, taken as typed.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <string>
@@ -8,6 +9,8 @@
 class QLineEdit;
 
 class CInputDlg : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(CInputDlg)
+
 public:
     explicit CInputDlg(QWidget* parent = nullptr);
 

@@ -4,6 +4,8 @@
 #include <QWidget>
 
 #include "app/desktop_notices.h"
+#include "app/share_dlg.h"
+#include "app/translations.h"
 #include "app/user_list.h"
 #include "platform/gui_list_view.h"
 
@@ -29,10 +31,10 @@ void KnockNotifier::Show(const std::string& address, const std::string& credenti
     std::vector<DesktopNotices::Action> actions;
     for (const StatusCommand* action : kActions) {
         actions.emplace_back(QString::fromLatin1(action->actionKey),
-                             QString::fromStdString(PlainLabel(*action)));
+                             WithoutMnemonic(CShareDlg::tr(action->menuLabel)));
     }
     const QString shownAddress = QString::fromUtf8(address.data(), qsizetype(address.size()));
-    m_notices->Show(address, shownAddress + QStringLiteral(" asks for access"),
+    m_notices->Show(address, tr("%1 asks for access").arg(shownAddress),
                     QString::fromUtf8(credentials.data(), qsizetype(credentials.size())), std::move(actions),
                     [this, address](const QString& picked) {
                         for (const StatusCommand* known : kActions) {

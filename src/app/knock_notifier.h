@@ -3,6 +3,7 @@
 // (org.freedesktop.Notifications on the session bus). GUI thread only.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QImage>
 #include <QObject>
@@ -15,6 +16,8 @@ class ListView;
 class QWidget;
 
 class KnockNotifier : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(KnockNotifier)
+
 public:
     // Called when the operator picks an answer on the desktop: the asker's address and the status
     // ("Enabled", "Whitelist", "Disabled"). Runs on this object's thread, from its event loop.

@@ -26,8 +26,13 @@ constexpr int kRowsShown = 8;
 // A bar counts per mille: sizes go far beyond what its int holds.
 constexpr int kBarSteps = 1000;
 
-std::string Files(std::size_t n) {
-    return std::to_string(n) + (n == 1 ? " file" : " files");
+// A sentence with a count: English says "1 file", other languages' plural rules take the second.
+QString Counted(std::size_t n, const QString& one, const QString& many) {
+    return n == 1 ? one : many;
+}
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
 }
 
 QLabel* AddText(QWidget* parent, QVBoxLayout* layout, const std::string& text) {
@@ -47,8 +52,8 @@ QTreeWidget* AddNames(QWidget* parent, QVBoxLayout* layout, const std::vector<st
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setAccessibleName(accessibleName);
     list->setColumnCount(sizes.empty() ? 1 : 2);
-    list->setHeaderLabels(sizes.empty() ? QStringList{QStringLiteral("Name")}
-                                        : QStringList{QStringLiteral("Saved as"), QStringLiteral("Size")});
+    list->setHeaderLabels(sizes.empty() ? QStringList{OfferDlg::tr("Name")}
+                                        : QStringList{OfferDlg::tr("Saved as"), OfferDlg::tr("Size")});
     for (std::size_t i = 0; i < names.size(); ++i) {
         auto* item = new QTreeWidgetItem(list);
         item->setText(0, QString::fromStdString(ReplaceControlCharacters(names[i])));
@@ -80,13 +85,16 @@ std::string ReceivedBytesText(std::uint64_t bytes) {
 }
 
 std::string OfferSummaryText(const OfferNotice& notice) {
-    return DottedText(notice.address) + " offers to send " + Files(notice.files.size()) + ", " +
-           ReceivedBytesText(notice.total) + " in all.";
+    const std::size_t n = notice.files.size();
+    return Counted(n, OfferDlg::tr("%1 offers to send 1 file, %2 in all."),
+                   OfferDlg::tr("%1 offers to send %n files, %2 in all.", nullptr, static_cast<int>(n)))
+        .arg(Text(DottedText(notice.address)), Text(ReceivedBytesText(notice.total)))
+        .toStdString();
 }
 
 std::string KnockLineText(const std::string& knockText) {
     if (knockText.empty()) {
-        return "The user list holds no information about it.";
+        return OfferDlg::tr("The user list holds no information about it.").toStdString();
     }
     std::string shown = ReplaceControlCharacters(knockText);
     if (shown.size() > kKnockShown) {
@@ -94,24 +102,29 @@ std::string KnockLineText(const std::string& knockText) {
         shown += "...";
     }
     // Basic credentials are compared with nothing: anyone may type any name.
-    return "It typed \"" + shown + "\" at its knock (not verified: anyone can type any name).";
+    return OfferDlg::tr("It typed \"%1\" at its knock (not verified: anyone can type any name).")
+        .arg(Text(shown))
+        .toStdString();
 }
 
 std::string OfferQuestionText(const OfferNotice& notice, const std::string& knockText) {
     std::string text = OfferSummaryText(notice) + "\n\n" + KnockLineText(knockText);
     if (notice.freeAfter) {
-        text += *notice.freeAfter == 0
-                    ? "\n\nThe disk does not have room for them: make room before accepting."
-                    : "\n\nThe disk keeps " + ReceivedBytesText(*notice.freeAfter) + " free after them.";
+        text +=
+            "\n\n" + (*notice.freeAfter == 0
+                          ? OfferDlg::tr("The disk does not have room for them: make room before accepting.")
+                          : OfferDlg::tr("The disk keeps %1 free after them.")
+                                .arg(Text(ReceivedBytesText(*notice.freeAfter))))
+                         .toStdString();
     }
-    return text + "\n\nThey will be saved under these names:";
+    return text + "\n\n" + OfferDlg::tr("They will be saved under these names:").toStdString();
 }
 
 OfferDlg::OfferDlg(QWidget* parent, const OfferNotice& notice, const std::string& knockText,
                    std::chrono::milliseconds answerWithin, Answered answered)
     : QDialog(parent), m_answered(std::move(answered)) {
     const std::string address = DottedText(notice.address);
-    setWindowTitle(QString::fromStdString("Files offered by " + address));
+    setWindowTitle(tr("Files offered by %1").arg(Text(address)));
     setWindowModality(Qt::NonModal);
     auto* layout = new QVBoxLayout(this);
     AddText(this, layout, OfferQuestionText(notice, knockText));
@@ -121,14 +134,13 @@ OfferDlg::OfferDlg(QWidget* parent, const OfferNotice& notice, const std::string
         names.push_back(file.name);
         sizes.push_back(file.size);
     }
-    m_files = AddNames(this, layout, names, sizes, QStringLiteral("Files offered"));
+    m_files = AddNames(this, layout, names, sizes, tr("Files offered"));
 
     auto* buttons = new QDialogButtonBox(this);
-    m_accept = buttons->addButton(QStringLiteral("&Accept"), QDialogButtonBox::AcceptRole);
-    m_acceptAlways =
-        buttons->addButton(QString::fromStdString("Accept from " + address + " &until Halvane ends"),
-                           QDialogButtonBox::AcceptRole);
-    m_decline = buttons->addButton(QStringLiteral("&Decline"), QDialogButtonBox::RejectRole);
+    m_accept = buttons->addButton(tr("&Accept"), QDialogButtonBox::AcceptRole);
+    m_acceptAlways = buttons->addButton(tr("Accept from %1 &until Halvane ends").arg(Text(address)),
+                                        QDialogButtonBox::AcceptRole);
+    m_decline = buttons->addButton(tr("&Decline"), QDialogButtonBox::RejectRole);
     // Enter declines: taking files in is what needs the owner's deliberate click.
     m_decline->setDefault(true);
     layout->addWidget(buttons);
@@ -174,21 +186,20 @@ void OfferDlg::Choose(Choice choice) {
 ArrivalDlg::ArrivalDlg(QWidget* parent, std::uint32_t address, const std::string& folder,
                        std::function<void()> openFolder)
     : QDialog(parent), m_address(DottedText(address)), m_folder(ReplaceControlCharacters(folder)) {
-    setWindowTitle(QString::fromStdString("Files from " + m_address));
+    setWindowTitle(tr("Files from %1").arg(Text(m_address)));
     setWindowModality(Qt::NonModal);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
     auto* layout = new QVBoxLayout(this);
     m_text = AddText(this, layout, "");
-    m_files = AddNames(this, layout, {}, {0}, QStringLiteral("Files received"));
+    m_files = AddNames(this, layout, {}, {0}, tr("Files received"));
     m_files->setColumnCount(3);
-    m_files->setHeaderLabels(
-        {QStringLiteral("Saved as"), QStringLiteral("Size"), QStringLiteral("Received")});
+    m_files->setHeaderLabels({OfferDlg::tr("Saved as"), OfferDlg::tr("Size"), tr("Received")});
     m_files->header()->setSectionResizeMode(2, QHeaderView::Fixed);
     m_files->header()->resizeSection(2, m_files->fontMetrics().horizontalAdvance(QStringLiteral("M")) * 24);
     m_files->setMinimumWidth(m_files->minimumWidth() + m_files->header()->sectionSize(2));
     auto* buttons = new QDialogButtonBox(this);
-    m_open = buttons->addButton(QStringLiteral("&Open folder"), QDialogButtonBox::ActionRole);
+    m_open = buttons->addButton(tr("&Open folder"), QDialogButtonBox::ActionRole);
     QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
     close->setDefault(true);
     layout->addWidget(buttons);
@@ -226,12 +237,11 @@ void ArrivalDlg::AddRow(Row row, bool arriving) {
         row.bar = new QProgressBar(m_files);
         row.bar->setRange(0, kBarSteps);
         row.bar->setValue(0);
-        row.bar->setFormat(QStringLiteral("waiting"));
-        row.bar->setAccessibleName(
-            QString::fromStdString("Received of " + ReplaceControlCharacters(row.name)));
+        row.bar->setFormat(tr("waiting"));
+        row.bar->setAccessibleName(tr("Received of %1").arg(Text(ReplaceControlCharacters(row.name))));
         m_files->setItemWidget(row.item, 2, row.bar);
     } else {
-        row.item->setText(2, QStringLiteral("arrived"));
+        row.item->setText(2, tr("arrived"));
     }
     m_rows.push_back(std::move(row));
 }
@@ -275,11 +285,12 @@ void ArrivalDlg::Draw(Row& row, std::uint64_t received, std::chrono::steady_cloc
     row.drawn = true;
     row.received = received;
     row.bar->setValue(size == 0 ? kBarSteps : static_cast<int>(received * kBarSteps / size));
-    std::string text = ReceivedBytesText(received) + " of " + ReceivedBytesText(size);
-    if (row.rate) {
-        text += ", " + ReceivedBytesText(static_cast<std::uint64_t>(*row.rate)) + "/s";
-    }
-    row.bar->setFormat(QString::fromStdString(text));
+    const QString text =
+        row.rate ? tr("%1 of %2, %3/s")
+                       .arg(Text(ReceivedBytesText(received)), Text(ReceivedBytesText(size)),
+                            Text(ReceivedBytesText(static_cast<std::uint64_t>(*row.rate))))
+                 : tr("%1 of %2").arg(Text(ReceivedBytesText(received)), Text(ReceivedBytesText(size)));
+    row.bar->setFormat(text);
 }
 
 void ArrivalDlg::Ended(const BatchReport& report) {
@@ -339,17 +350,31 @@ std::uint64_t ArrivalDlg::SavedBytes() const {
 void ArrivalDlg::SayWhat() {
     const std::size_t arrived = Saved().size();
     const std::size_t arriving = m_rows.size() - arrived;
-    const std::string where = " from " + m_address + " in " + m_folder;
-    std::string text;
-    if (arriving > 0) {
-        text = Files(arriving) + " arriving" + where +
-               (arrived > 0 ? ", " + std::to_string(arrived) + " arrived:" : ":");
+    const int arrivingCount = static_cast<int>(arriving);
+    const int arrivedCount = static_cast<int>(arrived);
+    // Each text takes its arguments in one pass: the folder's name may hold a '%' of its own.
+    const QString address = Text(m_address), folder = Text(m_folder);
+    QString text;
+    if (arriving > 0 && arrived > 0) {
+        text = Counted(arriving, tr("1 file arriving from %1 in %2, %3 arrived:"),
+                       tr("%n files arriving from %1 in %2, %3 arrived:", nullptr, arrivingCount))
+                   .arg(address, folder, QString::number(arrived));
+    } else if (arriving > 0) {
+        text = Counted(arriving, tr("1 file arriving from %1 in %2:"),
+                       tr("%n files arriving from %1 in %2:", nullptr, arrivingCount))
+                   .arg(address, folder);
     } else if (m_endedShort) {
-        text = "A batch" + where + " ended before every file came. " + Files(arrived) + " arrived whole:";
+        text =
+            Counted(arrived, tr("A batch from %1 in %2 ended before every file came. 1 file arrived whole:"),
+                    tr("A batch from %1 in %2 ended before every file came. %n files arrived whole:", nullptr,
+                       arrivedCount))
+                .arg(address, folder);
     } else {
-        text = Files(arrived) + " arrived" + where + ":";
+        text = Counted(arrived, tr("1 file arrived from %1 in %2:"),
+                       tr("%n files arrived from %1 in %2:", nullptr, arrivedCount))
+                   .arg(address, folder);
     }
-    m_text->setText(QString::fromStdString(text));
+    m_text->setText(text);
     setWindowTitle(
-        QString::fromStdString((arriving > 0 ? "Files arriving from " : "Files received from ") + m_address));
+        (arriving > 0 ? tr("Files arriving from %1") : tr("Files received from %1")).arg(Text(m_address)));
 }

@@ -55,7 +55,7 @@ PublicUrls::PublicUrls(QLineEdit* field, const QRect& buttonGeometry, NoteFor no
     m_button->setIcon(QrIcon());
     m_button->setIconSize(QSize(16, 16));
     m_button->setAutoRaise(true);
-    m_button->setToolTip(QStringLiteral("Show QR Codes"));
+    m_button->setToolTip(tr("Show QR Codes"));
     // Out of the tab order, which stays the window's own; the field's menu offers the same by keyboard.
     m_button->setFocusPolicy(Qt::NoFocus);
     connect(m_button, &QToolButton::clicked, this, [this] { ShowQrCodes(); });
@@ -100,10 +100,10 @@ void PublicUrls::ShowQrCodes() {
 
 void PublicUrls::OnContextMenu(const QPoint& at) {
     QMenu menu(m_field);
-    menu.addAction(QStringLiteral("Show QR Codes"), this, [this] { ShowQrCodes(); });
+    menu.addAction(tr("Show QR Codes"), this, [this] { ShowQrCodes(); });
     // Taken before the menu opens: the field may lose its selection with its focus.
     const QString selected = m_field->selectedText();
-    QAction* copy = menu.addAction(QStringLiteral("Copy"), this, [this, selected] {
+    QAction* copy = menu.addAction(tr("Copy"), this, [this, selected] {
         QApplication::clipboard()->setText(selected.isEmpty() ? m_field->text() : selected);
     });
     copy->setEnabled(!m_field->text().isEmpty());

@@ -2,6 +2,7 @@
 // the network.
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -20,6 +21,8 @@ class UrlListWatcher;
 // parent, shows the list with the note that says why it is empty, and keeps the QR window (made on
 // first use) showing what the field shows. Child of the field; GUI thread.
 class PublicUrls : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(PublicUrls)
+
 public:
     // Makes the note for a list: empty when the list is not.
     using NoteFor = std::function<std::string(const std::string& list)>;

@@ -21,11 +21,11 @@ std::string SendUrlOf(const std::string& url) {
     return url + "/send/";
 }
 
-QWidget* BuildOneCode(const std::string& url, QWidget* parent, const char* caption = nullptr) {
+QWidget* BuildOneCode(const std::string& url, QWidget* parent, const QString& caption = {}) {
     auto* box = new QWidget(parent);
     auto* layout = new QVBoxLayout(box);
-    if (caption != nullptr) {
-        auto* title = new QLabel(QString::fromUtf8(caption), box);
+    if (!caption.isEmpty()) {
+        auto* title = new QLabel(caption, box);
         title->setObjectName(QStringLiteral("caption"));
         title->setAlignment(Qt::AlignCenter);
         layout->addWidget(title);
@@ -39,9 +39,9 @@ QWidget* BuildOneCode(const std::string& url, QWidget* parent, const char* capti
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     text->setAlignment(Qt::AlignCenter);
     layout->addWidget(text);
-    auto* copy = new QPushButton(QStringLiteral("Copy"), box);
+    auto* copy = new QPushButton(QrCodesDlg::tr("Copy"), box);
     copy->setAutoDefault(false);
-    copy->setToolTip(QStringLiteral("Copy this URL to the clipboard"));
+    copy->setToolTip(QrCodesDlg::tr("Copy this URL to the clipboard"));
     QObject::connect(copy, &QPushButton::clicked, box,
                      [url] { QApplication::clipboard()->setText(QString::fromStdString(url)); });
     layout->addWidget(copy, 0, Qt::AlignHCenter);
@@ -51,7 +51,7 @@ QWidget* BuildOneCode(const std::string& url, QWidget* parent, const char* capti
 }  // namespace
 
 QrCodesDlg::QrCodesDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Public URLs"));
+    setWindowTitle(tr("Public URLs"));
     new QVBoxLayout(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -92,7 +92,7 @@ QWidget* QrCodesDlg::BuildCodes() {
         const int row = index / kCodesPerRow * rowsPerUrl;
         grid->addWidget(BuildOneCode(m_urls[i], content), row, index % kCodesPerRow);
         if (m_receiving) {
-            grid->addWidget(BuildOneCode(SendUrlOf(m_urls[i]), content, "Send files to this computer:"),
+            grid->addWidget(BuildOneCode(SendUrlOf(m_urls[i]), content, tr("Send files to this computer:")),
                             row + 1, index % kCodesPerRow);
         }
     }

@@ -1,6 +1,7 @@
 // The window with one QR code per public URL, for the other person's phone.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <string>
@@ -11,6 +12,8 @@ class QWidget;
 // A small window, not modal, that shows a QR code for each entry of a public URL list, the URL as text
 // under it and a Copy button; or, when the list is empty, why. Escape closes (hides) it. GUI thread.
 class QrCodesDlg : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(QrCodesDlg)
+
 public:
     explicit QrCodesDlg(QWidget* parent);
 

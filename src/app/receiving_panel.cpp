@@ -62,18 +62,17 @@ ReceivingPanel::ReceivingPanel(ReceivingDesk* desk, QWidget& window, const QRect
       m_knockText(std::move(knockText)),
       m_folder(DefaultReceiveFolder()),
       m_answerWithin(std::chrono::duration_cast<std::chrono::milliseconds>(BatchLimits{}.answerWithin)) {
-    m_switch = new QCheckBox(QStringLiteral("&Receive files in"), &window);
+    m_switch = new QCheckBox(tr("&Receive files in"), &window);
     m_switch->setGeometry(switchAt);
-    m_switch->setAccessibleName(QStringLiteral("Receive files"));
+    m_switch->setAccessibleName(tr("Receive files"));
     m_switch->setAccessibleDescription(
-        QStringLiteral("Lets allowed clients offer files to send here; each offer is asked about. Off at "
-                       "every start"));
+        tr("Lets allowed clients offer files to send here; each offer is asked about. Off at every start"));
     m_switch->setEnabled(m_desk != nullptr && !m_folder.empty());
     m_folderLink = new CLinkStatic(&window);
     m_folderLink->setText(QString::fromStdString(m_folder));
     m_folderLink->SetUp();
     m_folderLink->setGeometry(folderAt);
-    m_folderLink->setAccessibleName(QStringLiteral("Folder of received files"));
+    m_folderLink->setAccessibleName(tr("Folder of received files"));
     connect(m_switch, &QCheckBox::toggled, this, [this](bool on) { OnSwitch(on); });
     if (m_desk == nullptr) {
         return;
@@ -132,8 +131,9 @@ void ReceivingPanel::OnSwitch(bool on) {
     }
     const QSignalBlocker blocker(m_switch);
     m_switch->setChecked(false);
-    ShowNoticeBox(&m_window, "Receiving stays off: " + ReplaceControlCharacters(m_folder) +
-                                 " cannot be used (" + why + ").");
+    ShowNoticeBox(&m_window, tr("Receiving stays off: %1 cannot be used (%2).")
+                                 .arg(Text(ReplaceControlCharacters(m_folder)), Text(why))
+                                 .toStdString());
 }
 
 void ReceivingPanel::OnOffer(const OfferNotice& notice) {
@@ -162,9 +162,9 @@ void ReceivingPanel::OnOffer(const OfferNotice& notice) {
 void ReceivingPanel::AskOnDesktop(const OfferNotice& notice, const std::string& knock) {
     const std::string address = DottedText(notice.address);
     std::vector<DesktopNotices::Action> actions{
-        {QStringLiteral("accept"), QStringLiteral("Accept")},
-        {QStringLiteral("decline"), QStringLiteral("Decline")},
-        {QStringLiteral("accept-always"), Text("Accept from " + address + " until Halvane ends")}};
+        {QStringLiteral("accept"), tr("Accept")},
+        {QStringLiteral("decline"), tr("Decline")},
+        {QStringLiteral("accept-always"), tr("Accept from %1 until Halvane ends").arg(Text(address))}};
     // The same answer as the question's button, through the question, which then closes.
     m_notices->Show(OfferKey(notice.id), Text(OfferSummaryText(notice)), Text(KnockLineText(knock)),
                     std::move(actions), [this, id = notice.id](const QString& action) {
@@ -274,12 +274,13 @@ void ReceivingPanel::TellArrival(const ArrivalDlg& arrival, std::uint32_t addres
     if (saved.empty()) {
         return;
     }
-    const std::string what = saved.size() == 1 ? ReplaceControlCharacters(saved[0])
-                                               : std::to_string(saved.size()) + " files, " +
-                                                     ReceivedBytesText(arrival.SavedBytes());
-    m_notices->Show(ArrivalKey(address), Text("Files received from " + DottedText(address)),
-                    Text(what + " in " + ReplaceControlCharacters(m_folder)),
-                    {{QStringLiteral("open"), QStringLiteral("Open folder")}},
+    const QString folder = Text(ReplaceControlCharacters(m_folder));
+    const QString what = saved.size() == 1
+                             ? tr("%1 in %2").arg(Text(ReplaceControlCharacters(saved[0])), folder)
+                             : tr("%n files, %1 in %2", nullptr, static_cast<int>(saved.size()))
+                                   .arg(Text(ReceivedBytesText(arrival.SavedBytes())), folder);
+    m_notices->Show(ArrivalKey(address), tr("Files received from %1").arg(Text(DottedText(address))), what,
+                    {{QStringLiteral("open"), tr("Open folder")}},
                     [this](const QString&) { m_folderLink->OnClicked(); });
 }
 

@@ -4,6 +4,7 @@
 // the handlers it gives the desk run on the server's workers and only queue what they are told to it.
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -27,6 +28,8 @@ class QWidget;
 std::string DefaultReceiveFolder();
 
 class ReceivingPanel : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(ReceivingPanel)
+
 public:
     // What the client at a dotted address typed at its knock, as the user list keeps it ("" for none).
     using KnockText = std::function<std::string(const std::string& dotted)>;

@@ -23,6 +23,7 @@
 #include "app/handover.h"
 #include "app/instance.h"
 #include "app/share_dlg.h"
+#include "app/translations.h"
 #include "halvane_install.h"
 #include "halvane_version.h"
 #include "platform/gui_dialogs.h"
@@ -190,6 +191,10 @@ int CShareApp::InitInstance(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/halvane.png")));
     // Lets the desktop match the window with the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(HALVANE_APP_ID));
+    const Translations translations;
+    // The window's controls sit at fixed places, which a right-to-left language would not mirror: the
+    // window stays left to right, whatever language Qt's own texts come in.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 
     // A logout, kill or Ctrl+C ends the program at once, without the exit question, from the first
     // message box on; exit() also ends the loops of a message box or menu that is open.

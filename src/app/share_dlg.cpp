@@ -57,18 +57,25 @@ std::string NamesInNotice(const std::vector<std::string>& names) {
         text += "\n" + ReplaceControlCharacters(names[i]);
     }
     if (names.size() > kNamesShown) {
-        text += "\n... and " + std::to_string(names.size() - kNamesShown) + " more.";
+        const int more = static_cast<int>(names.size() - kNamesShown);
+        text += "\n" + CShareDlg::tr("... and %n more.", nullptr, more).toStdString();
     }
     return text;
 }
 
-// "1 file" or "N files" (and so on for other nouns that take an s).
-std::string Counted(std::size_t n, const char* noun) {
-    return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
+// The status commands' labels live in the Qt-free table (the knock notices show them too); named here
+// so that the catalogues hold them under this window's context.
+[[maybe_unused]] constexpr const char* kStatusCommandLabels[] = {
+    QT_TRANSLATE_NOOP("CShareDlg", "&Enable"), QT_TRANSLATE_NOOP("CShareDlg", "&Disable"),
+    QT_TRANSLATE_NOOP("CShareDlg", "&White List")};
+
+// A count in a sentence: English says "1 file", where other languages' plural rules take over.
+std::string Plural(int n, const QString& one, const QString& many) {
+    return (n == 1 ? one : many).toStdString();
 }
 
-QLabel* AddLabel(QWidget* parent, const char* text, const QRect& geometry) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+QLabel* AddLabel(QWidget* parent, const QString& text, const QRect& geometry) {
+    auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(geometry);
     return label;
@@ -103,20 +110,26 @@ std::string UrlPlaceholder(const ServerStatus& status, const std::string& urls, 
         return {};
     }
     if (status.port == 0) {
-        const std::string why =
-            "Not listening on port 80 or 81: " + std::string(std::strerror(status.error)) + ". ";
+        const QString why = QString::fromLocal8Bit(std::strerror(status.error));
         if (status.error == EADDRINUSE) {
-            return why + "Another program holds both ports: stop it, then restart Halvane.";
+            return CShareDlg::tr(
+                       "Not listening on port 80 or 81: %1. Another program holds both ports: stop it, "
+                       "then restart Halvane.")
+                .arg(why)
+                .toStdString();
         }
         // Ports below 1024 are for privileged programs on Linux; the capability is that one privilege.
-        return why + "Allow them with: sudo setcap cap_net_bind_service=+ep " + ShellQuoted(exePath) +
-               ", then restart Halvane.";
+        return CShareDlg::tr("Not listening on port 80 or 81: %1. Allow them with: %2, then restart Halvane.")
+            .arg(why, QString::fromStdString("sudo setcap cap_net_bind_service=+ep " + ShellQuoted(exePath)))
+            .toStdString();
     }
     const std::string local =
         status.port == 80 ? "http://127.0.0.1/" : "http://127.0.0.1:" + std::to_string(status.port) + "/";
-    return "Listening on port " + std::to_string(status.port) +
-           ", but this machine has no network address besides loopback (" + local +
-           "). Connect it to a network: its addresses appear here.";
+    return CShareDlg::tr(
+               "Listening on port %1, but this machine has no network address besides loopback (%2). "
+               "Connect it to a network: its addresses appear here.")
+        .arg(QString::number(status.port), QString::fromStdString(local))
+        .toStdString();
 }
 
 std::string ShellQuoted(const std::string& text) {
@@ -191,22 +204,24 @@ void CShareDlg::PlaceControls() {
     const DialogUnits du = DialogUnits::Of(font());
     m_userList.setGeometry(du.Rect(11, 21, 389, 61));
     m_fileList.setGeometry(du.Rect(11, 99, 390, 83));
-    AddLabel(this,
-             "File Transfer Area: drag and drop the files to the list below or remove them by right click",
-             du.Rect(11, 86, 400, 8));
+    AddLabel(
+        this,
+        tr("File Transfer Area: drag and drop the files to the list below or remove them by right click"),
+        du.Rect(11, 86, 400, 8));
     m_urls = new QLineEdit(this);
     m_urls->setReadOnly(true);
     m_urls->setGeometry(du.Rect(11, 198, 389, 12));
     m_publicUrls = new PublicUrls(m_urls, du.Rect(388, 185, 12, 12), [this](const std::string& list) {
         return UrlPlaceholder(m_hooks.status(), list, ExecutablePath());
     });
-    AddLabel(this, "Public URLs: use one of the following URLs to download the above files",
+    AddLabel(this, tr("Public URLs: use one of the following URLs to download the above files"),
              du.Rect(11, 187, 278, 8));
-    m_close = new QPushButton(QStringLiteral("Close"), this);
+    m_close = new QPushButton(tr("Close"), this);
     m_close->setAutoDefault(false);
     m_close->setGeometry(du.Rect(351, 224, 50, 14));
     connect(m_close, &QPushButton::clicked, this, [this] { OnOK(); });
-    AddLabel(this, "User Authentication Area: right click on the selected item and change the user's status",
+    AddLabel(this,
+             tr("User Authentication Area: right click on the selected item and change the user's status"),
              du.Rect(11, 8, 400, 8));
     auto* rule = new QFrame(this);
     rule->setFrameShape(QFrame::HLine);
@@ -242,13 +257,12 @@ void CShareDlg::PlaceKeys() {
     auto* remove = new QShortcut(QKeySequence::Delete, &m_fileList, nullptr, nullptr, Qt::WidgetShortcut);
     connect(remove, &QShortcut::activated, this, [this] { OnFileRemove(); });
     // What a screen reader says on reaching each list and field.
-    m_userList.setAccessibleName(QStringLiteral("User Authentication Area"));
-    m_userList.setAccessibleDescription(
-        QStringLiteral("Clients that asked for access; the menu key sets their status"));
-    m_fileList.setAccessibleName(QStringLiteral("File Transfer Area"));
+    m_userList.setAccessibleName(tr("User Authentication Area"));
+    m_userList.setAccessibleDescription(tr("Clients that asked for access; the menu key sets their status"));
+    m_fileList.setAccessibleName(tr("File Transfer Area"));
     m_fileList.setAccessibleDescription(
-        QStringLiteral("Shared files and their downloads; Delete removes the selected files"));
-    m_urls->setAccessibleName(QStringLiteral("Public URLs"));
+        tr("Shared files and their downloads; Delete removes the selected files"));
+    m_urls->setAccessibleName(tr("Public URLs"));
 }
 
 void CShareDlg::OnInitDialog() {
@@ -258,13 +272,14 @@ void CShareDlg::OnInitDialog() {
         int width;
     };
     const Column columns[] = {
-        {&m_userList, "IP Address", 100}, {&m_userList, "User Information", 200},
-        {&m_userList, "Status", 200},     {&m_fileList, "File Name", 150},
-        {&m_fileList, "Size", 80},        {&m_fileList, "Sent", 80},
-        {&m_fileList, "Local Path", 150}, {&m_fileList, "Remote User", 100},
+        {&m_userList, QT_TR_NOOP("IP Address"), 100}, {&m_userList, QT_TR_NOOP("User Information"), 200},
+        {&m_userList, QT_TR_NOOP("Status"), 200},     {&m_fileList, QT_TR_NOOP("File Name"), 150},
+        {&m_fileList, QT_TR_NOOP("Size"), 80},        {&m_fileList, QT_TR_NOOP("Sent"), 80},
+        {&m_fileList, QT_TR_NOOP("Local Path"), 150}, {&m_fileList, QT_TR_NOOP("Remote User"), 100},
     };
     for (const Column& column : columns) {
-        column.list->InsertColumn(column.list->GetColumnCount(), column.header, column.width);
+        column.list->InsertColumn(column.list->GetColumnCount(), tr(column.header).toStdString(),
+                                  column.width);
     }
     m_userList.SetExtendedStyle(true, true, true);
     m_fileList.SetExtendedStyle(true, true, true);
@@ -311,31 +326,44 @@ void CShareDlg::TellLoadResult(const ListFileRead& users, const ListFileRead& fi
     for (const auto& [name, read] : {std::pair{USER_LIST_NAME, &users}, std::pair{FILE_LIST_NAME, &files}}) {
         if (read->outcome == ListFileRead::kNotLoaded) {
             paragraph(
-                std::string(name) + " in " + g_szAppDir + " was not loaded: " + read->why +
-                ". Only a file of yours that nobody else may write is loaded; the next save replaces it.");
+                tr("%1 in %2 was not loaded: %3. Only a file of yours that nobody else may write is loaded; "
+                   "the next save replaces it.")
+                    .arg(QString::fromUtf8(name), QString::fromStdString(g_szAppDir),
+                         QString::fromStdString(read->why))
+                    .toStdString());
         }
     }
     if (!unlisted.empty()) {
-        paragraph("file.txt has " + Counted(unlisted.size(), "line") +
-                  " with a control character (such as a line break) in the name, which Halvane does not "
-                  "share; the next save leaves them out:" +
-                  NamesInNotice(unlisted));
+        const int lines = static_cast<int>(unlisted.size());
+        paragraph(
+            Plural(lines,
+                   tr("file.txt has 1 line with a control character (such as a line break) in the name, "
+                      "which Halvane does not share; the next save leaves them out:"),
+                   tr("file.txt has %n lines with a control character (such as a line break) in the name, "
+                      "which Halvane does not share; the next save leaves them out:",
+                      nullptr, lines)) +
+            NamesInNotice(unlisted));
     }
     if (const std::vector<std::string> unshared = UnsharedRows(m_fileList); !unshared.empty()) {
-        paragraph("file.txt lists more than " + std::to_string(MAX_SHARED_FILES) +
-                  " files, the most Halvane shares. These rows are shown but not shared, and file.txt "
-                  "keeps only the first " +
-                  std::to_string(MAX_SHARED_FILES) + " from now on:" + NamesInNotice(unshared));
+        paragraph(
+            tr("file.txt lists more than %1 files, the most Halvane shares. These rows are shown but not "
+               "shared, and file.txt keeps only the first %1 from now on:")
+                .arg(MAX_SHARED_FILES)
+                .toStdString() +
+            NamesInNotice(unshared));
     }
     if (const std::vector<int> rows = RowsNotAllowed(m_userList); !rows.empty()) {
         std::vector<std::string> addresses;
         for (const int row : rows) {
             addresses.push_back(m_userList.GetItemText(row, USER_COL_ADDRESS));
         }
-        paragraph("More than " + std::to_string(MAX_ALLOWED_ADDRS) +
-                  " addresses are allowed, the most Halvane lets download at once. These rows are not "
-                  "allowed, whatever their status reads, and user.txt keeps only the first " +
-                  std::to_string(MAX_ALLOWED_ADDRS) + " from now on:" + NamesInNotice(addresses));
+        paragraph(
+            tr("More than %1 addresses are allowed, the most Halvane lets download at once. These rows are "
+               "not allowed, whatever their status reads, and user.txt keeps only the first %1 from now "
+               "on:")
+                .arg(MAX_ALLOWED_ADDRS)
+                .toStdString() +
+            NamesInNotice(addresses));
     }
     if (!text.empty()) {
         ShowNoticeBox(this, text);
@@ -353,15 +381,24 @@ DropResult CShareDlg::OnDropFiles(const std::vector<std::string>& paths) {
     SaveFileList();
     std::string text;
     if (!result.refused.empty()) {
-        text =
-            "These files were not added: their names hold a control character (such as a line break), "
-            "which Halvane does not share." +
-            NamesInNotice(result.refused);
+        const int refused = static_cast<int>(result.refused.size());
+        // English says "These files" for one too; the count is there for languages that say it otherwise.
+        text = tr("These files were not added: their names hold a control character (such as a line break), "
+                  "which Halvane does not share.",
+                  nullptr, refused)
+                   .toStdString() +
+               NamesInNotice(result.refused);
     }
     if (!result.leftOut.empty()) {
-        text += (text.empty() ? "" : "\n\n") + Counted(result.leftOut.size(), "file") +
-                " not added: Halvane shares at most " + std::to_string(MAX_SHARED_FILES) +
-                " files. Remove some to add others." + NamesInNotice(result.leftOut);
+        const int leftOut = static_cast<int>(result.leftOut.size());
+        text += (text.empty() ? "" : "\n\n") +
+                Plural(leftOut,
+                       tr("1 file not added: Halvane shares at most %1 files. Remove some to add others.")
+                           .arg(MAX_SHARED_FILES),
+                       tr("%n files not added: Halvane shares at most %1 files. Remove some to add others.",
+                          nullptr, leftOut)
+                           .arg(MAX_SHARED_FILES)) +
+                NamesInNotice(result.leftOut);
     }
     if (!text.empty()) {
         ShowNoticeBox(this, text);
@@ -391,7 +428,7 @@ std::size_t CShareDlg::OnOpenFiles(const std::vector<std::string>& paths, const 
 
 void CShareDlg::OnRclickFileList(const QPoint& at) {
     QMenu menu(this);
-    menu.addAction(QStringLiteral("&Remove"), this, &CShareDlg::OnFileRemove);
+    menu.addAction(tr("&Remove"), this, &CShareDlg::OnFileRemove);
     menu.exec(at);
 }
 
@@ -423,18 +460,21 @@ void CShareDlg::TellSaveResult(const char* list, bool saved, int error) {
         return;
     }
     ShowNoticeBox(this,
-                  std::string(list) + " cannot be saved in " + g_szAppDir + ": " + std::strerror(error) +
-                      ".\n\nThe lists stay as this window shows them and are saved again with your next "
-                      "change. Until a save succeeds, what changed is lost when Halvane ends.");
+                  tr("%1 cannot be saved in %2: %3.\n\nThe lists stay as this window shows them and are "
+                     "saved again with your next change. Until a save succeeds, what changed is lost when "
+                     "Halvane ends.")
+                      .arg(QString::fromUtf8(list), QString::fromStdString(g_szAppDir),
+                           QString::fromLocal8Bit(std::strerror(error)))
+                      .toStdString());
 }
 
 void CShareDlg::OnRclickUserList(const QPoint& at) {
     QMenu menu(this);
-    menu.addAction(QStringLiteral("&Add"), this, &CShareDlg::OnUserAdd);
-    menu.addAction(QString::fromUtf8(kEnableCommand.menuLabel), this, &CShareDlg::OnUserEnable);
-    menu.addAction(QString::fromUtf8(kDisableCommand.menuLabel), this, &CShareDlg::OnUserDisable);
-    menu.addAction(QString::fromUtf8(kWhiteListCommand.menuLabel), this, &CShareDlg::OnUserWhitelist);
-    menu.addAction(QStringLiteral("&Remove"), this, &CShareDlg::OnUserRemove);
+    menu.addAction(tr("&Add"), this, &CShareDlg::OnUserAdd);
+    menu.addAction(tr(kEnableCommand.menuLabel), this, &CShareDlg::OnUserEnable);
+    menu.addAction(tr(kDisableCommand.menuLabel), this, &CShareDlg::OnUserDisable);
+    menu.addAction(tr(kWhiteListCommand.menuLabel), this, &CShareDlg::OnUserWhitelist);
+    menu.addAction(tr("&Remove"), this, &CShareDlg::OnUserRemove);
     menu.exec(at);
 }
 
@@ -451,10 +491,12 @@ void CShareDlg::OnUserAdd() {
 }
 
 void CShareDlg::TellAllowedLimit(const std::string& address, const char* status) {
-    ShowNoticeBox(this, ReplaceControlCharacters(address) + " was not marked " + status +
-                            ": Halvane lets at most " + std::to_string(MAX_ALLOWED_ADDRS) +
-                            " addresses download at once. Set another address to Disabled or remove it "
-                            "first.");
+    ShowNoticeBox(
+        this, tr("%1 was not marked %2: Halvane lets at most %3 addresses download at once. Set another "
+                 "address to Disabled or remove it first.")
+                  .arg(QString::fromStdString(ReplaceControlCharacters(address)), QString::fromUtf8(status),
+                       QString::number(MAX_ALLOWED_ADDRS))
+                  .toStdString());
 }
 
 void CShareDlg::SetUserStatus(const char* status) {
@@ -509,8 +551,8 @@ void CShareDlg::dropEvent(QDropEvent* e) {
 }
 
 void CShareDlg::OnOK() {
-    if (ShowMessageBox(this, "Are you sure exit?", BoxButtons::YesNo, BoxIcon::Information) ==
-        BoxAnswer::No) {
+    if (ShowMessageBox(this, tr("Are you sure exit?").toStdString(), BoxButtons::YesNo,
+                       BoxIcon::Information) == BoxAnswer::No) {
         return;
     }
     m_bEnding = true;
@@ -568,7 +610,7 @@ void CShareDlg::closeEvent(QCloseEvent* e) {
 
 void CShareDlg::contextMenuEvent(QContextMenuEvent* e) {
     QMenu menu(this);
-    QAction* about = menu.addAction(QStringLiteral("&About Halvane..."));
+    QAction* about = menu.addAction(tr("&About Halvane..."));
     if (menu.exec(e->globalPos()) == about) {
         OnAbout();
     }

@@ -1,6 +1,7 @@
 // The main window: the user list, the file list, the public URLs, the link to the help page and Close.
 #pragma once
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDialog>
 
@@ -63,6 +64,8 @@ std::string HelpPageAddress(const std::string& folder);
 void StopServerOrEnd();
 
 class CShareDlg : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(CShareDlg)
+
 public:
     // Builds the window and runs OnInitDialog, which starts the server. The link opens the help page
     // in `helpFolder` (AppFolders::help; g_szAppDir when empty, as for a copy in its own folder).

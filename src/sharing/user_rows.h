@@ -28,9 +28,6 @@ inline constexpr StatusCommand kEnableCommand{STATUS_ENABLED, "&Enable", "enable
 inline constexpr StatusCommand kDisableCommand{STATUS_DISABLED, "&Disable", "disable"};
 inline constexpr StatusCommand kWhiteListCommand{STATUS_WHITELIST, "&White List", "whitelist"};
 
-// The command's label without its mnemonic's '&'.
-std::string PlainLabel(const StatusCommand& command);
-
 // Whether a row of this status lets its address download.
 bool IsAllowedStatus(std::string_view status);
 

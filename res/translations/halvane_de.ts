@@ -1,0 +1,472 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AppFolders</name>
+    <message>
+        <source>Halvane does not use the folder %1 for file.txt and user.txt: %2. Lists another user could put there would decide which of your files are shared, and with whom: nothing there is read or written, and the lists will not be kept. Have it moved away (by its owner, or root); Halvane then makes a new one of yours.</source>
+        <translation>Halvane verwendet den Ordner %1 nicht für file.txt und user.txt: %2. Listen, die ein anderer Benutzer dort ablegen könnte, würden bestimmen, welche Ihrer Dateien freigegeben werden und für wen: Dort wird nichts gelesen oder geschrieben, und die Listen werden nicht gespeichert. Lassen Sie ihn (von seinem Eigentümer oder root) woandershin verschieben; Halvane legt dann einen neuen an, der Ihnen gehört.</translation>
+    </message>
+    <message>
+        <source>Halvane does not use the folder %1 for file.txt and user.txt: %2. Lists another user could put there would decide which of your files are shared, and with whom: nothing there is read or written, and the lists will not be kept. To use it, make it yours alone: %3, then start Halvane again.</source>
+        <translation>Halvane verwendet den Ordner %1 nicht für file.txt und user.txt: %2. Listen, die ein anderer Benutzer dort ablegen könnte, würden bestimmen, welche Ihrer Dateien freigegeben werden und für wen: Dort wird nichts gelesen oder geschrieben, und die Listen werden nicht gespeichert. Um ihn zu verwenden, entziehen Sie allen anderen das Schreibrecht: %3, und starten Sie Halvane dann neu.</translation>
+    </message>
+    <message>
+        <source>The folder for file.txt and user.txt cannot be made (%1): the lists will not be kept.</source>
+        <translation>Der Ordner für file.txt und user.txt kann nicht angelegt werden (%1): Die Listen werden nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>ArrivalDlg</name>
+    <message>
+        <source>Files from %1</source>
+        <translation>Dateien von %1</translation>
+    </message>
+    <message>
+        <source>Files received</source>
+        <translation>Empfangene Dateien</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Empfangen</translation>
+    </message>
+    <message>
+        <source>&amp;Open folder</source>
+        <translation>&amp;Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>wartet</translation>
+    </message>
+    <message>
+        <source>Received of %1</source>
+        <translation>Empfangener Anteil von %1</translation>
+    </message>
+    <message>
+        <source>arrived</source>
+        <translation>angekommen</translation>
+    </message>
+    <message>
+        <source>%1 of %2, %3/s</source>
+        <translation>%1 von %2, %3/s</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>1 file arriving from %1 in %2, %3 arrived:</source>
+        <translation>1 Datei wird von %1 in %2 empfangen, %3 schon angekommen:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files arriving from %1 in %2, %3 arrived:</source>
+        <translation>
+            <numerusform>%n Datei wird von %1 in %2 empfangen, %3 schon angekommen:</numerusform>
+            <numerusform>%n Dateien werden von %1 in %2 empfangen, %3 schon angekommen:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file arriving from %1 in %2:</source>
+        <translation>1 Datei wird von %1 in %2 empfangen:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files arriving from %1 in %2:</source>
+        <translation>
+            <numerusform>%n Datei wird von %1 in %2 empfangen:</numerusform>
+            <numerusform>%n Dateien werden von %1 in %2 empfangen:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A batch from %1 in %2 ended before every file came. 1 file arrived whole:</source>
+        <translation>Eine Übertragung von %1 in %2 endete, bevor alle Dateien ankamen. 1 Datei ist vollständig angekommen:</translation>
+    </message>
+    <message numerus="yes">
+        <source>A batch from %1 in %2 ended before every file came. %n files arrived whole:</source>
+        <translation>
+            <numerusform>Eine Übertragung von %1 in %2 endete, bevor alle Dateien ankamen. %n Datei ist vollständig angekommen:</numerusform>
+            <numerusform>Eine Übertragung von %1 in %2 endete, bevor alle Dateien ankamen. %n Dateien sind vollständig angekommen:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file arrived from %1 in %2:</source>
+        <translation>1 Datei von %1 in %2 empfangen:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files arrived from %1 in %2:</source>
+        <translation>
+            <numerusform>%n Datei von %1 in %2 empfangen:</numerusform>
+            <numerusform>%n Dateien von %1 in %2 empfangen:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files arriving from %1</source>
+        <translation>Eingehende Dateien von %1</translation>
+    </message>
+    <message>
+        <source>Files received from %1</source>
+        <translation>Dateien von %1 empfangen</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Halvane</source>
+        <translation>Über Halvane</translation>
+    </message>
+    <message>
+        <source>Halvane Version %1</source>
+        <translation>Halvane Version %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CInputDlg</name>
+    <message>
+        <source>Input Dialog Box</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP-Adresse</translation>
+    </message>
+    <message>
+        <source>User Information</source>
+        <translation>Benutzerinformationen</translation>
+    </message>
+</context>
+<context>
+    <name>CShareDlg</name>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... und %n weitere.</numerusform>
+            <numerusform>... und %n weitere.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Enable</source>
+        <translation>&amp;Aktivieren</translation>
+    </message>
+    <message>
+        <source>&amp;Disable</source>
+        <translation>&amp;Deaktivieren</translation>
+    </message>
+    <message>
+        <source>&amp;White List</source>
+        <translation>&amp;Whitelist</translation>
+    </message>
+    <message>
+        <source>Not listening on port 80 or 81: %1. Another program holds both ports: stop it, then restart Halvane.</source>
+        <translation>Kann nicht auf Port 80 oder 81 lauschen: %1. Ein anderes Programm belegt beide Ports: Beenden Sie es und starten Sie Halvane dann neu.</translation>
+    </message>
+    <message>
+        <source>Not listening on port 80 or 81: %1. Allow them with: %2, then restart Halvane.</source>
+        <translation>Kann nicht auf Port 80 oder 81 lauschen: %1. Erlauben Sie die Ports mit: %2, und starten Sie Halvane dann neu.</translation>
+    </message>
+    <message>
+        <source>Listening on port %1, but this machine has no network address besides loopback (%2). Connect it to a network: its addresses appear here.</source>
+        <translation>Lauscht auf Port %1, aber dieser Rechner hat außer Loopback (%2) keine Netzwerkadresse. Verbinden Sie ihn mit einem Netzwerk: Seine Adressen erscheinen dann hier.</translation>
+    </message>
+    <message>
+        <source>File Transfer Area: drag and drop the files to the list below or remove them by right click</source>
+        <translation>Dateiübertragung: Dateien in die Liste unten ziehen oder per Rechtsklick entfernen</translation>
+    </message>
+    <message>
+        <source>Public URLs: use one of the following URLs to download the above files</source>
+        <translation>Öffentliche URLs: Die obigen Dateien über eine dieser URLs herunterladen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>User Authentication Area: right click on the selected item and change the user&apos;s status</source>
+        <translation>Benutzerauthentifizierung: Per Rechtsklick auf den ausgewählten Eintrag den Status des Benutzers ändern</translation>
+    </message>
+    <message>
+        <source>User Authentication Area</source>
+        <translation>Benutzerauthentifizierung</translation>
+    </message>
+    <message>
+        <source>Clients that asked for access; the menu key sets their status</source>
+        <translation>Clients, die Zugriff angefragt haben; die Menütaste ändert ihren Status</translation>
+    </message>
+    <message>
+        <source>File Transfer Area</source>
+        <translation>Dateiübertragung</translation>
+    </message>
+    <message>
+        <source>Shared files and their downloads; Delete removes the selected files</source>
+        <translation>Freigegebene Dateien und ihre Downloads; Entf entfernt die ausgewählten Dateien</translation>
+    </message>
+    <message>
+        <source>Public URLs</source>
+        <translation>Öffentliche URLs</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP-Adresse</translation>
+    </message>
+    <message>
+        <source>User Information</source>
+        <translation>Benutzerinformationen</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Gesendet</translation>
+    </message>
+    <message>
+        <source>Local Path</source>
+        <translation>Lokaler Pfad</translation>
+    </message>
+    <message>
+        <source>Remote User</source>
+        <translation>Entfernter Benutzer</translation>
+    </message>
+    <message>
+        <source>%1 in %2 was not loaded: %3. Only a file of yours that nobody else may write is loaded; the next save replaces it.</source>
+        <translation>%1 in %2 wurde nicht geladen: %3. Geladen wird nur eine eigene Datei, in die niemand sonst schreiben darf; beim nächsten Speichern wird sie ersetzt.</translation>
+    </message>
+    <message>
+        <source>file.txt has 1 line with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
+        <translation>file.txt enthält 1 Zeile mit einem Steuerzeichen (etwa einem Zeilenumbruch) im Namen, die Halvane nicht freigibt; beim nächsten Speichern wird sie weggelassen:</translation>
+    </message>
+    <message numerus="yes">
+        <source>file.txt has %n lines with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
+        <translation>
+            <numerusform>file.txt enthält %n Zeile mit einem Steuerzeichen (etwa einem Zeilenumbruch) im Namen, die Halvane nicht freigibt; beim nächsten Speichern wird sie weggelassen:</numerusform>
+            <numerusform>file.txt enthält %n Zeilen mit einem Steuerzeichen (etwa einem Zeilenumbruch) im Namen, die Halvane nicht freigibt; beim nächsten Speichern werden sie weggelassen:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>file.txt lists more than %1 files, the most Halvane shares. These rows are shown but not shared, and file.txt keeps only the first %1 from now on:</source>
+        <translation>file.txt enthält mehr als %1 Dateien, mehr als Halvane freigibt. Diese Zeilen werden angezeigt, aber nicht freigegeben, und file.txt behält ab jetzt nur die ersten %1:</translation>
+    </message>
+    <message>
+        <source>More than %1 addresses are allowed, the most Halvane lets download at once. These rows are not allowed, whatever their status reads, and user.txt keeps only the first %1 from now on:</source>
+        <translation>Mehr als %1 Adressen sind erlaubt, mehr als Halvane gleichzeitig herunterladen lässt. Diese Zeilen sind unabhängig vom angezeigten Status nicht erlaubt, und user.txt behält ab jetzt nur die ersten %1:</translation>
+    </message>
+    <message numerus="yes">
+        <source>These files were not added: their names hold a control character (such as a line break), which Halvane does not share.</source>
+        <translation>
+            <numerusform>Diese Datei wurde nicht hinzugefügt: Ihr Name enthält ein Steuerzeichen (etwa einen Zeilenumbruch); solche Dateien gibt Halvane nicht frei.</numerusform>
+            <numerusform>Diese Dateien wurden nicht hinzugefügt: Ihre Namen enthalten ein Steuerzeichen (etwa einen Zeilenumbruch); solche Dateien gibt Halvane nicht frei.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file not added: Halvane shares at most %1 files. Remove some to add others.</source>
+        <translation>1 Datei nicht hinzugefügt: Halvane gibt höchstens %1 Dateien frei. Entfernen Sie einige, um andere hinzuzufügen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files not added: Halvane shares at most %1 files. Remove some to add others.</source>
+        <translation>
+            <numerusform>%n Datei nicht hinzugefügt: Halvane gibt höchstens %1 Dateien frei. Entfernen Sie einige, um andere hinzuzufügen.</numerusform>
+            <numerusform>%n Dateien nicht hinzugefügt: Halvane gibt höchstens %1 Dateien frei. Entfernen Sie einige, um andere hinzuzufügen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved in %2: %3.
+
+The lists stay as this window shows them and are saved again with your next change. Until a save succeeds, what changed is lost when Halvane ends.</source>
+        <translation>%1 kann nicht in %2 gespeichert werden: %3.
+
+Die Listen bleiben so, wie dieses Fenster sie zeigt, und werden bei Ihrer nächsten Änderung erneut gespeichert. Solange das Speichern nicht gelingt, gehen die Änderungen beim Beenden von Halvane verloren.</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>%1 was not marked %2: Halvane lets at most %3 addresses download at once. Set another address to Disabled or remove it first.</source>
+        <translation>%1 wurde nicht auf %2 gesetzt: Halvane lässt höchstens %3 Adressen gleichzeitig herunterladen. Deaktivieren oder entfernen Sie zuerst eine andere Adresse.</translation>
+    </message>
+    <message>
+        <source>Are you sure exit?</source>
+        <translation>Möchten Sie wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>&amp;About Halvane...</source>
+        <translation>Ü&amp;ber Halvane ...</translation>
+    </message>
+</context>
+<context>
+    <name>KnockNotifier</name>
+    <message>
+        <source>%1 asks for access</source>
+        <translation>%1 bittet um Zugriff</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDlg</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Saved as</source>
+        <translation>Gespeichert als</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>%1 offers to send 1 file, %2 in all.</source>
+        <translation>%1 möchte 1 Datei senden, insgesamt %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 offers to send %n files, %2 in all.</source>
+        <translation>
+            <numerusform>%1 möchte %n Datei senden, insgesamt %2.</numerusform>
+            <numerusform>%1 möchte %n Dateien senden, insgesamt %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The user list holds no information about it.</source>
+        <translation>Die Benutzerliste enthält keine Angaben zu dieser Adresse.</translation>
+    </message>
+    <message>
+        <source>It typed &quot;%1&quot; at its knock (not verified: anyone can type any name).</source>
+        <translation>Bei der Zugriffsanfrage wurde „%1“ eingegeben (nicht überprüft: Jeder kann einen beliebigen Namen eingeben).</translation>
+    </message>
+    <message>
+        <source>The disk does not have room for them: make room before accepting.</source>
+        <translation>Auf dem Datenträger ist dafür nicht genug Platz: Geben Sie vor dem Annehmen Speicherplatz frei.</translation>
+    </message>
+    <message>
+        <source>The disk keeps %1 free after them.</source>
+        <translation>Danach bleiben auf dem Datenträger %1 frei.</translation>
+    </message>
+    <message>
+        <source>They will be saved under these names:</source>
+        <translation>Sie werden unter diesen Namen gespeichert:</translation>
+    </message>
+    <message>
+        <source>Files offered by %1</source>
+        <translation>Von %1 angebotene Dateien</translation>
+    </message>
+    <message>
+        <source>Files offered</source>
+        <translation>Angebotene Dateien</translation>
+    </message>
+    <message>
+        <source>&amp;Accept</source>
+        <translation>&amp;Annehmen</translation>
+    </message>
+    <message>
+        <source>Accept from %1 &amp;until Halvane ends</source>
+        <translation>Von %1 annehmen, &amp;solange Halvane läuft</translation>
+    </message>
+    <message>
+        <source>&amp;Decline</source>
+        <translation>A&amp;blehnen</translation>
+    </message>
+</context>
+<context>
+    <name>PublicUrls</name>
+    <message>
+        <source>Show QR Codes</source>
+        <translation>QR-Codes anzeigen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>QrCodesDlg</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy this URL to the clipboard</source>
+        <translation>Diese URL in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Public URLs</source>
+        <translation>Öffentliche URLs</translation>
+    </message>
+    <message>
+        <source>Send files to this computer:</source>
+        <translation>Dateien an diesen Computer senden:</translation>
+    </message>
+</context>
+<context>
+    <name>ReceivingPanel</name>
+    <message>
+        <source>&amp;Receive files in</source>
+        <translation>&amp;Dateien empfangen in</translation>
+    </message>
+    <message>
+        <source>Receive files</source>
+        <translation>Dateien empfangen</translation>
+    </message>
+    <message>
+        <source>Lets allowed clients offer files to send here; each offer is asked about. Off at every start</source>
+        <translation>Erlaubte Clients können Dateien zum Senden hierher anbieten; Sie werden bei jedem Angebot gefragt. Bei jedem Start aus</translation>
+    </message>
+    <message>
+        <source>Folder of received files</source>
+        <translation>Ordner für empfangene Dateien</translation>
+    </message>
+    <message>
+        <source>Receiving stays off: %1 cannot be used (%2).</source>
+        <translation>Empfang bleibt aus: %1 kann nicht verwendet werden (%2).</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Annehmen</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>Accept from %1 until Halvane ends</source>
+        <translation>Von %1 annehmen, solange Halvane läuft</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files, %1 in %2</source>
+        <translation>
+            <numerusform>%n Datei, %1 in %2</numerusform>
+            <numerusform>%n Dateien, %1 in %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files received from %1</source>
+        <translation>Dateien von %1 empfangen</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,472 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AppFolders</name>
+    <message>
+        <source>Halvane does not use the folder %1 for file.txt and user.txt: %2. Lists another user could put there would decide which of your files are shared, and with whom: nothing there is read or written, and the lists will not be kept. Have it moved away (by its owner, or root); Halvane then makes a new one of yours.</source>
+        <translation>Halvane no usa la carpeta %1 para file.txt y user.txt: %2. Las listas que otro usuario pudiera poner allí decidirían cuáles de sus archivos se comparten y con quién: allí no se lee ni se escribe nada, y las listas no se conservarán. Pida que la muevan a otro sitio (su propietario o root); Halvane creará entonces una nueva que le pertenezca.</translation>
+    </message>
+    <message>
+        <source>Halvane does not use the folder %1 for file.txt and user.txt: %2. Lists another user could put there would decide which of your files are shared, and with whom: nothing there is read or written, and the lists will not be kept. To use it, make it yours alone: %3, then start Halvane again.</source>
+        <translation>Halvane no usa la carpeta %1 para file.txt y user.txt: %2. Las listas que otro usuario pudiera poner allí decidirían cuáles de sus archivos se comparten y con quién: allí no se lee ni se escribe nada, y las listas no se conservarán. Para usarla, quite a los demás el permiso de escritura: %3, y vuelva a iniciar Halvane.</translation>
+    </message>
+    <message>
+        <source>The folder for file.txt and user.txt cannot be made (%1): the lists will not be kept.</source>
+        <translation>No se puede crear la carpeta para file.txt y user.txt (%1): las listas no se conservarán.</translation>
+    </message>
+</context>
+<context>
+    <name>ArrivalDlg</name>
+    <message>
+        <source>Files from %1</source>
+        <translation>Archivos de %1</translation>
+    </message>
+    <message>
+        <source>Files received</source>
+        <translation>Archivos recibidos</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Recibido</translation>
+    </message>
+    <message>
+        <source>&amp;Open folder</source>
+        <translation>&amp;Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>en espera</translation>
+    </message>
+    <message>
+        <source>Received of %1</source>
+        <translation>Parte recibida de %1</translation>
+    </message>
+    <message>
+        <source>arrived</source>
+        <translation>recibido</translation>
+    </message>
+    <message>
+        <source>%1 of %2, %3/s</source>
+        <translation>%1 de %2, %3/s</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>1 file arriving from %1 in %2, %3 arrived:</source>
+        <translation>Recibiendo 1 archivo de %1 en %2 (ya recibidos: %3):</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files arriving from %1 in %2, %3 arrived:</source>
+        <translation>
+            <numerusform>Recibiendo %n archivo de %1 en %2 (ya recibidos: %3):</numerusform>
+            <numerusform>Recibiendo %n archivos de %1 en %2 (ya recibidos: %3):</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file arriving from %1 in %2:</source>
+        <translation>Recibiendo 1 archivo de %1 en %2:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files arriving from %1 in %2:</source>
+        <translation>
+            <numerusform>Recibiendo %n archivo de %1 en %2:</numerusform>
+            <numerusform>Recibiendo %n archivos de %1 en %2:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A batch from %1 in %2 ended before every file came. 1 file arrived whole:</source>
+        <translation>Un envío de %1 a %2 terminó antes de que llegaran todos los archivos. 1 archivo llegó completo:</translation>
+    </message>
+    <message numerus="yes">
+        <source>A batch from %1 in %2 ended before every file came. %n files arrived whole:</source>
+        <translation>
+            <numerusform>Un envío de %1 a %2 terminó antes de que llegaran todos los archivos. %n archivo llegó completo:</numerusform>
+            <numerusform>Un envío de %1 a %2 terminó antes de que llegaran todos los archivos. %n archivos llegaron completos:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file arrived from %1 in %2:</source>
+        <translation>1 archivo recibido de %1 en %2:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files arrived from %1 in %2:</source>
+        <translation>
+            <numerusform>%n archivo recibido de %1 en %2:</numerusform>
+            <numerusform>%n archivos recibidos de %1 en %2:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files arriving from %1</source>
+        <translation>Recibiendo archivos de %1</translation>
+    </message>
+    <message>
+        <source>Files received from %1</source>
+        <translation>Archivos recibidos de %1</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Halvane</source>
+        <translation>Acerca de Halvane</translation>
+    </message>
+    <message>
+        <source>Halvane Version %1</source>
+        <translation>Halvane versión %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>CInputDlg</name>
+    <message>
+        <source>Input Dialog Box</source>
+        <translation>Introducir datos</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>Dirección IP</translation>
+    </message>
+    <message>
+        <source>User Information</source>
+        <translation>Información del usuario</translation>
+    </message>
+</context>
+<context>
+    <name>CShareDlg</name>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... y %n más.</numerusform>
+            <numerusform>... y %n más.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Enable</source>
+        <translation>Ac&amp;tivar</translation>
+    </message>
+    <message>
+        <source>&amp;Disable</source>
+        <translation>&amp;Desactivar</translation>
+    </message>
+    <message>
+        <source>&amp;White List</source>
+        <translation>&amp;Lista blanca</translation>
+    </message>
+    <message>
+        <source>Not listening on port 80 or 81: %1. Another program holds both ports: stop it, then restart Halvane.</source>
+        <translation>No se puede escuchar en el puerto 80 ni en el 81: %1. Otro programa ocupa ambos puertos: deténgalo y reinicie Halvane.</translation>
+    </message>
+    <message>
+        <source>Not listening on port 80 or 81: %1. Allow them with: %2, then restart Halvane.</source>
+        <translation>No se puede escuchar en el puerto 80 ni en el 81: %1. Permítalos con: %2, y reinicie Halvane.</translation>
+    </message>
+    <message>
+        <source>Listening on port %1, but this machine has no network address besides loopback (%2). Connect it to a network: its addresses appear here.</source>
+        <translation>Escuchando en el puerto %1, pero esta máquina no tiene ninguna dirección de red aparte de la de bucle local (%2). Conéctela a una red: sus direcciones aparecerán aquí.</translation>
+    </message>
+    <message>
+        <source>File Transfer Area: drag and drop the files to the list below or remove them by right click</source>
+        <translation>Área de transferencia de archivos: arrastre y suelte los archivos en la lista de abajo o quítelos con el botón derecho</translation>
+    </message>
+    <message>
+        <source>Public URLs: use one of the following URLs to download the above files</source>
+        <translation>URL públicas: use una de las siguientes URL para descargar los archivos de arriba</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>User Authentication Area: right click on the selected item and change the user&apos;s status</source>
+        <translation>Área de autenticación de usuarios: pulse con el botón derecho en el elemento seleccionado para cambiar el estado del usuario</translation>
+    </message>
+    <message>
+        <source>User Authentication Area</source>
+        <translation>Área de autenticación de usuarios</translation>
+    </message>
+    <message>
+        <source>Clients that asked for access; the menu key sets their status</source>
+        <translation>Clientes que han pedido acceso; la tecla de menú cambia su estado</translation>
+    </message>
+    <message>
+        <source>File Transfer Area</source>
+        <translation>Área de transferencia de archivos</translation>
+    </message>
+    <message>
+        <source>Shared files and their downloads; Delete removes the selected files</source>
+        <translation>Archivos compartidos y sus descargas; Supr quita los archivos seleccionados</translation>
+    </message>
+    <message>
+        <source>Public URLs</source>
+        <translation>URL públicas</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>Dirección IP</translation>
+    </message>
+    <message>
+        <source>User Information</source>
+        <translation>Información del usuario</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nombre del archivo</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Enviado</translation>
+    </message>
+    <message>
+        <source>Local Path</source>
+        <translation>Ruta local</translation>
+    </message>
+    <message>
+        <source>Remote User</source>
+        <translation>Usuario remoto</translation>
+    </message>
+    <message>
+        <source>%1 in %2 was not loaded: %3. Only a file of yours that nobody else may write is loaded; the next save replaces it.</source>
+        <translation>No se cargó %1 de %2: %3. Solo se carga un archivo suyo en el que nadie más pueda escribir; el próximo guardado lo reemplazará.</translation>
+    </message>
+    <message>
+        <source>file.txt has 1 line with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
+        <translation>file.txt tiene 1 línea con un carácter de control (como un salto de línea) en el nombre, que Halvane no comparte; el próximo guardado la omitirá:</translation>
+    </message>
+    <message numerus="yes">
+        <source>file.txt has %n lines with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
+        <translation>
+            <numerusform>file.txt tiene %n línea con un carácter de control (como un salto de línea) en el nombre, que Halvane no comparte; el próximo guardado la omitirá:</numerusform>
+            <numerusform>file.txt tiene %n líneas con un carácter de control (como un salto de línea) en el nombre, que Halvane no comparte; el próximo guardado las omitirá:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>file.txt lists more than %1 files, the most Halvane shares. These rows are shown but not shared, and file.txt keeps only the first %1 from now on:</source>
+        <translation>file.txt enumera más de %1 archivos, el máximo que comparte Halvane. Estas filas se muestran pero no se comparten, y a partir de ahora file.txt solo conserva los primeros %1:</translation>
+    </message>
+    <message>
+        <source>More than %1 addresses are allowed, the most Halvane lets download at once. These rows are not allowed, whatever their status reads, and user.txt keeps only the first %1 from now on:</source>
+        <translation>Hay más de %1 direcciones permitidas, el máximo que Halvane deja descargar a la vez. Estas filas no están permitidas, indique lo que indique su estado, y a partir de ahora user.txt solo conserva las primeras %1:</translation>
+    </message>
+    <message numerus="yes">
+        <source>These files were not added: their names hold a control character (such as a line break), which Halvane does not share.</source>
+        <translation>
+            <numerusform>Este archivo no se añadió: su nombre contiene un carácter de control (como un salto de línea); Halvane no comparte esos archivos.</numerusform>
+            <numerusform>Estos archivos no se añadieron: sus nombres contienen un carácter de control (como un salto de línea); Halvane no comparte esos archivos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file not added: Halvane shares at most %1 files. Remove some to add others.</source>
+        <translation>1 archivo no añadido: Halvane comparte como máximo %1 archivos. Quite algunos para añadir otros.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files not added: Halvane shares at most %1 files. Remove some to add others.</source>
+        <translation>
+            <numerusform>%n archivo no añadido: Halvane comparte como máximo %1 archivos. Quite algunos para añadir otros.</numerusform>
+            <numerusform>%n archivos no añadidos: Halvane comparte como máximo %1 archivos. Quite algunos para añadir otros.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved in %2: %3.
+
+The lists stay as this window shows them and are saved again with your next change. Until a save succeeds, what changed is lost when Halvane ends.</source>
+        <translation>No se puede guardar %1 en %2: %3.
+
+Las listas se quedan como las muestra esta ventana y se volverán a guardar con su próximo cambio. Mientras no se guarden correctamente, los cambios se perderán al cerrar Halvane.</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <source>%1 was not marked %2: Halvane lets at most %3 addresses download at once. Set another address to Disabled or remove it first.</source>
+        <translation>%1 no se marcó como %2: Halvane deja descargar a la vez a %3 direcciones como máximo. Desactive o quite antes otra dirección.</translation>
+    </message>
+    <message>
+        <source>Are you sure exit?</source>
+        <translation>¿Realmente quiere salir?</translation>
+    </message>
+    <message>
+        <source>&amp;About Halvane...</source>
+        <translation>&amp;Acerca de Halvane...</translation>
+    </message>
+</context>
+<context>
+    <name>KnockNotifier</name>
+    <message>
+        <source>%1 asks for access</source>
+        <translation>%1 solicita acceso</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDlg</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Saved as</source>
+        <translation>Guardado como</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>%1 offers to send 1 file, %2 in all.</source>
+        <translation>%1 ofrece enviar 1 archivo, %2 en total.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 offers to send %n files, %2 in all.</source>
+        <translation>
+            <numerusform>%1 ofrece enviar %n archivo, %2 en total.</numerusform>
+            <numerusform>%1 ofrece enviar %n archivos, %2 en total.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The user list holds no information about it.</source>
+        <translation>La lista de usuarios no tiene información sobre esta dirección.</translation>
+    </message>
+    <message>
+        <source>It typed &quot;%1&quot; at its knock (not verified: anyone can type any name).</source>
+        <translation>Al solicitar acceso escribió «%1» (sin verificar: cualquiera puede escribir cualquier nombre).</translation>
+    </message>
+    <message>
+        <source>The disk does not have room for them: make room before accepting.</source>
+        <translation>No hay espacio en el disco para estos archivos: libere espacio antes de aceptar.</translation>
+    </message>
+    <message>
+        <source>The disk keeps %1 free after them.</source>
+        <translation>Después quedarán libres %1 en el disco.</translation>
+    </message>
+    <message>
+        <source>They will be saved under these names:</source>
+        <translation>Se guardarán con estos nombres:</translation>
+    </message>
+    <message>
+        <source>Files offered by %1</source>
+        <translation>Archivos ofrecidos por %1</translation>
+    </message>
+    <message>
+        <source>Files offered</source>
+        <translation>Archivos ofrecidos</translation>
+    </message>
+    <message>
+        <source>&amp;Accept</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Accept from %1 &amp;until Halvane ends</source>
+        <translation>Aceptar de %1 &amp;hasta que se cierre Halvane</translation>
+    </message>
+    <message>
+        <source>&amp;Decline</source>
+        <translation>&amp;Rechazar</translation>
+    </message>
+</context>
+<context>
+    <name>PublicUrls</name>
+    <message>
+        <source>Show QR Codes</source>
+        <translation>Mostrar códigos QR</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+</context>
+<context>
+    <name>QrCodesDlg</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy this URL to the clipboard</source>
+        <translation>Copiar esta URL al portapapeles</translation>
+    </message>
+    <message>
+        <source>Public URLs</source>
+        <translation>URL públicas</translation>
+    </message>
+    <message>
+        <source>Send files to this computer:</source>
+        <translation>Enviar archivos a este equipo:</translation>
+    </message>
+</context>
+<context>
+    <name>ReceivingPanel</name>
+    <message>
+        <source>&amp;Receive files in</source>
+        <translation>&amp;Recibir archivos en</translation>
+    </message>
+    <message>
+        <source>Receive files</source>
+        <translation>Recibir archivos</translation>
+    </message>
+    <message>
+        <source>Lets allowed clients offer files to send here; each offer is asked about. Off at every start</source>
+        <translation>Permite que los clientes autorizados ofrezcan archivos para enviar aquí; se le preguntará por cada oferta. Desactivado en cada inicio</translation>
+    </message>
+    <message>
+        <source>Folder of received files</source>
+        <translation>Carpeta de archivos recibidos</translation>
+    </message>
+    <message>
+        <source>Receiving stays off: %1 cannot be used (%2).</source>
+        <translation>La recepción sigue desactivada: no se puede usar %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Rechazar</translation>
+    </message>
+    <message>
+        <source>Accept from %1 until Halvane ends</source>
+        <translation>Aceptar de %1 hasta que se cierre Halvane</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files, %1 in %2</source>
+        <translation>
+            <numerusform>%n archivo, %1 en %2</numerusform>
+            <numerusform>%n archivos, %1 en %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files received from %1</source>
+        <translation>Archivos recibidos de %1</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+</context>
+</TS>

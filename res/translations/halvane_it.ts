@@ -1,0 +1,472 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>AppFolders</name>
+    <message>
+        <source>Halvane does not use the folder %1 for file.txt and user.txt: %2. Lists another user could put there would decide which of your files are shared, and with whom: nothing there is read or written, and the lists will not be kept. Have it moved away (by its owner, or root); Halvane then makes a new one of yours.</source>
+        <translation>Halvane non usa la cartella %1 per file.txt e user.txt: %2. Gli elenchi che un altro utente potrebbe mettervi deciderebbero quali dei tuoi file vengono condivisi, e con chi: lì non viene letto né scritto nulla e gli elenchi non verranno conservati. Falla spostare altrove (dal suo proprietario o da root); Halvane ne creerà poi una nuova di tua proprietà.</translation>
+    </message>
+    <message>
+        <source>Halvane does not use the folder %1 for file.txt and user.txt: %2. Lists another user could put there would decide which of your files are shared, and with whom: nothing there is read or written, and the lists will not be kept. To use it, make it yours alone: %3, then start Halvane again.</source>
+        <translation>Halvane non usa la cartella %1 per file.txt e user.txt: %2. Gli elenchi che un altro utente potrebbe mettervi deciderebbero quali dei tuoi file vengono condivisi, e con chi: lì non viene letto né scritto nulla e gli elenchi non verranno conservati. Per usarla, rendila solo tua: %3, poi riavvia Halvane.</translation>
+    </message>
+    <message>
+        <source>The folder for file.txt and user.txt cannot be made (%1): the lists will not be kept.</source>
+        <translation>Impossibile creare la cartella per file.txt e user.txt (%1): gli elenchi non verranno conservati.</translation>
+    </message>
+</context>
+<context>
+    <name>ArrivalDlg</name>
+    <message>
+        <source>Files from %1</source>
+        <translation>File da %1</translation>
+    </message>
+    <message>
+        <source>Files received</source>
+        <translation>File ricevuti</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Ricevuto</translation>
+    </message>
+    <message>
+        <source>&amp;Open folder</source>
+        <translation>&amp;Apri cartella</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>in attesa</translation>
+    </message>
+    <message>
+        <source>Received of %1</source>
+        <translation>Ricezione di %1</translation>
+    </message>
+    <message>
+        <source>arrived</source>
+        <translation>arrivato</translation>
+    </message>
+    <message>
+        <source>%1 of %2, %3/s</source>
+        <translation>%1 di %2, %3/s</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>1 file arriving from %1 in %2, %3 arrived:</source>
+        <translation>1 file in arrivo da %1 in %2 (arrivati: %3):</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files arriving from %1 in %2, %3 arrived:</source>
+        <translation>
+            <numerusform>%n file in arrivo da %1 in %2 (arrivati: %3):</numerusform>
+            <numerusform>%n file in arrivo da %1 in %2 (arrivati: %3):</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file arriving from %1 in %2:</source>
+        <translation>1 file in arrivo da %1 in %2:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files arriving from %1 in %2:</source>
+        <translation>
+            <numerusform>%n file in arrivo da %1 in %2:</numerusform>
+            <numerusform>%n file in arrivo da %1 in %2:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A batch from %1 in %2 ended before every file came. 1 file arrived whole:</source>
+        <translation>Un invio da %1 in %2 si è interrotto prima che arrivassero tutti i file. 1 file è arrivato per intero:</translation>
+    </message>
+    <message numerus="yes">
+        <source>A batch from %1 in %2 ended before every file came. %n files arrived whole:</source>
+        <translation>
+            <numerusform>Un invio da %1 in %2 si è interrotto prima che arrivassero tutti i file. %n file è arrivato per intero:</numerusform>
+            <numerusform>Un invio da %1 in %2 si è interrotto prima che arrivassero tutti i file. %n file sono arrivati per intero:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file arrived from %1 in %2:</source>
+        <translation>1 file arrivato da %1 in %2:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files arrived from %1 in %2:</source>
+        <translation>
+            <numerusform>%n file arrivato da %1 in %2:</numerusform>
+            <numerusform>%n file arrivati da %1 in %2:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files arriving from %1</source>
+        <translation>File in arrivo da %1</translation>
+    </message>
+    <message>
+        <source>Files received from %1</source>
+        <translation>File ricevuti da %1</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Halvane</source>
+        <translation>Informazioni su Halvane</translation>
+    </message>
+    <message>
+        <source>Halvane Version %1</source>
+        <translation>Halvane versione %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CInputDlg</name>
+    <message>
+        <source>Input Dialog Box</source>
+        <translation>Inserimento dati</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>Indirizzo IP</translation>
+    </message>
+    <message>
+        <source>User Information</source>
+        <translation>Informazioni utente</translation>
+    </message>
+</context>
+<context>
+    <name>CShareDlg</name>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... e ancora %n.</numerusform>
+            <numerusform>... e altri %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Enable</source>
+        <translation>A&amp;bilita</translation>
+    </message>
+    <message>
+        <source>&amp;Disable</source>
+        <translation>&amp;Disabilita</translation>
+    </message>
+    <message>
+        <source>&amp;White List</source>
+        <translation>&amp;Lista bianca</translation>
+    </message>
+    <message>
+        <source>Not listening on port 80 or 81: %1. Another program holds both ports: stop it, then restart Halvane.</source>
+        <translation>Impossibile mettersi in ascolto né sulla porta 80 né sulla 81: %1. Un altro programma occupa entrambe le porte: chiudilo, poi riavvia Halvane.</translation>
+    </message>
+    <message>
+        <source>Not listening on port 80 or 81: %1. Allow them with: %2, then restart Halvane.</source>
+        <translation>Impossibile mettersi in ascolto né sulla porta 80 né sulla 81: %1. Consentile con: %2, poi riavvia Halvane.</translation>
+    </message>
+    <message>
+        <source>Listening on port %1, but this machine has no network address besides loopback (%2). Connect it to a network: its addresses appear here.</source>
+        <translation>In ascolto sulla porta %1, ma questo computer non ha indirizzi di rete oltre al loopback (%2). Collegalo a una rete: i suoi indirizzi compariranno qui.</translation>
+    </message>
+    <message>
+        <source>File Transfer Area: drag and drop the files to the list below or remove them by right click</source>
+        <translation>Area trasferimento file: trascina i file nell&apos;elenco qui sotto o rimuovili con il clic destro</translation>
+    </message>
+    <message>
+        <source>Public URLs: use one of the following URLs to download the above files</source>
+        <translation>URL pubblici: usa uno dei seguenti URL per scaricare i file qui sopra</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>User Authentication Area: right click on the selected item and change the user&apos;s status</source>
+        <translation>Area autenticazione utenti: fai clic destro sull&apos;elemento selezionato e cambia lo stato dell&apos;utente</translation>
+    </message>
+    <message>
+        <source>User Authentication Area</source>
+        <translation>Area autenticazione utenti</translation>
+    </message>
+    <message>
+        <source>Clients that asked for access; the menu key sets their status</source>
+        <translation>Client che hanno chiesto l&apos;accesso; il tasto Menu ne imposta lo stato</translation>
+    </message>
+    <message>
+        <source>File Transfer Area</source>
+        <translation>Area trasferimento file</translation>
+    </message>
+    <message>
+        <source>Shared files and their downloads; Delete removes the selected files</source>
+        <translation>File condivisi e relativi download; Canc rimuove i file selezionati</translation>
+    </message>
+    <message>
+        <source>Public URLs</source>
+        <translation>URL pubblici</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>Indirizzo IP</translation>
+    </message>
+    <message>
+        <source>User Information</source>
+        <translation>Informazioni utente</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nome file</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Inviato</translation>
+    </message>
+    <message>
+        <source>Local Path</source>
+        <translation>Percorso locale</translation>
+    </message>
+    <message>
+        <source>Remote User</source>
+        <translation>Utente remoto</translation>
+    </message>
+    <message>
+        <source>%1 in %2 was not loaded: %3. Only a file of yours that nobody else may write is loaded; the next save replaces it.</source>
+        <translation>%1 in %2 non è stato caricato: %3. Viene caricato solo un file di tua proprietà che nessun altro può modificare; il prossimo salvataggio lo sostituirà.</translation>
+    </message>
+    <message>
+        <source>file.txt has 1 line with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
+        <translation>file.txt contiene 1 riga con un carattere di controllo (ad esempio un a capo) nel nome, che Halvane non condivide; il prossimo salvataggio la escluderà:</translation>
+    </message>
+    <message numerus="yes">
+        <source>file.txt has %n lines with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
+        <translation>
+            <numerusform>file.txt contiene %n riga con un carattere di controllo (ad esempio un a capo) nel nome, che Halvane non condivide; il prossimo salvataggio la escluderà:</numerusform>
+            <numerusform>file.txt contiene %n righe con un carattere di controllo (ad esempio un a capo) nel nome, che Halvane non condivide; il prossimo salvataggio le escluderà:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>file.txt lists more than %1 files, the most Halvane shares. These rows are shown but not shared, and file.txt keeps only the first %1 from now on:</source>
+        <translation>file.txt elenca più di %1 file, il massimo che Halvane condivide. Queste righe sono mostrate ma non condivise, e d&apos;ora in poi file.txt conserverà solo le prime %1:</translation>
+    </message>
+    <message>
+        <source>More than %1 addresses are allowed, the most Halvane lets download at once. These rows are not allowed, whatever their status reads, and user.txt keeps only the first %1 from now on:</source>
+        <translation>Sono consentiti più di %1 indirizzi, il massimo che Halvane lascia scaricare contemporaneamente. Queste righe non sono consentite, qualunque stato indichino, e d&apos;ora in poi user.txt conserverà solo le prime %1:</translation>
+    </message>
+    <message numerus="yes">
+        <source>These files were not added: their names hold a control character (such as a line break), which Halvane does not share.</source>
+        <translation>
+            <numerusform>Questo file non è stato aggiunto: il suo nome contiene un carattere di controllo (ad esempio un a capo), che Halvane non condivide.</numerusform>
+            <numerusform>Questi file non sono stati aggiunti: i loro nomi contengono un carattere di controllo (ad esempio un a capo), che Halvane non condivide.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file not added: Halvane shares at most %1 files. Remove some to add others.</source>
+        <translation>1 file non aggiunto: Halvane condivide al massimo %1 file. Rimuovine alcuni per aggiungerne altri.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files not added: Halvane shares at most %1 files. Remove some to add others.</source>
+        <translation>
+            <numerusform>%n file non aggiunto: Halvane condivide al massimo %1 file. Rimuovine alcuni per aggiungerne altri.</numerusform>
+            <numerusform>%n file non aggiunti: Halvane condivide al massimo %1 file. Rimuovine alcuni per aggiungerne altri.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Rimuovi</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved in %2: %3.
+
+The lists stay as this window shows them and are saved again with your next change. Until a save succeeds, what changed is lost when Halvane ends.</source>
+        <translation>Impossibile salvare %1 in %2: %3.
+
+Gli elenchi restano come li mostra questa finestra e verranno salvati di nuovo alla prossima modifica. Finché un salvataggio non riesce, le modifiche andranno perse alla chiusura di Halvane.</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Aggiungi</translation>
+    </message>
+    <message>
+        <source>%1 was not marked %2: Halvane lets at most %3 addresses download at once. Set another address to Disabled or remove it first.</source>
+        <translation>%1 non è stato impostato su %2: Halvane lascia scaricare al massimo %3 indirizzi contemporaneamente. Prima disabilita o rimuovi un altro indirizzo.</translation>
+    </message>
+    <message>
+        <source>Are you sure exit?</source>
+        <translation>Vuoi davvero uscire?</translation>
+    </message>
+    <message>
+        <source>&amp;About Halvane...</source>
+        <translation>&amp;Informazioni su Halvane...</translation>
+    </message>
+</context>
+<context>
+    <name>KnockNotifier</name>
+    <message>
+        <source>%1 asks for access</source>
+        <translation>%1 chiede l&apos;accesso</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDlg</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Saved as</source>
+        <translation>Salvato come</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>%1 offers to send 1 file, %2 in all.</source>
+        <translation>%1 propone di inviare 1 file, %2 in totale.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 offers to send %n files, %2 in all.</source>
+        <translation>
+            <numerusform>%1 propone di inviare %n file, %2 in totale.</numerusform>
+            <numerusform>%1 propone di inviare %n file, %2 in totale.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The user list holds no information about it.</source>
+        <translation>L&apos;elenco utenti non contiene informazioni su questo client.</translation>
+    </message>
+    <message>
+        <source>It typed &quot;%1&quot; at its knock (not verified: anyone can type any name).</source>
+        <translation>Nella richiesta di accesso ha scritto &quot;%1&quot; (non verificato: chiunque può scrivere qualsiasi nome).</translation>
+    </message>
+    <message>
+        <source>The disk does not have room for them: make room before accepting.</source>
+        <translation>Sul disco non c&apos;è spazio sufficiente: libera spazio prima di accettare.</translation>
+    </message>
+    <message>
+        <source>The disk keeps %1 free after them.</source>
+        <translation>Dopo averli salvati, sul disco resteranno liberi %1.</translation>
+    </message>
+    <message>
+        <source>They will be saved under these names:</source>
+        <translation>Verranno salvati con questi nomi:</translation>
+    </message>
+    <message>
+        <source>Files offered by %1</source>
+        <translation>File proposti da %1</translation>
+    </message>
+    <message>
+        <source>Files offered</source>
+        <translation>File proposti</translation>
+    </message>
+    <message>
+        <source>&amp;Accept</source>
+        <translation>&amp;Accetta</translation>
+    </message>
+    <message>
+        <source>Accept from %1 &amp;until Halvane ends</source>
+        <translation>Accetta da %1 &amp;fino alla chiusura di Halvane</translation>
+    </message>
+    <message>
+        <source>&amp;Decline</source>
+        <translation>&amp;Rifiuta</translation>
+    </message>
+</context>
+<context>
+    <name>PublicUrls</name>
+    <message>
+        <source>Show QR Codes</source>
+        <translation>Mostra codici QR</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+</context>
+<context>
+    <name>QrCodesDlg</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Copy this URL to the clipboard</source>
+        <translation>Copia questo URL negli appunti</translation>
+    </message>
+    <message>
+        <source>Public URLs</source>
+        <translation>URL pubblici</translation>
+    </message>
+    <message>
+        <source>Send files to this computer:</source>
+        <translation>Invia file a questo computer:</translation>
+    </message>
+</context>
+<context>
+    <name>ReceivingPanel</name>
+    <message>
+        <source>&amp;Receive files in</source>
+        <translation>&amp;Ricevi file in</translation>
+    </message>
+    <message>
+        <source>Receive files</source>
+        <translation>Ricevi file</translation>
+    </message>
+    <message>
+        <source>Lets allowed clients offer files to send here; each offer is asked about. Off at every start</source>
+        <translation>Consente ai client autorizzati di proporre file da inviare qui; ogni proposta va confermata. Disattivato a ogni avvio</translation>
+    </message>
+    <message>
+        <source>Folder of received files</source>
+        <translation>Cartella dei file ricevuti</translation>
+    </message>
+    <message>
+        <source>Receiving stays off: %1 cannot be used (%2).</source>
+        <translation>La ricezione resta disattivata: impossibile usare %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accetta</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Rifiuta</translation>
+    </message>
+    <message>
+        <source>Accept from %1 until Halvane ends</source>
+        <translation>Accetta da %1 fino alla chiusura di Halvane</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files, %1 in %2</source>
+        <translation>
+            <numerusform>%n file, %1 in %2</numerusform>
+            <numerusform>%n file, %1 in %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files received from %1</source>
+        <translation>File ricevuti da %1</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Apri cartella</translation>
+    </message>
+</context>
+</TS>

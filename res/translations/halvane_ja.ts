@@ -1,0 +1,462 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>AppFolders</name>
+    <message>
+        <source>Halvane does not use the folder %1 for file.txt and user.txt: %2. Lists another user could put there would decide which of your files are shared, and with whom: nothing there is read or written, and the lists will not be kept. Have it moved away (by its owner, or root); Halvane then makes a new one of yours.</source>
+        <translation>Halvane はフォルダー %1 を file.txt と user.txt の保存に使用しません: %2。他のユーザーがそこにリストを置くと、どのファイルを誰と共有するかが決められてしまうため、そこでは何も読み書きせず、リストも保存されません。所有者または root にフォルダーを移動してもらってください。その後、Halvane があなた専用のフォルダーを新しく作成します。</translation>
+    </message>
+    <message>
+        <source>Halvane does not use the folder %1 for file.txt and user.txt: %2. Lists another user could put there would decide which of your files are shared, and with whom: nothing there is read or written, and the lists will not be kept. To use it, make it yours alone: %3, then start Halvane again.</source>
+        <translation>Halvane はフォルダー %1 を file.txt と user.txt の保存に使用しません: %2。他のユーザーがそこにリストを置くと、どのファイルを誰と共有するかが決められてしまうため、そこでは何も読み書きせず、リストも保存されません。使用するには、フォルダーをあなた専用にしてから (%3)、Halvane を再起動してください。</translation>
+    </message>
+    <message>
+        <source>The folder for file.txt and user.txt cannot be made (%1): the lists will not be kept.</source>
+        <translation>file.txt と user.txt 用のフォルダーを作成できません (%1)。リストは保存されません。</translation>
+    </message>
+</context>
+<context>
+    <name>ArrivalDlg</name>
+    <message>
+        <source>Files from %1</source>
+        <translation>%1 からのファイル</translation>
+    </message>
+    <message>
+        <source>Files received</source>
+        <translation>受信したファイル</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>受信済み</translation>
+    </message>
+    <message>
+        <source>&amp;Open folder</source>
+        <translation>フォルダーを開く(&amp;O)</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>待機中</translation>
+    </message>
+    <message>
+        <source>Received of %1</source>
+        <translation>%1 の受信状況</translation>
+    </message>
+    <message>
+        <source>arrived</source>
+        <translation>受信完了</translation>
+    </message>
+    <message>
+        <source>%1 of %2, %3/s</source>
+        <translation>%1 / %2、%3/s</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>1 file arriving from %1 in %2, %3 arrived:</source>
+        <translation>%1 から %2 へ 1 個のファイルを受信中 (%3 個は受信済み):</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files arriving from %1 in %2, %3 arrived:</source>
+        <translation>
+            <numerusform>%1 から %2 へ %n 個のファイルを受信中 (%3 個は受信済み):</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file arriving from %1 in %2:</source>
+        <translation>%1 から %2 へ 1 個のファイルを受信中:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files arriving from %1 in %2:</source>
+        <translation>
+            <numerusform>%1 から %2 へ %n 個のファイルを受信中:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A batch from %1 in %2 ended before every file came. 1 file arrived whole:</source>
+        <translation>%1 から %2 への転送は、すべてのファイルが届く前に終了しました。完全に受信できたファイルは 1 個です:</translation>
+    </message>
+    <message numerus="yes">
+        <source>A batch from %1 in %2 ended before every file came. %n files arrived whole:</source>
+        <translation>
+            <numerusform>%1 から %2 への転送は、すべてのファイルが届く前に終了しました。完全に受信できたファイルは %n 個です:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file arrived from %1 in %2:</source>
+        <translation>%1 から %2 へ 1 個のファイルを受信しました:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files arrived from %1 in %2:</source>
+        <translation>
+            <numerusform>%1 から %2 へ %n 個のファイルを受信しました:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files arriving from %1</source>
+        <translation>%1 からファイルを受信中</translation>
+    </message>
+    <message>
+        <source>Files received from %1</source>
+        <translation>%1 からファイルを受信しました</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Halvane</source>
+        <translation>Halvane について</translation>
+    </message>
+    <message>
+        <source>Halvane Version %1</source>
+        <translation>Halvane バージョン %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CInputDlg</name>
+    <message>
+        <source>Input Dialog Box</source>
+        <translation>入力ダイアログ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP アドレス</translation>
+    </message>
+    <message>
+        <source>User Information</source>
+        <translation>ユーザー情報</translation>
+    </message>
+</context>
+<context>
+    <name>CShareDlg</name>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>...ほか %n 件。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Enable</source>
+        <translation>有効にする(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Disable</source>
+        <translation>無効にする(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;White List</source>
+        <translation>ホワイトリスト(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Not listening on port 80 or 81: %1. Another program holds both ports: stop it, then restart Halvane.</source>
+        <translation>ポート 80 と 81 のどちらでも待ち受けていません: %1。別のプログラムが両方のポートを使用しています。そのプログラムを停止してから Halvane を再起動してください。</translation>
+    </message>
+    <message>
+        <source>Not listening on port 80 or 81: %1. Allow them with: %2, then restart Halvane.</source>
+        <translation>ポート 80 と 81 のどちらでも待ち受けていません: %1。次のコマンドで許可してから Halvane を再起動してください: %2</translation>
+    </message>
+    <message>
+        <source>Listening on port %1, but this machine has no network address besides loopback (%2). Connect it to a network: its addresses appear here.</source>
+        <translation>ポート %1 で待ち受けていますが、このマシンにはループバック (%2) 以外のネットワークアドレスがありません。ネットワークに接続すると、アドレスがここに表示されます。</translation>
+    </message>
+    <message>
+        <source>File Transfer Area: drag and drop the files to the list below or remove them by right click</source>
+        <translation>ファイル転送エリア: 下のリストにファイルをドラッグして追加するか、右クリックで削除します</translation>
+    </message>
+    <message>
+        <source>Public URLs: use one of the following URLs to download the above files</source>
+        <translation>公開 URL: 以下のいずれかの URL から上記のファイルをダウンロードできます</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>User Authentication Area: right click on the selected item and change the user&apos;s status</source>
+        <translation>ユーザー認証エリア: 選択した項目を右クリックしてユーザーのステータスを変更します</translation>
+    </message>
+    <message>
+        <source>User Authentication Area</source>
+        <translation>ユーザー認証エリア</translation>
+    </message>
+    <message>
+        <source>Clients that asked for access; the menu key sets their status</source>
+        <translation>アクセスを要求したクライアント。メニューキーでステータスを設定します</translation>
+    </message>
+    <message>
+        <source>File Transfer Area</source>
+        <translation>ファイル転送エリア</translation>
+    </message>
+    <message>
+        <source>Shared files and their downloads; Delete removes the selected files</source>
+        <translation>共有ファイルとそのダウンロード状況。Delete キーで選択したファイルを削除します</translation>
+    </message>
+    <message>
+        <source>Public URLs</source>
+        <translation>公開 URL</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP アドレス</translation>
+    </message>
+    <message>
+        <source>User Information</source>
+        <translation>ユーザー情報</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>ファイル名</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>送信済み</translation>
+    </message>
+    <message>
+        <source>Local Path</source>
+        <translation>ローカルパス</translation>
+    </message>
+    <message>
+        <source>Remote User</source>
+        <translation>リモートユーザー</translation>
+    </message>
+    <message>
+        <source>%1 in %2 was not loaded: %3. Only a file of yours that nobody else may write is loaded; the next save replaces it.</source>
+        <translation>%2 の %1 を読み込みませんでした: %3。読み込むのは、あなたが所有し、他の誰も書き込めないファイルだけです。次回の保存時に置き換えられます。</translation>
+    </message>
+    <message>
+        <source>file.txt has 1 line with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
+        <translation>file.txt には、名前に制御文字 (改行など) を含む行が 1 行あります。Halvane はこれを共有しません。次回の保存時にこの行は除外されます:</translation>
+    </message>
+    <message numerus="yes">
+        <source>file.txt has %n lines with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
+        <translation>
+            <numerusform>file.txt には、名前に制御文字 (改行など) を含む行が %n 行あります。Halvane はこれらを共有しません。次回の保存時にこれらの行は除外されます:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>file.txt lists more than %1 files, the most Halvane shares. These rows are shown but not shared, and file.txt keeps only the first %1 from now on:</source>
+        <translation>file.txt には、Halvane で共有できる上限の %1 個を超えるファイルが記載されています。以下の行は表示されますが共有されません。今後 file.txt には最初の %1 個だけが保存されます:</translation>
+    </message>
+    <message>
+        <source>More than %1 addresses are allowed, the most Halvane lets download at once. These rows are not allowed, whatever their status reads, and user.txt keeps only the first %1 from now on:</source>
+        <translation>許可されたアドレスが、Halvane で同時にダウンロードできる上限の %1 個を超えています。以下の行はステータスの表示にかかわらず許可されません。今後 user.txt には最初の %1 個だけが保存されます:</translation>
+    </message>
+    <message numerus="yes">
+        <source>These files were not added: their names hold a control character (such as a line break), which Halvane does not share.</source>
+        <translation>
+            <numerusform>以下のファイルは追加されませんでした: 名前に制御文字 (改行など) が含まれています。Halvane はこのようなファイルを共有しません。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file not added: Halvane shares at most %1 files. Remove some to add others.</source>
+        <translation>1 個のファイルを追加しませんでした: Halvane で共有できるファイルは最大 %1 個です。ほかのファイルを追加するには、いくつか削除してください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files not added: Halvane shares at most %1 files. Remove some to add others.</source>
+        <translation>
+            <numerusform>%n 個のファイルを追加しませんでした: Halvane で共有できるファイルは最大 %1 個です。ほかのファイルを追加するには、いくつか削除してください。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>削除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved in %2: %3.
+
+The lists stay as this window shows them and are saved again with your next change. Until a save succeeds, what changed is lost when Halvane ends.</source>
+        <translation>%1 を %2 に保存できません: %3。
+
+リストはこのウィンドウの表示どおりに保たれ、次に変更したときに再度保存されます。保存に成功するまでは、Halvane を終了すると変更内容は失われます。</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>追加(&amp;A)</translation>
+    </message>
+    <message>
+        <source>%1 was not marked %2: Halvane lets at most %3 addresses download at once. Set another address to Disabled or remove it first.</source>
+        <translation>%1 を %2 に設定できませんでした: Halvane で同時にダウンロードできるアドレスは最大 %3 個です。先にほかのアドレスを無効にするか削除してください。</translation>
+    </message>
+    <message>
+        <source>Are you sure exit?</source>
+        <translation>本当に終了しますか?</translation>
+    </message>
+    <message>
+        <source>&amp;About Halvane...</source>
+        <translation>Halvane について(&amp;A)...</translation>
+    </message>
+</context>
+<context>
+    <name>KnockNotifier</name>
+    <message>
+        <source>%1 asks for access</source>
+        <translation>%1 がアクセスを要求しています</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDlg</name>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Saved as</source>
+        <translation>保存名</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>%1 offers to send 1 file, %2 in all.</source>
+        <translation>%1 が 1 個のファイル (合計 %2) を送信しようとしています。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 offers to send %n files, %2 in all.</source>
+        <translation>
+            <numerusform>%1 が %n 個のファイル (合計 %2) を送信しようとしています。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The user list holds no information about it.</source>
+        <translation>ユーザーリストには、この相手の情報がありません。</translation>
+    </message>
+    <message>
+        <source>It typed &quot;%1&quot; at its knock (not verified: anyone can type any name).</source>
+        <translation>相手はアクセス要求時に「%1」と入力しました (未確認: 誰でも任意の名前を入力できます)。</translation>
+    </message>
+    <message>
+        <source>The disk does not have room for them: make room before accepting.</source>
+        <translation>ディスクの空き容量が足りません。受け入れる前に空き容量を確保してください。</translation>
+    </message>
+    <message>
+        <source>The disk keeps %1 free after them.</source>
+        <translation>受信後のディスクの空き容量は %1 です。</translation>
+    </message>
+    <message>
+        <source>They will be saved under these names:</source>
+        <translation>次の名前で保存されます:</translation>
+    </message>
+    <message>
+        <source>Files offered by %1</source>
+        <translation>%1 からのファイル送信要求</translation>
+    </message>
+    <message>
+        <source>Files offered</source>
+        <translation>ファイル送信要求</translation>
+    </message>
+    <message>
+        <source>&amp;Accept</source>
+        <translation>受け入れる(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Accept from %1 &amp;until Halvane ends</source>
+        <translation>Halvane 終了まで %1 から受け入れる(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Decline</source>
+        <translation>拒否(&amp;D)</translation>
+    </message>
+</context>
+<context>
+    <name>PublicUrls</name>
+    <message>
+        <source>Show QR Codes</source>
+        <translation>QR コードを表示</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+</context>
+<context>
+    <name>QrCodesDlg</name>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Copy this URL to the clipboard</source>
+        <translation>この URL をクリップボードにコピー</translation>
+    </message>
+    <message>
+        <source>Public URLs</source>
+        <translation>公開 URL</translation>
+    </message>
+    <message>
+        <source>Send files to this computer:</source>
+        <translation>このコンピューターにファイルを送信:</translation>
+    </message>
+</context>
+<context>
+    <name>ReceivingPanel</name>
+    <message>
+        <source>&amp;Receive files in</source>
+        <translation>ファイルの受信先(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Receive files</source>
+        <translation>ファイルを受信</translation>
+    </message>
+    <message>
+        <source>Lets allowed clients offer files to send here; each offer is asked about. Off at every start</source>
+        <translation>許可されたクライアントからのファイル送信を受け付けます。送信のたびに確認します。起動時は常にオフ</translation>
+    </message>
+    <message>
+        <source>Folder of received files</source>
+        <translation>受信したファイルのフォルダー</translation>
+    </message>
+    <message>
+        <source>Receiving stays off: %1 cannot be used (%2).</source>
+        <translation>受信はオフのままです: %1 を使用できません (%2)。</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>受け入れる</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>拒否</translation>
+    </message>
+    <message>
+        <source>Accept from %1 until Halvane ends</source>
+        <translation>Halvane 終了まで %1 から受け入れる</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%2 の %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files, %1 in %2</source>
+        <translation>
+            <numerusform>%2 に %n 個のファイル (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files received from %1</source>
+        <translation>%1 からファイルを受信しました</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+</context>
+</TS>

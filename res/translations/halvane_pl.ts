@@ -1,0 +1,482 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>AppFolders</name>
+    <message>
+        <source>Halvane does not use the folder %1 for file.txt and user.txt: %2. Lists another user could put there would decide which of your files are shared, and with whom: nothing there is read or written, and the lists will not be kept. Have it moved away (by its owner, or root); Halvane then makes a new one of yours.</source>
+        <translation>Halvane nie używa katalogu %1 na pliki file.txt i user.txt: %2. Listy, które mógłby tam umieścić inny użytkownik, decydowałyby, które z twoich plików są udostępniane i komu: nic nie jest tam odczytywane ani zapisywane, a listy nie zostaną zachowane. Niech jego właściciel lub root przeniesie go w inne miejsce; Halvane utworzy wtedy nowy, należący do ciebie.</translation>
+    </message>
+    <message>
+        <source>Halvane does not use the folder %1 for file.txt and user.txt: %2. Lists another user could put there would decide which of your files are shared, and with whom: nothing there is read or written, and the lists will not be kept. To use it, make it yours alone: %3, then start Halvane again.</source>
+        <translation>Halvane nie używa katalogu %1 na pliki file.txt i user.txt: %2. Listy, które mógłby tam umieścić inny użytkownik, decydowałyby, które z twoich plików są udostępniane i komu: nic nie jest tam odczytywane ani zapisywane, a listy nie zostaną zachowane. Aby go używać, zastrzeż go wyłącznie dla siebie: %3, a następnie ponownie uruchom program Halvane.</translation>
+    </message>
+    <message>
+        <source>The folder for file.txt and user.txt cannot be made (%1): the lists will not be kept.</source>
+        <translation>Nie można utworzyć katalogu na pliki file.txt i user.txt (%1): listy nie zostaną zachowane.</translation>
+    </message>
+</context>
+<context>
+    <name>ArrivalDlg</name>
+    <message>
+        <source>Files from %1</source>
+        <translation>Pliki od %1</translation>
+    </message>
+    <message>
+        <source>Files received</source>
+        <translation>Odebrane pliki</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Odebrano</translation>
+    </message>
+    <message>
+        <source>&amp;Open folder</source>
+        <translation>&amp;Otwórz katalog</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>oczekiwanie</translation>
+    </message>
+    <message>
+        <source>Received of %1</source>
+        <translation>Odbieranie pliku %1</translation>
+    </message>
+    <message>
+        <source>arrived</source>
+        <translation>ukończono</translation>
+    </message>
+    <message>
+        <source>%1 of %2, %3/s</source>
+        <translation>%1 z %2, %3/s</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 z %2</translation>
+    </message>
+    <message>
+        <source>1 file arriving from %1 in %2, %3 arrived:</source>
+        <translation>Odbieranie 1 pliku od %1 do %2 (odebrano: %3):</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files arriving from %1 in %2, %3 arrived:</source>
+        <translation>
+            <numerusform>Odbieranie %n pliku od %1 do %2 (odebrano: %3):</numerusform>
+            <numerusform>Odbieranie %n plików od %1 do %2 (odebrano: %3):</numerusform>
+            <numerusform>Odbieranie %n plików od %1 do %2 (odebrano: %3):</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file arriving from %1 in %2:</source>
+        <translation>Odbieranie 1 pliku od %1 do %2:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files arriving from %1 in %2:</source>
+        <translation>
+            <numerusform>Odbieranie %n pliku od %1 do %2:</numerusform>
+            <numerusform>Odbieranie %n plików od %1 do %2:</numerusform>
+            <numerusform>Odbieranie %n plików od %1 do %2:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A batch from %1 in %2 ended before every file came. 1 file arrived whole:</source>
+        <translation>Przesyłanie od %1 do %2 zakończyło się, zanim dotarły wszystkie pliki. W całości dotarł 1 plik:</translation>
+    </message>
+    <message numerus="yes">
+        <source>A batch from %1 in %2 ended before every file came. %n files arrived whole:</source>
+        <translation>
+            <numerusform>Przesyłanie od %1 do %2 zakończyło się, zanim dotarły wszystkie pliki. W całości dotarł %n plik:</numerusform>
+            <numerusform>Przesyłanie od %1 do %2 zakończyło się, zanim dotarły wszystkie pliki. W całości dotarły %n pliki:</numerusform>
+            <numerusform>Przesyłanie od %1 do %2 zakończyło się, zanim dotarły wszystkie pliki. W całości dotarło %n plików:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file arrived from %1 in %2:</source>
+        <translation>Odebrano 1 plik od %1 do %2:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files arrived from %1 in %2:</source>
+        <translation>
+            <numerusform>Odebrano %n plik od %1 do %2:</numerusform>
+            <numerusform>Odebrano %n pliki od %1 do %2:</numerusform>
+            <numerusform>Odebrano %n plików od %1 do %2:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files arriving from %1</source>
+        <translation>Odbieranie plików od %1</translation>
+    </message>
+    <message>
+        <source>Files received from %1</source>
+        <translation>Pliki odebrane od %1</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Halvane</source>
+        <translation>O programie Halvane</translation>
+    </message>
+    <message>
+        <source>Halvane Version %1</source>
+        <translation>Halvane, wersja %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CInputDlg</name>
+    <message>
+        <source>Input Dialog Box</source>
+        <translation>Wprowadzanie danych</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>Adres IP</translation>
+    </message>
+    <message>
+        <source>User Information</source>
+        <translation>Informacje o użytkowniku</translation>
+    </message>
+</context>
+<context>
+    <name>CShareDlg</name>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... i jeszcze %n.</numerusform>
+            <numerusform>... i jeszcze %n.</numerusform>
+            <numerusform>... i jeszcze %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Enable</source>
+        <translation>&amp;Włącz</translation>
+    </message>
+    <message>
+        <source>&amp;Disable</source>
+        <translation>W&amp;yłącz</translation>
+    </message>
+    <message>
+        <source>&amp;White List</source>
+        <translation>&amp;Biała lista</translation>
+    </message>
+    <message>
+        <source>Not listening on port 80 or 81: %1. Another program holds both ports: stop it, then restart Halvane.</source>
+        <translation>Nie można nasłuchiwać ani na porcie 80, ani na 81: %1. Oba porty zajmuje inny program: zatrzymaj go, a następnie ponownie uruchom program Halvane.</translation>
+    </message>
+    <message>
+        <source>Not listening on port 80 or 81: %1. Allow them with: %2, then restart Halvane.</source>
+        <translation>Nie można nasłuchiwać ani na porcie 80, ani na 81: %1. Zezwól na nie poleceniem: %2, a następnie ponownie uruchom program Halvane.</translation>
+    </message>
+    <message>
+        <source>Listening on port %1, but this machine has no network address besides loopback (%2). Connect it to a network: its addresses appear here.</source>
+        <translation>Nasłuchiwanie na porcie %1, ale ten komputer nie ma adresu sieciowego poza adresem pętli zwrotnej (%2). Połącz go z siecią: jego adresy pojawią się tutaj.</translation>
+    </message>
+    <message>
+        <source>File Transfer Area: drag and drop the files to the list below or remove them by right click</source>
+        <translation>Obszar przesyłania plików: przeciągnij i upuść pliki na poniższą listę lub usuń je prawym przyciskiem myszy</translation>
+    </message>
+    <message>
+        <source>Public URLs: use one of the following URLs to download the above files</source>
+        <translation>Publiczne adresy URL: użyj jednego z poniższych adresów URL, aby pobrać powyższe pliki</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>User Authentication Area: right click on the selected item and change the user&apos;s status</source>
+        <translation>Obszar uwierzytelniania użytkowników: kliknij zaznaczony element prawym przyciskiem myszy i zmień stan użytkownika</translation>
+    </message>
+    <message>
+        <source>User Authentication Area</source>
+        <translation>Obszar uwierzytelniania użytkowników</translation>
+    </message>
+    <message>
+        <source>Clients that asked for access; the menu key sets their status</source>
+        <translation>Klienci, którzy poprosili o dostęp; klawisz Menu ustawia ich stan</translation>
+    </message>
+    <message>
+        <source>File Transfer Area</source>
+        <translation>Obszar przesyłania plików</translation>
+    </message>
+    <message>
+        <source>Shared files and their downloads; Delete removes the selected files</source>
+        <translation>Udostępnione pliki i ich pobieranie; klawisz Delete usuwa zaznaczone pliki</translation>
+    </message>
+    <message>
+        <source>Public URLs</source>
+        <translation>Publiczne adresy URL</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>Adres IP</translation>
+    </message>
+    <message>
+        <source>User Information</source>
+        <translation>Informacje o użytkowniku</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nazwa pliku</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Wysłano</translation>
+    </message>
+    <message>
+        <source>Local Path</source>
+        <translation>Ścieżka lokalna</translation>
+    </message>
+    <message>
+        <source>Remote User</source>
+        <translation>Użytkownik zdalny</translation>
+    </message>
+    <message>
+        <source>%1 in %2 was not loaded: %3. Only a file of yours that nobody else may write is loaded; the next save replaces it.</source>
+        <translation>Nie wczytano pliku %1 z katalogu %2: %3. Wczytywany jest tylko plik należący do ciebie, którego nikt inny nie może zapisywać; następny zapis go zastąpi.</translation>
+    </message>
+    <message>
+        <source>file.txt has 1 line with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
+        <translation>Plik file.txt zawiera 1 wiersz ze znakiem sterującym (np. podziałem wiersza) w nazwie; Halvane nie udostępnia takich plików, a następny zapis go pominie:</translation>
+    </message>
+    <message numerus="yes">
+        <source>file.txt has %n lines with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
+        <translation>
+            <numerusform>Plik file.txt zawiera %n wiersz ze znakiem sterującym (np. podziałem wiersza) w nazwie; Halvane nie udostępnia takich plików, a następny zapis go pominie:</numerusform>
+            <numerusform>Plik file.txt zawiera %n wiersze ze znakiem sterującym (np. podziałem wiersza) w nazwie; Halvane nie udostępnia takich plików, a następny zapis je pominie:</numerusform>
+            <numerusform>Plik file.txt zawiera %n wierszy ze znakiem sterującym (np. podziałem wiersza) w nazwie; Halvane nie udostępnia takich plików, a następny zapis je pominie:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>file.txt lists more than %1 files, the most Halvane shares. These rows are shown but not shared, and file.txt keeps only the first %1 from now on:</source>
+        <translation>Plik file.txt wymienia więcej niż %1 plików, a Halvane udostępnia najwyżej tyle. Te wiersze są wyświetlane, ale nie są udostępniane, a od teraz plik file.txt zachowa tylko pierwszych %1:</translation>
+    </message>
+    <message>
+        <source>More than %1 addresses are allowed, the most Halvane lets download at once. These rows are not allowed, whatever their status reads, and user.txt keeps only the first %1 from now on:</source>
+        <translation>Dozwolonych jest więcej niż %1 adresów, a Halvane pozwala pobierać naraz najwyżej tylu. Te wiersze nie są dozwolone bez względu na wyświetlany stan, a od teraz plik user.txt zachowa tylko pierwszych %1:</translation>
+    </message>
+    <message numerus="yes">
+        <source>These files were not added: their names hold a control character (such as a line break), which Halvane does not share.</source>
+        <translation>
+            <numerusform>Nie dodano tego pliku: jego nazwa zawiera znak sterujący (np. podział wiersza), a Halvane nie udostępnia takich plików.</numerusform>
+            <numerusform>Nie dodano tych plików: ich nazwy zawierają znak sterujący (np. podział wiersza), a Halvane nie udostępnia takich plików.</numerusform>
+            <numerusform>Nie dodano tych plików: ich nazwy zawierają znak sterujący (np. podział wiersza), a Halvane nie udostępnia takich plików.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file not added: Halvane shares at most %1 files. Remove some to add others.</source>
+        <translation>Nie dodano 1 pliku: Halvane udostępnia najwyżej %1 plików. Usuń któreś, aby dodać inne.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files not added: Halvane shares at most %1 files. Remove some to add others.</source>
+        <translation>
+            <numerusform>Nie dodano %n pliku: Halvane udostępnia najwyżej %1 plików. Usuń któreś, aby dodać inne.</numerusform>
+            <numerusform>Nie dodano %n plików: Halvane udostępnia najwyżej %1 plików. Usuń któreś, aby dodać inne.</numerusform>
+            <numerusform>Nie dodano %n plików: Halvane udostępnia najwyżej %1 plików. Usuń któreś, aby dodać inne.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved in %2: %3.
+
+The lists stay as this window shows them and are saved again with your next change. Until a save succeeds, what changed is lost when Halvane ends.</source>
+        <translation>Nie można zapisać pliku %1 w katalogu %2: %3.
+
+Listy pozostają takie, jak pokazuje to okno, i zostaną ponownie zapisane przy następnej zmianie. Dopóki zapis się nie powiedzie, zmiany zostaną utracone po zamknięciu programu Halvane.</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Dodaj</translation>
+    </message>
+    <message>
+        <source>%1 was not marked %2: Halvane lets at most %3 addresses download at once. Set another address to Disabled or remove it first.</source>
+        <translation>Nie ustawiono stanu %2 dla %1: Halvane pozwala pobierać naraz najwyżej %3 adresom. Najpierw wyłącz lub usuń inny adres.</translation>
+    </message>
+    <message>
+        <source>Are you sure exit?</source>
+        <translation>Czy na pewno zakończyć?</translation>
+    </message>
+    <message>
+        <source>&amp;About Halvane...</source>
+        <translation>&amp;O programie Halvane...</translation>
+    </message>
+</context>
+<context>
+    <name>KnockNotifier</name>
+    <message>
+        <source>%1 asks for access</source>
+        <translation>%1 prosi o dostęp</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDlg</name>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Saved as</source>
+        <translation>Zapisany jako</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>%1 offers to send 1 file, %2 in all.</source>
+        <translation>%1 chce wysłać 1 plik, łącznie %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 offers to send %n files, %2 in all.</source>
+        <translation>
+            <numerusform>%1 chce wysłać %n plik, łącznie %2.</numerusform>
+            <numerusform>%1 chce wysłać %n pliki, łącznie %2.</numerusform>
+            <numerusform>%1 chce wysłać %n plików, łącznie %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The user list holds no information about it.</source>
+        <translation>Lista użytkowników nie zawiera informacji o tym kliencie.</translation>
+    </message>
+    <message>
+        <source>It typed &quot;%1&quot; at its knock (not verified: anyone can type any name).</source>
+        <translation>Przy prośbie o dostęp wpisano „%1” (niezweryfikowane: każdy może wpisać dowolną nazwę).</translation>
+    </message>
+    <message>
+        <source>The disk does not have room for them: make room before accepting.</source>
+        <translation>Na dysku nie ma na nie miejsca: zwolnij miejsce przed przyjęciem.</translation>
+    </message>
+    <message>
+        <source>The disk keeps %1 free after them.</source>
+        <translation>Po ich zapisaniu na dysku pozostanie %1 wolnego miejsca.</translation>
+    </message>
+    <message>
+        <source>They will be saved under these names:</source>
+        <translation>Zostaną zapisane pod tymi nazwami:</translation>
+    </message>
+    <message>
+        <source>Files offered by %1</source>
+        <translation>Pliki oferowane przez %1</translation>
+    </message>
+    <message>
+        <source>Files offered</source>
+        <translation>Oferowane pliki</translation>
+    </message>
+    <message>
+        <source>&amp;Accept</source>
+        <translation>&amp;Przyjmij</translation>
+    </message>
+    <message>
+        <source>Accept from %1 &amp;until Halvane ends</source>
+        <translation>Przyjmuj od %1 &amp;do zamknięcia Halvane</translation>
+    </message>
+    <message>
+        <source>&amp;Decline</source>
+        <translation>&amp;Odrzuć</translation>
+    </message>
+</context>
+<context>
+    <name>PublicUrls</name>
+    <message>
+        <source>Show QR Codes</source>
+        <translation>Pokaż kody QR</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+</context>
+<context>
+    <name>QrCodesDlg</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Copy this URL to the clipboard</source>
+        <translation>Skopiuj ten adres URL do schowka</translation>
+    </message>
+    <message>
+        <source>Public URLs</source>
+        <translation>Publiczne adresy URL</translation>
+    </message>
+    <message>
+        <source>Send files to this computer:</source>
+        <translation>Wyślij pliki na ten komputer:</translation>
+    </message>
+</context>
+<context>
+    <name>ReceivingPanel</name>
+    <message>
+        <source>&amp;Receive files in</source>
+        <translation>&amp;Odbieraj pliki do</translation>
+    </message>
+    <message>
+        <source>Receive files</source>
+        <translation>Odbieranie plików</translation>
+    </message>
+    <message>
+        <source>Lets allowed clients offer files to send here; each offer is asked about. Off at every start</source>
+        <translation>Pozwala uprawnionym klientom proponować przesłanie tu plików; każda propozycja wymaga zgody. Wyłączone przy każdym uruchomieniu</translation>
+    </message>
+    <message>
+        <source>Folder of received files</source>
+        <translation>Katalog odebranych plików</translation>
+    </message>
+    <message>
+        <source>Receiving stays off: %1 cannot be used (%2).</source>
+        <translation>Odbieranie pozostaje wyłączone: nie można użyć %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Przyjmij</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Odrzuć</translation>
+    </message>
+    <message>
+        <source>Accept from %1 until Halvane ends</source>
+        <translation>Przyjmuj od %1 do zamknięcia Halvane</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 w %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files, %1 in %2</source>
+        <translation>
+            <numerusform>%n plik, %1 w %2</numerusform>
+            <numerusform>%n pliki, %1 w %2</numerusform>
+            <numerusform>%n plików, %1 w %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files received from %1</source>
+        <translation>Pliki odebrane od %1</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Otwórz katalog</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,472 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>AppFolders</name>
+    <message>
+        <source>Halvane does not use the folder %1 for file.txt and user.txt: %2. Lists another user could put there would decide which of your files are shared, and with whom: nothing there is read or written, and the lists will not be kept. Have it moved away (by its owner, or root); Halvane then makes a new one of yours.</source>
+        <translation>O Halvane não usa a pasta %1 para file.txt e user.txt: %2. Listas que outro usuário pudesse colocar ali decidiriam quais arquivos seus são compartilhados, e com quem: nada ali é lido ou gravado, e as listas não serão mantidas. Peça que ela seja movida para outro lugar (pelo dono ou pelo root); o Halvane então criará uma nova, sua.</translation>
+    </message>
+    <message>
+        <source>Halvane does not use the folder %1 for file.txt and user.txt: %2. Lists another user could put there would decide which of your files are shared, and with whom: nothing there is read or written, and the lists will not be kept. To use it, make it yours alone: %3, then start Halvane again.</source>
+        <translation>O Halvane não usa a pasta %1 para file.txt e user.txt: %2. Listas que outro usuário pudesse colocar ali decidiriam quais arquivos seus são compartilhados, e com quem: nada ali é lido ou gravado, e as listas não serão mantidas. Para usá-la, torne-a só sua: %3 e depois inicie o Halvane novamente.</translation>
+    </message>
+    <message>
+        <source>The folder for file.txt and user.txt cannot be made (%1): the lists will not be kept.</source>
+        <translation>Não foi possível criar a pasta para file.txt e user.txt (%1): as listas não serão mantidas.</translation>
+    </message>
+</context>
+<context>
+    <name>ArrivalDlg</name>
+    <message>
+        <source>Files from %1</source>
+        <translation>Arquivos de %1</translation>
+    </message>
+    <message>
+        <source>Files received</source>
+        <translation>Arquivos recebidos</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Recebido</translation>
+    </message>
+    <message>
+        <source>&amp;Open folder</source>
+        <translation>&amp;Abrir pasta</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>aguardando</translation>
+    </message>
+    <message>
+        <source>Received of %1</source>
+        <translation>Recebimento de %1</translation>
+    </message>
+    <message>
+        <source>arrived</source>
+        <translation>concluído</translation>
+    </message>
+    <message>
+        <source>%1 of %2, %3/s</source>
+        <translation>%1 de %2, %3/s</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>1 file arriving from %1 in %2, %3 arrived:</source>
+        <translation>Recebendo 1 arquivo de %1 em %2 (já recebidos: %3):</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files arriving from %1 in %2, %3 arrived:</source>
+        <translation>
+            <numerusform>Recebendo %n arquivo de %1 em %2 (já recebidos: %3):</numerusform>
+            <numerusform>Recebendo %n arquivos de %1 em %2 (já recebidos: %3):</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file arriving from %1 in %2:</source>
+        <translation>Recebendo 1 arquivo de %1 em %2:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files arriving from %1 in %2:</source>
+        <translation>
+            <numerusform>Recebendo %n arquivo de %1 em %2:</numerusform>
+            <numerusform>Recebendo %n arquivos de %1 em %2:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A batch from %1 in %2 ended before every file came. 1 file arrived whole:</source>
+        <translation>Um envio de %1 para %2 terminou antes de todos os arquivos chegarem. 1 arquivo chegou completo:</translation>
+    </message>
+    <message numerus="yes">
+        <source>A batch from %1 in %2 ended before every file came. %n files arrived whole:</source>
+        <translation>
+            <numerusform>Um envio de %1 para %2 terminou antes de todos os arquivos chegarem. %n arquivo chegou completo:</numerusform>
+            <numerusform>Um envio de %1 para %2 terminou antes de todos os arquivos chegarem. %n arquivos chegaram completos:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file arrived from %1 in %2:</source>
+        <translation>1 arquivo recebido de %1 em %2:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files arrived from %1 in %2:</source>
+        <translation>
+            <numerusform>%n arquivo recebido de %1 em %2:</numerusform>
+            <numerusform>%n arquivos recebidos de %1 em %2:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files arriving from %1</source>
+        <translation>Recebendo arquivos de %1</translation>
+    </message>
+    <message>
+        <source>Files received from %1</source>
+        <translation>Arquivos recebidos de %1</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Halvane</source>
+        <translation>Sobre o Halvane</translation>
+    </message>
+    <message>
+        <source>Halvane Version %1</source>
+        <translation>Halvane versão %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CInputDlg</name>
+    <message>
+        <source>Input Dialog Box</source>
+        <translation>Entrada de dados</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>Endereço IP</translation>
+    </message>
+    <message>
+        <source>User Information</source>
+        <translation>Informações do usuário</translation>
+    </message>
+</context>
+<context>
+    <name>CShareDlg</name>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... e mais %n.</numerusform>
+            <numerusform>... e mais %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Enable</source>
+        <translation>&amp;Habilitar</translation>
+    </message>
+    <message>
+        <source>&amp;Disable</source>
+        <translation>&amp;Desabilitar</translation>
+    </message>
+    <message>
+        <source>&amp;White List</source>
+        <translation>&amp;Lista branca</translation>
+    </message>
+    <message>
+        <source>Not listening on port 80 or 81: %1. Another program holds both ports: stop it, then restart Halvane.</source>
+        <translation>Não foi possível escutar na porta 80 nem na 81: %1. Outro programa ocupa as duas portas: feche-o e reinicie o Halvane.</translation>
+    </message>
+    <message>
+        <source>Not listening on port 80 or 81: %1. Allow them with: %2, then restart Halvane.</source>
+        <translation>Não foi possível escutar na porta 80 nem na 81: %1. Permita-as com: %2 e reinicie o Halvane.</translation>
+    </message>
+    <message>
+        <source>Listening on port %1, but this machine has no network address besides loopback (%2). Connect it to a network: its addresses appear here.</source>
+        <translation>Escutando na porta %1, mas este computador não tem endereço de rede além do loopback (%2). Conecte-o a uma rede: os endereços dele aparecerão aqui.</translation>
+    </message>
+    <message>
+        <source>File Transfer Area: drag and drop the files to the list below or remove them by right click</source>
+        <translation>Transferência de arquivos: arraste e solte os arquivos na lista abaixo ou remova-os com o botão direito</translation>
+    </message>
+    <message>
+        <source>Public URLs: use one of the following URLs to download the above files</source>
+        <translation>URLs públicas: use uma das URLs a seguir para baixar os arquivos acima</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>User Authentication Area: right click on the selected item and change the user&apos;s status</source>
+        <translation>Autenticação de usuários: clique com o botão direito no item selecionado e altere o status do usuário</translation>
+    </message>
+    <message>
+        <source>User Authentication Area</source>
+        <translation>Autenticação de usuários</translation>
+    </message>
+    <message>
+        <source>Clients that asked for access; the menu key sets their status</source>
+        <translation>Clientes que pediram acesso; a tecla Menu define o status deles</translation>
+    </message>
+    <message>
+        <source>File Transfer Area</source>
+        <translation>Transferência de arquivos</translation>
+    </message>
+    <message>
+        <source>Shared files and their downloads; Delete removes the selected files</source>
+        <translation>Arquivos compartilhados e seus downloads; Delete remove os arquivos selecionados</translation>
+    </message>
+    <message>
+        <source>Public URLs</source>
+        <translation>URLs públicas</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>Endereço IP</translation>
+    </message>
+    <message>
+        <source>User Information</source>
+        <translation>Informações do usuário</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nome do arquivo</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Enviado</translation>
+    </message>
+    <message>
+        <source>Local Path</source>
+        <translation>Caminho local</translation>
+    </message>
+    <message>
+        <source>Remote User</source>
+        <translation>Usuário remoto</translation>
+    </message>
+    <message>
+        <source>%1 in %2 was not loaded: %3. Only a file of yours that nobody else may write is loaded; the next save replaces it.</source>
+        <translation>%1 em %2 não foi carregado: %3. Só é carregado um arquivo seu em que mais ninguém possa gravar; o próximo salvamento o substituirá.</translation>
+    </message>
+    <message>
+        <source>file.txt has 1 line with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
+        <translation>file.txt tem 1 linha com um caractere de controle (como uma quebra de linha) no nome, que o Halvane não compartilha; o próximo salvamento a deixará de fora:</translation>
+    </message>
+    <message numerus="yes">
+        <source>file.txt has %n lines with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
+        <translation>
+            <numerusform>file.txt tem %n linha com um caractere de controle (como uma quebra de linha) no nome, que o Halvane não compartilha; o próximo salvamento a deixará de fora:</numerusform>
+            <numerusform>file.txt tem %n linhas com um caractere de controle (como uma quebra de linha) no nome, que o Halvane não compartilha; o próximo salvamento as deixará de fora:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>file.txt lists more than %1 files, the most Halvane shares. These rows are shown but not shared, and file.txt keeps only the first %1 from now on:</source>
+        <translation>file.txt lista mais de %1 arquivos, o máximo que o Halvane compartilha. Estas linhas são exibidas, mas não compartilhadas, e de agora em diante file.txt mantém só as %1 primeiras:</translation>
+    </message>
+    <message>
+        <source>More than %1 addresses are allowed, the most Halvane lets download at once. These rows are not allowed, whatever their status reads, and user.txt keeps only the first %1 from now on:</source>
+        <translation>Há mais de %1 endereços permitidos, o máximo que o Halvane deixa baixar ao mesmo tempo. Estas linhas não são permitidas, seja qual for o status exibido, e de agora em diante user.txt mantém só as %1 primeiras:</translation>
+    </message>
+    <message numerus="yes">
+        <source>These files were not added: their names hold a control character (such as a line break), which Halvane does not share.</source>
+        <translation>
+            <numerusform>Este arquivo não foi adicionado: o nome dele contém um caractere de controle (como uma quebra de linha), que o Halvane não compartilha.</numerusform>
+            <numerusform>Estes arquivos não foram adicionados: os nomes deles contêm um caractere de controle (como uma quebra de linha), que o Halvane não compartilha.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file not added: Halvane shares at most %1 files. Remove some to add others.</source>
+        <translation>1 arquivo não adicionado: o Halvane compartilha no máximo %1 arquivos. Remova alguns para adicionar outros.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files not added: Halvane shares at most %1 files. Remove some to add others.</source>
+        <translation>
+            <numerusform>%n arquivo não adicionado: o Halvane compartilha no máximo %1 arquivos. Remova alguns para adicionar outros.</numerusform>
+            <numerusform>%n arquivos não adicionados: o Halvane compartilha no máximo %1 arquivos. Remova alguns para adicionar outros.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Remover</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved in %2: %3.
+
+The lists stay as this window shows them and are saved again with your next change. Until a save succeeds, what changed is lost when Halvane ends.</source>
+        <translation>Não foi possível salvar %1 em %2: %3.
+
+As listas continuam como esta janela as mostra e serão salvas de novo na sua próxima alteração. Até um salvamento dar certo, as alterações serão perdidas quando o Halvane for fechado.</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>%1 was not marked %2: Halvane lets at most %3 addresses download at once. Set another address to Disabled or remove it first.</source>
+        <translation>%1 não foi marcado como %2: o Halvane deixa no máximo %3 endereços baixarem ao mesmo tempo. Antes, desabilite ou remova outro endereço.</translation>
+    </message>
+    <message>
+        <source>Are you sure exit?</source>
+        <translation>Deseja realmente sair?</translation>
+    </message>
+    <message>
+        <source>&amp;About Halvane...</source>
+        <translation>&amp;Sobre o Halvane...</translation>
+    </message>
+</context>
+<context>
+    <name>KnockNotifier</name>
+    <message>
+        <source>%1 asks for access</source>
+        <translation>%1 pede acesso</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDlg</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Saved as</source>
+        <translation>Salvo como</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>%1 offers to send 1 file, %2 in all.</source>
+        <translation>%1 quer enviar 1 arquivo, %2 no total.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 offers to send %n files, %2 in all.</source>
+        <translation>
+            <numerusform>%1 quer enviar %n arquivo, %2 no total.</numerusform>
+            <numerusform>%1 quer enviar %n arquivos, %2 no total.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The user list holds no information about it.</source>
+        <translation>A lista de usuários não tem informações sobre este cliente.</translation>
+    </message>
+    <message>
+        <source>It typed &quot;%1&quot; at its knock (not verified: anyone can type any name).</source>
+        <translation>Ao pedir acesso, ele digitou &quot;%1&quot; (não verificado: qualquer um pode digitar qualquer nome).</translation>
+    </message>
+    <message>
+        <source>The disk does not have room for them: make room before accepting.</source>
+        <translation>O disco não tem espaço para eles: libere espaço antes de aceitar.</translation>
+    </message>
+    <message>
+        <source>The disk keeps %1 free after them.</source>
+        <translation>Depois deles, ainda restarão %1 livres no disco.</translation>
+    </message>
+    <message>
+        <source>They will be saved under these names:</source>
+        <translation>Eles serão salvos com estes nomes:</translation>
+    </message>
+    <message>
+        <source>Files offered by %1</source>
+        <translation>Arquivos oferecidos por %1</translation>
+    </message>
+    <message>
+        <source>Files offered</source>
+        <translation>Arquivos oferecidos</translation>
+    </message>
+    <message>
+        <source>&amp;Accept</source>
+        <translation>&amp;Aceitar</translation>
+    </message>
+    <message>
+        <source>Accept from %1 &amp;until Halvane ends</source>
+        <translation>Aceitar de %1 a&amp;té o Halvane fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Decline</source>
+        <translation>&amp;Recusar</translation>
+    </message>
+</context>
+<context>
+    <name>PublicUrls</name>
+    <message>
+        <source>Show QR Codes</source>
+        <translation>Mostrar códigos QR</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+</context>
+<context>
+    <name>QrCodesDlg</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy this URL to the clipboard</source>
+        <translation>Copiar esta URL para a área de transferência</translation>
+    </message>
+    <message>
+        <source>Public URLs</source>
+        <translation>URLs públicas</translation>
+    </message>
+    <message>
+        <source>Send files to this computer:</source>
+        <translation>Enviar arquivos para este computador:</translation>
+    </message>
+</context>
+<context>
+    <name>ReceivingPanel</name>
+    <message>
+        <source>&amp;Receive files in</source>
+        <translation>&amp;Receber arquivos em</translation>
+    </message>
+    <message>
+        <source>Receive files</source>
+        <translation>Receber arquivos</translation>
+    </message>
+    <message>
+        <source>Lets allowed clients offer files to send here; each offer is asked about. Off at every start</source>
+        <translation>Permite que clientes autorizados ofereçam arquivos para enviar para cá; cada oferta precisa de confirmação. Desativado a cada início</translation>
+    </message>
+    <message>
+        <source>Folder of received files</source>
+        <translation>Pasta dos arquivos recebidos</translation>
+    </message>
+    <message>
+        <source>Receiving stays off: %1 cannot be used (%2).</source>
+        <translation>O recebimento continua desativado: não é possível usar %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Recusar</translation>
+    </message>
+    <message>
+        <source>Accept from %1 until Halvane ends</source>
+        <translation>Aceitar de %1 até o Halvane fechar</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 em %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files, %1 in %2</source>
+        <translation>
+            <numerusform>%n arquivo, %1 em %2</numerusform>
+            <numerusform>%n arquivos, %1 em %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files received from %1</source>
+        <translation>Arquivos recebidos de %1</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Abrir pasta</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,482 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>AppFolders</name>
+    <message>
+        <source>Halvane does not use the folder %1 for file.txt and user.txt: %2. Lists another user could put there would decide which of your files are shared, and with whom: nothing there is read or written, and the lists will not be kept. Have it moved away (by its owner, or root); Halvane then makes a new one of yours.</source>
+        <translation>Halvane не использует папку %1 для file.txt и user.txt: %2. Списки, которые мог бы положить туда другой пользователь, определяли бы, к каким вашим файлам и кому открыт доступ, поэтому там ничего не читается и не записывается, а списки не сохраняются. Попросите владельца папки (или root) переместить её; тогда Halvane создаст новую, принадлежащую вам.</translation>
+    </message>
+    <message>
+        <source>Halvane does not use the folder %1 for file.txt and user.txt: %2. Lists another user could put there would decide which of your files are shared, and with whom: nothing there is read or written, and the lists will not be kept. To use it, make it yours alone: %3, then start Halvane again.</source>
+        <translation>Halvane не использует папку %1 для file.txt и user.txt: %2. Списки, которые мог бы положить туда другой пользователь, определяли бы, к каким вашим файлам и кому открыт доступ, поэтому там ничего не читается и не записывается, а списки не сохраняются. Чтобы использовать эту папку, запретите запись в неё всем, кроме себя: %3, затем снова запустите Halvane.</translation>
+    </message>
+    <message>
+        <source>The folder for file.txt and user.txt cannot be made (%1): the lists will not be kept.</source>
+        <translation>Не удаётся создать папку для file.txt и user.txt (%1): списки не будут сохраняться.</translation>
+    </message>
+</context>
+<context>
+    <name>ArrivalDlg</name>
+    <message>
+        <source>Files from %1</source>
+        <translation>Файлы от %1</translation>
+    </message>
+    <message>
+        <source>Files received</source>
+        <translation>Полученные файлы</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Получено</translation>
+    </message>
+    <message>
+        <source>&amp;Open folder</source>
+        <translation>&amp;Открыть папку</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>ожидание</translation>
+    </message>
+    <message>
+        <source>Received of %1</source>
+        <translation>Получение файла %1</translation>
+    </message>
+    <message>
+        <source>arrived</source>
+        <translation>получен</translation>
+    </message>
+    <message>
+        <source>%1 of %2, %3/s</source>
+        <translation>%1 из %2, %3/с</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>1 file arriving from %1 in %2, %3 arrived:</source>
+        <translation>От %1 в папку %2 поступает 1 файл (уже получено: %3):</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files arriving from %1 in %2, %3 arrived:</source>
+        <translation>
+            <numerusform>От %1 в папку %2 поступает %n файл (уже получено: %3):</numerusform>
+            <numerusform>От %1 в папку %2 поступают %n файла (уже получено: %3):</numerusform>
+            <numerusform>От %1 в папку %2 поступают %n файлов (уже получено: %3):</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file arriving from %1 in %2:</source>
+        <translation>От %1 в папку %2 поступает 1 файл:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files arriving from %1 in %2:</source>
+        <translation>
+            <numerusform>От %1 в папку %2 поступает %n файл:</numerusform>
+            <numerusform>От %1 в папку %2 поступают %n файла:</numerusform>
+            <numerusform>От %1 в папку %2 поступают %n файлов:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A batch from %1 in %2 ended before every file came. 1 file arrived whole:</source>
+        <translation>Передача от %1 в папку %2 завершилась до получения всех файлов. Полностью получен 1 файл:</translation>
+    </message>
+    <message numerus="yes">
+        <source>A batch from %1 in %2 ended before every file came. %n files arrived whole:</source>
+        <translation>
+            <numerusform>Передача от %1 в папку %2 завершилась до получения всех файлов. Полностью получен %n файл:</numerusform>
+            <numerusform>Передача от %1 в папку %2 завершилась до получения всех файлов. Полностью получены %n файла:</numerusform>
+            <numerusform>Передача от %1 в папку %2 завершилась до получения всех файлов. Полностью получено %n файлов:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file arrived from %1 in %2:</source>
+        <translation>От %1 в папку %2 получен 1 файл:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files arrived from %1 in %2:</source>
+        <translation>
+            <numerusform>От %1 в папку %2 получен %n файл:</numerusform>
+            <numerusform>От %1 в папку %2 получены %n файла:</numerusform>
+            <numerusform>От %1 в папку %2 получено %n файлов:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files arriving from %1</source>
+        <translation>Получение файлов от %1</translation>
+    </message>
+    <message>
+        <source>Files received from %1</source>
+        <translation>Получены файлы от %1</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Halvane</source>
+        <translation>О программе Halvane</translation>
+    </message>
+    <message>
+        <source>Halvane Version %1</source>
+        <translation>Halvane, версия %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CInputDlg</name>
+    <message>
+        <source>Input Dialog Box</source>
+        <translation>Ввод данных</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP-адрес</translation>
+    </message>
+    <message>
+        <source>User Information</source>
+        <translation>О пользователе</translation>
+    </message>
+</context>
+<context>
+    <name>CShareDlg</name>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... и ещё %n.</numerusform>
+            <numerusform>... и ещё %n.</numerusform>
+            <numerusform>... и ещё %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Enable</source>
+        <translation>&amp;Разрешить</translation>
+    </message>
+    <message>
+        <source>&amp;Disable</source>
+        <translation>&amp;Запретить</translation>
+    </message>
+    <message>
+        <source>&amp;White List</source>
+        <translation>&amp;Белый список</translation>
+    </message>
+    <message>
+        <source>Not listening on port 80 or 81: %1. Another program holds both ports: stop it, then restart Halvane.</source>
+        <translation>Не удалось начать прослушивание порта 80 или 81: %1. Оба порта заняты другой программой: остановите её, затем перезапустите Halvane.</translation>
+    </message>
+    <message>
+        <source>Not listening on port 80 or 81: %1. Allow them with: %2, then restart Halvane.</source>
+        <translation>Не удалось начать прослушивание порта 80 или 81: %1. Разрешите их командой %2, затем перезапустите Halvane.</translation>
+    </message>
+    <message>
+        <source>Listening on port %1, but this machine has no network address besides loopback (%2). Connect it to a network: its addresses appear here.</source>
+        <translation>Прослушивается порт %1, но у компьютера нет сетевых адресов, кроме петлевого (%2). Подключите его к сети: его адреса появятся здесь.</translation>
+    </message>
+    <message>
+        <source>File Transfer Area: drag and drop the files to the list below or remove them by right click</source>
+        <translation>Передача файлов: перетащите файлы в список ниже; удалить их можно щелчком правой кнопкой</translation>
+    </message>
+    <message>
+        <source>Public URLs: use one of the following URLs to download the above files</source>
+        <translation>Публичные URL: файлы выше можно скачать по любому из них</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>User Authentication Area: right click on the selected item and change the user&apos;s status</source>
+        <translation>Доступ пользователей: щёлкните правой кнопкой по выбранной строке, чтобы изменить статус</translation>
+    </message>
+    <message>
+        <source>User Authentication Area</source>
+        <translation>Доступ пользователей</translation>
+    </message>
+    <message>
+        <source>Clients that asked for access; the menu key sets their status</source>
+        <translation>Клиенты, запросившие доступ; клавиша контекстного меню меняет их статус</translation>
+    </message>
+    <message>
+        <source>File Transfer Area</source>
+        <translation>Передача файлов</translation>
+    </message>
+    <message>
+        <source>Shared files and their downloads; Delete removes the selected files</source>
+        <translation>Общие файлы и их скачивания; клавиша Delete удаляет выбранные файлы</translation>
+    </message>
+    <message>
+        <source>Public URLs</source>
+        <translation>Публичные URL</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP-адрес</translation>
+    </message>
+    <message>
+        <source>User Information</source>
+        <translation>О пользователе</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Имя файла</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Отправлено</translation>
+    </message>
+    <message>
+        <source>Local Path</source>
+        <translation>Локальный путь</translation>
+    </message>
+    <message>
+        <source>Remote User</source>
+        <translation>Получатель</translation>
+    </message>
+    <message>
+        <source>%1 in %2 was not loaded: %3. Only a file of yours that nobody else may write is loaded; the next save replaces it.</source>
+        <translation>Файл %1 в папке %2 не загружен: %3. Загружается только ваш файл, в который больше никто не может записывать; при следующем сохранении он будет заменён.</translation>
+    </message>
+    <message>
+        <source>file.txt has 1 line with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
+        <translation>В file.txt есть 1 строка с управляющим символом (например, переводом строки) в имени. Halvane не раздаёт такие файлы, и при следующем сохранении эта строка будет удалена:</translation>
+    </message>
+    <message numerus="yes">
+        <source>file.txt has %n lines with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
+        <translation>
+            <numerusform>В file.txt есть %n строка с управляющим символом (например, переводом строки) в имени. Halvane не раздаёт такие файлы, и при следующем сохранении эти строки будут удалены:</numerusform>
+            <numerusform>В file.txt есть %n строки с управляющим символом (например, переводом строки) в имени. Halvane не раздаёт такие файлы, и при следующем сохранении эти строки будут удалены:</numerusform>
+            <numerusform>В file.txt есть %n строк с управляющим символом (например, переводом строки) в имени. Halvane не раздаёт такие файлы, и при следующем сохранении эти строки будут удалены:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>file.txt lists more than %1 files, the most Halvane shares. These rows are shown but not shared, and file.txt keeps only the first %1 from now on:</source>
+        <translation>В file.txt больше %1 файлов — больше, чем раздаёт Halvane. Эти строки показаны, но не раздаются, а в file.txt отныне сохраняются только первые %1:</translation>
+    </message>
+    <message>
+        <source>More than %1 addresses are allowed, the most Halvane lets download at once. These rows are not allowed, whatever their status reads, and user.txt keeps only the first %1 from now on:</source>
+        <translation>Разрешено больше %1 адресов — больше, чем Halvane позволяет скачивать одновременно. Этим строкам доступ не разрешён, какой бы статус у них ни был указан, а в user.txt отныне сохраняются только первые %1:</translation>
+    </message>
+    <message numerus="yes">
+        <source>These files were not added: their names hold a control character (such as a line break), which Halvane does not share.</source>
+        <translation>
+            <numerusform>Не добавлены файлы, имена которых содержат управляющий символ (например, перевод строки): такие файлы Halvane не раздаёт.</numerusform>
+            <numerusform>Не добавлены файлы, имена которых содержат управляющий символ (например, перевод строки): такие файлы Halvane не раздаёт.</numerusform>
+            <numerusform>Не добавлены файлы, имена которых содержат управляющий символ (например, перевод строки): такие файлы Halvane не раздаёт.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file not added: Halvane shares at most %1 files. Remove some to add others.</source>
+        <translation>1 файл не добавлен: Halvane раздаёт не более %1 файлов. Удалите часть файлов, чтобы добавить другие.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files not added: Halvane shares at most %1 files. Remove some to add others.</source>
+        <translation>
+            <numerusform>%n файл не добавлен: Halvane раздаёт не более %1 файлов. Удалите часть файлов, чтобы добавить другие.</numerusform>
+            <numerusform>%n файла не добавлены: Halvane раздаёт не более %1 файлов. Удалите часть файлов, чтобы добавить другие.</numerusform>
+            <numerusform>%n файлов не добавлено: Halvane раздаёт не более %1 файлов. Удалите часть файлов, чтобы добавить другие.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved in %2: %3.
+
+The lists stay as this window shows them and are saved again with your next change. Until a save succeeds, what changed is lost when Halvane ends.</source>
+        <translation>Не удаётся сохранить %1 в папке %2: %3.
+
+Списки остаются такими, как показано в этом окне, и будут снова сохранены при следующем изменении. Пока сохранение не удастся, изменения будут потеряны при выходе из Halvane.</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Добавить</translation>
+    </message>
+    <message>
+        <source>%1 was not marked %2: Halvane lets at most %3 addresses download at once. Set another address to Disabled or remove it first.</source>
+        <translation>Адресу %1 не присвоен статус %2: Halvane позволяет скачивать одновременно не более чем %3 адресам. Сначала запретите другой адрес или удалите его.</translation>
+    </message>
+    <message>
+        <source>Are you sure exit?</source>
+        <translation>Вы действительно хотите выйти?</translation>
+    </message>
+    <message>
+        <source>&amp;About Halvane...</source>
+        <translation>&amp;О программе Halvane...</translation>
+    </message>
+</context>
+<context>
+    <name>KnockNotifier</name>
+    <message>
+        <source>%1 asks for access</source>
+        <translation>%1 запрашивает доступ</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDlg</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Saved as</source>
+        <translation>Сохраняется как</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>%1 offers to send 1 file, %2 in all.</source>
+        <translation>%1 предлагает прислать 1 файл, всего %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 offers to send %n files, %2 in all.</source>
+        <translation>
+            <numerusform>%1 предлагает прислать %n файл, всего %2.</numerusform>
+            <numerusform>%1 предлагает прислать %n файла, всего %2.</numerusform>
+            <numerusform>%1 предлагает прислать %n файлов, всего %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The user list holds no information about it.</source>
+        <translation>В списке пользователей нет сведений об этом адресе.</translation>
+    </message>
+    <message>
+        <source>It typed &quot;%1&quot; at its knock (not verified: anyone can type any name).</source>
+        <translation>При запросе доступа было введено «%1» (не проверено: ввести можно любое имя).</translation>
+    </message>
+    <message>
+        <source>The disk does not have room for them: make room before accepting.</source>
+        <translation>На диске недостаточно места для этих файлов: освободите место, прежде чем принимать их.</translation>
+    </message>
+    <message>
+        <source>The disk keeps %1 free after them.</source>
+        <translation>После них на диске останется свободно %1.</translation>
+    </message>
+    <message>
+        <source>They will be saved under these names:</source>
+        <translation>Они будут сохранены под такими именами:</translation>
+    </message>
+    <message>
+        <source>Files offered by %1</source>
+        <translation>%1 предлагает файлы</translation>
+    </message>
+    <message>
+        <source>Files offered</source>
+        <translation>Предложенные файлы</translation>
+    </message>
+    <message>
+        <source>&amp;Accept</source>
+        <translation>&amp;Принять</translation>
+    </message>
+    <message>
+        <source>Accept from %1 &amp;until Halvane ends</source>
+        <translation>Принимать от %1 до &amp;выхода из Halvane</translation>
+    </message>
+    <message>
+        <source>&amp;Decline</source>
+        <translation>&amp;Отклонить</translation>
+    </message>
+</context>
+<context>
+    <name>PublicUrls</name>
+    <message>
+        <source>Show QR Codes</source>
+        <translation>Показать QR-коды</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+</context>
+<context>
+    <name>QrCodesDlg</name>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Copy this URL to the clipboard</source>
+        <translation>Скопировать этот URL в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Public URLs</source>
+        <translation>Публичные URL</translation>
+    </message>
+    <message>
+        <source>Send files to this computer:</source>
+        <translation>Отправить файлы на этот компьютер:</translation>
+    </message>
+</context>
+<context>
+    <name>ReceivingPanel</name>
+    <message>
+        <source>&amp;Receive files in</source>
+        <translation>&amp;Принимать файлы в</translation>
+    </message>
+    <message>
+        <source>Receive files</source>
+        <translation>Приём файлов</translation>
+    </message>
+    <message>
+        <source>Lets allowed clients offer files to send here; each offer is asked about. Off at every start</source>
+        <translation>Разрешённые клиенты смогут предлагать отправку файлов сюда; о каждом предложении будет задан вопрос. Выключается при каждом запуске</translation>
+    </message>
+    <message>
+        <source>Folder of received files</source>
+        <translation>Папка для полученных файлов</translation>
+    </message>
+    <message>
+        <source>Receiving stays off: %1 cannot be used (%2).</source>
+        <translation>Приём файлов не включён: нельзя использовать %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Принять</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Отклонить</translation>
+    </message>
+    <message>
+        <source>Accept from %1 until Halvane ends</source>
+        <translation>Принимать от %1 до выхода из Halvane</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 в папке %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files, %1 in %2</source>
+        <translation>
+            <numerusform>%n файл (%1) в папке %2</numerusform>
+            <numerusform>%n файла (%1) в папке %2</numerusform>
+            <numerusform>%n файлов (%1) в папке %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files received from %1</source>
+        <translation>Получены файлы от %1</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Открыть папку</translation>
+    </message>
+</context>
+</TS>

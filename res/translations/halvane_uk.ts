@@ -1,0 +1,482 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk">
+<context>
+    <name>AppFolders</name>
+    <message>
+        <source>Halvane does not use the folder %1 for file.txt and user.txt: %2. Lists another user could put there would decide which of your files are shared, and with whom: nothing there is read or written, and the lists will not be kept. Have it moved away (by its owner, or root); Halvane then makes a new one of yours.</source>
+        <translation>Halvane не використовує теку %1 для file.txt і user.txt: %2. Списки, які міг би покласти туди інший користувач, визначали б, до яких ваших файлів і кому надано доступ, тому там нічого не читається і не записується, а списки не зберігаються. Попросіть власника теки (або root) перемістити її; тоді Halvane створить нову, що належатиме вам.</translation>
+    </message>
+    <message>
+        <source>Halvane does not use the folder %1 for file.txt and user.txt: %2. Lists another user could put there would decide which of your files are shared, and with whom: nothing there is read or written, and the lists will not be kept. To use it, make it yours alone: %3, then start Halvane again.</source>
+        <translation>Halvane не використовує теку %1 для file.txt і user.txt: %2. Списки, які міг би покласти туди інший користувач, визначали б, до яких ваших файлів і кому надано доступ, тому там нічого не читається і не записується, а списки не зберігаються. Щоб користуватися цією текою, забороніть запис до неї всім, крім себе: %3, потім знову запустіть Halvane.</translation>
+    </message>
+    <message>
+        <source>The folder for file.txt and user.txt cannot be made (%1): the lists will not be kept.</source>
+        <translation>Не вдалося створити теку для file.txt і user.txt (%1): списки не зберігатимуться.</translation>
+    </message>
+</context>
+<context>
+    <name>ArrivalDlg</name>
+    <message>
+        <source>Files from %1</source>
+        <translation>Файли від %1</translation>
+    </message>
+    <message>
+        <source>Files received</source>
+        <translation>Отримані файли</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Отримано</translation>
+    </message>
+    <message>
+        <source>&amp;Open folder</source>
+        <translation>&amp;Відкрити теку</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>очікування</translation>
+    </message>
+    <message>
+        <source>Received of %1</source>
+        <translation>Отримання файла %1</translation>
+    </message>
+    <message>
+        <source>arrived</source>
+        <translation>отримано</translation>
+    </message>
+    <message>
+        <source>%1 of %2, %3/s</source>
+        <translation>%1 з %2, %3/с</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 з %2</translation>
+    </message>
+    <message>
+        <source>1 file arriving from %1 in %2, %3 arrived:</source>
+        <translation>Від %1 до теки %2 надходить 1 файл (вже отримано: %3):</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files arriving from %1 in %2, %3 arrived:</source>
+        <translation>
+            <numerusform>Від %1 до теки %2 надходить %n файл (вже отримано: %3):</numerusform>
+            <numerusform>Від %1 до теки %2 надходять %n файли (вже отримано: %3):</numerusform>
+            <numerusform>Від %1 до теки %2 надходять %n файлів (вже отримано: %3):</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file arriving from %1 in %2:</source>
+        <translation>Від %1 до теки %2 надходить 1 файл:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files arriving from %1 in %2:</source>
+        <translation>
+            <numerusform>Від %1 до теки %2 надходить %n файл:</numerusform>
+            <numerusform>Від %1 до теки %2 надходять %n файли:</numerusform>
+            <numerusform>Від %1 до теки %2 надходять %n файлів:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A batch from %1 in %2 ended before every file came. 1 file arrived whole:</source>
+        <translation>Передавання від %1 до теки %2 завершилося до отримання всіх файлів. Повністю отримано 1 файл:</translation>
+    </message>
+    <message numerus="yes">
+        <source>A batch from %1 in %2 ended before every file came. %n files arrived whole:</source>
+        <translation>
+            <numerusform>Передавання від %1 до теки %2 завершилося до отримання всіх файлів. Повністю отримано %n файл:</numerusform>
+            <numerusform>Передавання від %1 до теки %2 завершилося до отримання всіх файлів. Повністю отримано %n файли:</numerusform>
+            <numerusform>Передавання від %1 до теки %2 завершилося до отримання всіх файлів. Повністю отримано %n файлів:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file arrived from %1 in %2:</source>
+        <translation>Від %1 до теки %2 отримано 1 файл:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files arrived from %1 in %2:</source>
+        <translation>
+            <numerusform>Від %1 до теки %2 отримано %n файл:</numerusform>
+            <numerusform>Від %1 до теки %2 отримано %n файли:</numerusform>
+            <numerusform>Від %1 до теки %2 отримано %n файлів:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files arriving from %1</source>
+        <translation>Отримання файлів від %1</translation>
+    </message>
+    <message>
+        <source>Files received from %1</source>
+        <translation>Отримано файли від %1</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Halvane</source>
+        <translation>Про Halvane</translation>
+    </message>
+    <message>
+        <source>Halvane Version %1</source>
+        <translation>Halvane, версія %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Гаразд</translation>
+    </message>
+</context>
+<context>
+    <name>CInputDlg</name>
+    <message>
+        <source>Input Dialog Box</source>
+        <translation>Введення даних</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Гаразд</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP-адреса</translation>
+    </message>
+    <message>
+        <source>User Information</source>
+        <translation>Про користувача</translation>
+    </message>
+</context>
+<context>
+    <name>CShareDlg</name>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... і ще %n.</numerusform>
+            <numerusform>... і ще %n.</numerusform>
+            <numerusform>... і ще %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Enable</source>
+        <translation>Дозв&amp;олити</translation>
+    </message>
+    <message>
+        <source>&amp;Disable</source>
+        <translation>&amp;Заборонити</translation>
+    </message>
+    <message>
+        <source>&amp;White List</source>
+        <translation>&amp;Білий список</translation>
+    </message>
+    <message>
+        <source>Not listening on port 80 or 81: %1. Another program holds both ports: stop it, then restart Halvane.</source>
+        <translation>Не вдалося почати прослуховування порту 80 або 81: %1. Обидва порти зайняті іншою програмою: зупиніть її, потім перезапустіть Halvane.</translation>
+    </message>
+    <message>
+        <source>Not listening on port 80 or 81: %1. Allow them with: %2, then restart Halvane.</source>
+        <translation>Не вдалося почати прослуховування порту 80 або 81: %1. Дозвольте їх командою %2, потім перезапустіть Halvane.</translation>
+    </message>
+    <message>
+        <source>Listening on port %1, but this machine has no network address besides loopback (%2). Connect it to a network: its addresses appear here.</source>
+        <translation>Прослуховується порт %1, але цей комп&apos;ютер не має мережевих адрес, крім петлевої (%2). Під&apos;єднайте його до мережі: його адреси з&apos;являться тут.</translation>
+    </message>
+    <message>
+        <source>File Transfer Area: drag and drop the files to the list below or remove them by right click</source>
+        <translation>Передавання файлів: перетягніть файли до списку нижче; вилучити їх можна клацанням правою кнопкою</translation>
+    </message>
+    <message>
+        <source>Public URLs: use one of the following URLs to download the above files</source>
+        <translation>Публічні URL: файли вище можна звантажити за будь-якою з них</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>User Authentication Area: right click on the selected item and change the user&apos;s status</source>
+        <translation>Доступ користувачів: клацніть правою кнопкою на вибраному рядку, щоб змінити стан</translation>
+    </message>
+    <message>
+        <source>User Authentication Area</source>
+        <translation>Доступ користувачів</translation>
+    </message>
+    <message>
+        <source>Clients that asked for access; the menu key sets their status</source>
+        <translation>Клієнти, які запитали доступ; клавіша контекстного меню змінює їхній стан</translation>
+    </message>
+    <message>
+        <source>File Transfer Area</source>
+        <translation>Передавання файлів</translation>
+    </message>
+    <message>
+        <source>Shared files and their downloads; Delete removes the selected files</source>
+        <translation>Спільні файли та їх звантаження; клавіша Delete вилучає вибрані файли</translation>
+    </message>
+    <message>
+        <source>Public URLs</source>
+        <translation>Публічні URL</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP-адреса</translation>
+    </message>
+    <message>
+        <source>User Information</source>
+        <translation>Про користувача</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Стан</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Назва файла</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Розмір</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Надіслано</translation>
+    </message>
+    <message>
+        <source>Local Path</source>
+        <translation>Локальний шлях</translation>
+    </message>
+    <message>
+        <source>Remote User</source>
+        <translation>Отримувач</translation>
+    </message>
+    <message>
+        <source>%1 in %2 was not loaded: %3. Only a file of yours that nobody else may write is loaded; the next save replaces it.</source>
+        <translation>Файл %1 у теці %2 не завантажено: %3. Завантажується лише ваш файл, до якого більше ніхто не може записувати; під час наступного збереження його буде замінено.</translation>
+    </message>
+    <message>
+        <source>file.txt has 1 line with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
+        <translation>У file.txt є 1 рядок із керівним символом (наприклад, розривом рядка) у назві. Halvane не надає доступу до таких файлів, тож під час наступного збереження цей рядок буде вилучено:</translation>
+    </message>
+    <message numerus="yes">
+        <source>file.txt has %n lines with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
+        <translation>
+            <numerusform>У file.txt є %n рядок із керівним символом (наприклад, розривом рядка) у назві. Halvane не надає доступу до таких файлів, тож під час наступного збереження ці рядки буде вилучено:</numerusform>
+            <numerusform>У file.txt є %n рядки з керівним символом (наприклад, розривом рядка) у назві. Halvane не надає доступу до таких файлів, тож під час наступного збереження ці рядки буде вилучено:</numerusform>
+            <numerusform>У file.txt є %n рядків із керівним символом (наприклад, розривом рядка) у назві. Halvane не надає доступу до таких файлів, тож під час наступного збереження ці рядки буде вилучено:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>file.txt lists more than %1 files, the most Halvane shares. These rows are shown but not shared, and file.txt keeps only the first %1 from now on:</source>
+        <translation>У file.txt понад %1 файлів — більше, ніж Halvane може надати в доступ. Ці рядки показано, але доступу до них немає, а file.txt відтепер зберігатиме лише перші %1:</translation>
+    </message>
+    <message>
+        <source>More than %1 addresses are allowed, the most Halvane lets download at once. These rows are not allowed, whatever their status reads, and user.txt keeps only the first %1 from now on:</source>
+        <translation>Дозволено понад %1 адрес — більше, ніж Halvane дозволяє звантажувати одночасно. Цим рядкам доступ не надано, хоч би який стан у них вказано, а user.txt відтепер зберігатиме лише перші %1:</translation>
+    </message>
+    <message numerus="yes">
+        <source>These files were not added: their names hold a control character (such as a line break), which Halvane does not share.</source>
+        <translation>
+            <numerusform>Не додано файли, назви яких містять керівний символ (наприклад, розрив рядка): Halvane не надає доступу до таких файлів.</numerusform>
+            <numerusform>Не додано файли, назви яких містять керівний символ (наприклад, розрив рядка): Halvane не надає доступу до таких файлів.</numerusform>
+            <numerusform>Не додано файли, назви яких містять керівний символ (наприклад, розрив рядка): Halvane не надає доступу до таких файлів.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file not added: Halvane shares at most %1 files. Remove some to add others.</source>
+        <translation>1 файл не додано: Halvane надає доступ щонайбільше до %1 файлів. Вилучіть частину файлів, щоб додати інші.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files not added: Halvane shares at most %1 files. Remove some to add others.</source>
+        <translation>
+            <numerusform>%n файл не додано: Halvane надає доступ щонайбільше до %1 файлів. Вилучіть частину файлів, щоб додати інші.</numerusform>
+            <numerusform>%n файли не додано: Halvane надає доступ щонайбільше до %1 файлів. Вилучіть частину файлів, щоб додати інші.</numerusform>
+            <numerusform>%n файлів не додано: Halvane надає доступ щонайбільше до %1 файлів. Вилучіть частину файлів, щоб додати інші.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Вилучити</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved in %2: %3.
+
+The lists stay as this window shows them and are saved again with your next change. Until a save succeeds, what changed is lost when Halvane ends.</source>
+        <translation>Не вдалося зберегти %1 у теці %2: %3.
+
+Списки залишаються такими, як показано в цьому вікні, і їх буде збережено знову після наступної зміни. Доки збереження не вдасться, зміни буде втрачено після виходу з Halvane.</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Додати</translation>
+    </message>
+    <message>
+        <source>%1 was not marked %2: Halvane lets at most %3 addresses download at once. Set another address to Disabled or remove it first.</source>
+        <translation>Адресі %1 не надано стан %2: Halvane дозволяє звантажувати одночасно щонайбільше %3 адресам. Спершу забороніть іншу адресу або вилучіть її.</translation>
+    </message>
+    <message>
+        <source>Are you sure exit?</source>
+        <translation>Ви справді хочете вийти?</translation>
+    </message>
+    <message>
+        <source>&amp;About Halvane...</source>
+        <translation>&amp;Про Halvane...</translation>
+    </message>
+</context>
+<context>
+    <name>KnockNotifier</name>
+    <message>
+        <source>%1 asks for access</source>
+        <translation>%1 запитує доступ</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDlg</name>
+    <message>
+        <source>Name</source>
+        <translation>Назва</translation>
+    </message>
+    <message>
+        <source>Saved as</source>
+        <translation>Зберігається як</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Розмір</translation>
+    </message>
+    <message>
+        <source>%1 offers to send 1 file, %2 in all.</source>
+        <translation>%1 пропонує надіслати 1 файл, загалом %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 offers to send %n files, %2 in all.</source>
+        <translation>
+            <numerusform>%1 пропонує надіслати %n файл, загалом %2.</numerusform>
+            <numerusform>%1 пропонує надіслати %n файли, загалом %2.</numerusform>
+            <numerusform>%1 пропонує надіслати %n файлів, загалом %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The user list holds no information about it.</source>
+        <translation>У списку користувачів немає відомостей про цю адресу.</translation>
+    </message>
+    <message>
+        <source>It typed &quot;%1&quot; at its knock (not verified: anyone can type any name).</source>
+        <translation>Під час запиту доступу введено «%1» (не перевірено: ввести можна будь-яке ім&apos;я).</translation>
+    </message>
+    <message>
+        <source>The disk does not have room for them: make room before accepting.</source>
+        <translation>На диску не вистачає місця для цих файлів: звільніть місце, перш ніж приймати їх.</translation>
+    </message>
+    <message>
+        <source>The disk keeps %1 free after them.</source>
+        <translation>Після них на диску залишиться %1 вільного місця.</translation>
+    </message>
+    <message>
+        <source>They will be saved under these names:</source>
+        <translation>Їх буде збережено під такими назвами:</translation>
+    </message>
+    <message>
+        <source>Files offered by %1</source>
+        <translation>%1 пропонує файли</translation>
+    </message>
+    <message>
+        <source>Files offered</source>
+        <translation>Запропоновані файли</translation>
+    </message>
+    <message>
+        <source>&amp;Accept</source>
+        <translation>&amp;Прийняти</translation>
+    </message>
+    <message>
+        <source>Accept from %1 &amp;until Halvane ends</source>
+        <translation>Приймати від %1 &amp;до виходу з Halvane</translation>
+    </message>
+    <message>
+        <source>&amp;Decline</source>
+        <translation>&amp;Відхилити</translation>
+    </message>
+</context>
+<context>
+    <name>PublicUrls</name>
+    <message>
+        <source>Show QR Codes</source>
+        <translation>Показати QR-коди</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копіювати</translation>
+    </message>
+</context>
+<context>
+    <name>QrCodesDlg</name>
+    <message>
+        <source>Copy</source>
+        <translation>Копіювати</translation>
+    </message>
+    <message>
+        <source>Copy this URL to the clipboard</source>
+        <translation>Копіювати цей URL до буфера обміну</translation>
+    </message>
+    <message>
+        <source>Public URLs</source>
+        <translation>Публічні URL</translation>
+    </message>
+    <message>
+        <source>Send files to this computer:</source>
+        <translation>Надіслати файли на цей комп&apos;ютер:</translation>
+    </message>
+</context>
+<context>
+    <name>ReceivingPanel</name>
+    <message>
+        <source>&amp;Receive files in</source>
+        <translation>&amp;Приймати файли до</translation>
+    </message>
+    <message>
+        <source>Receive files</source>
+        <translation>Отримання файлів</translation>
+    </message>
+    <message>
+        <source>Lets allowed clients offer files to send here; each offer is asked about. Off at every start</source>
+        <translation>Дозволені клієнти зможуть пропонувати надіслати файли сюди; щодо кожної пропозиції буде запит. Вимикається під час кожного запуску</translation>
+    </message>
+    <message>
+        <source>Folder of received files</source>
+        <translation>Тека для отриманих файлів</translation>
+    </message>
+    <message>
+        <source>Receiving stays off: %1 cannot be used (%2).</source>
+        <translation>Отримання лишається вимкненим: не вдається використати %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Прийняти</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Відхилити</translation>
+    </message>
+    <message>
+        <source>Accept from %1 until Halvane ends</source>
+        <translation>Приймати від %1 до виходу з Halvane</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 у теці %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files, %1 in %2</source>
+        <translation>
+            <numerusform>%n файл (%1) у теці %2</numerusform>
+            <numerusform>%n файли (%1) у теці %2</numerusform>
+            <numerusform>%n файлів (%1) у теці %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files received from %1</source>
+        <translation>Отримано файли від %1</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Відкрити теку</translation>
+    </message>
+</context>
+</TS>

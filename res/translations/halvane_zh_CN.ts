@@ -1,0 +1,462 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>AppFolders</name>
+    <message>
+        <source>Halvane does not use the folder %1 for file.txt and user.txt: %2. Lists another user could put there would decide which of your files are shared, and with whom: nothing there is read or written, and the lists will not be kept. Have it moved away (by its owner, or root); Halvane then makes a new one of yours.</source>
+        <translation>Halvane 不使用文件夹 %1 存放 file.txt 和 user.txt：%2。其他用户可能在其中放入列表，从而决定共享你的哪些文件以及与谁共享：因此不会读写其中的任何内容，列表也不会被保存。请让其所有者或 root 将它移走，之后 Halvane 会新建一个属于你的文件夹。</translation>
+    </message>
+    <message>
+        <source>Halvane does not use the folder %1 for file.txt and user.txt: %2. Lists another user could put there would decide which of your files are shared, and with whom: nothing there is read or written, and the lists will not be kept. To use it, make it yours alone: %3, then start Halvane again.</source>
+        <translation>Halvane 不使用文件夹 %1 存放 file.txt 和 user.txt：%2。其他用户可能在其中放入列表，从而决定共享你的哪些文件以及与谁共享：因此不会读写其中的任何内容，列表也不会被保存。若要使用它，请将其设为仅归你所有：%3，然后重新启动 Halvane。</translation>
+    </message>
+    <message>
+        <source>The folder for file.txt and user.txt cannot be made (%1): the lists will not be kept.</source>
+        <translation>无法创建存放 file.txt 和 user.txt 的文件夹（%1）：列表将不会被保存。</translation>
+    </message>
+</context>
+<context>
+    <name>ArrivalDlg</name>
+    <message>
+        <source>Files from %1</source>
+        <translation>来自 %1 的文件</translation>
+    </message>
+    <message>
+        <source>Files received</source>
+        <translation>已接收的文件</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>已接收</translation>
+    </message>
+    <message>
+        <source>&amp;Open folder</source>
+        <translation>打开文件夹(&amp;O)</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>Received of %1</source>
+        <translation>%1 的接收进度</translation>
+    </message>
+    <message>
+        <source>arrived</source>
+        <translation>已收到</translation>
+    </message>
+    <message>
+        <source>%1 of %2, %3/s</source>
+        <translation>%1 / %2，%3/s</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>1 file arriving from %1 in %2, %3 arrived:</source>
+        <translation>正从 %1 接收 1 个文件到 %2，已收到 %3 个：</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files arriving from %1 in %2, %3 arrived:</source>
+        <translation>
+            <numerusform>正从 %1 接收 %n 个文件到 %2，已收到 %3 个：</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file arriving from %1 in %2:</source>
+        <translation>正从 %1 接收 1 个文件到 %2：</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files arriving from %1 in %2:</source>
+        <translation>
+            <numerusform>正从 %1 接收 %n 个文件到 %2：</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A batch from %1 in %2 ended before every file came. 1 file arrived whole:</source>
+        <translation>从 %1 接收到 %2 的一批文件未全部传完就结束了。完整收到 1 个文件：</translation>
+    </message>
+    <message numerus="yes">
+        <source>A batch from %1 in %2 ended before every file came. %n files arrived whole:</source>
+        <translation>
+            <numerusform>从 %1 接收到 %2 的一批文件未全部传完就结束了。完整收到 %n 个文件：</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file arrived from %1 in %2:</source>
+        <translation>已从 %1 收到 1 个文件，保存在 %2：</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files arrived from %1 in %2:</source>
+        <translation>
+            <numerusform>已从 %1 收到 %n 个文件，保存在 %2：</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files arriving from %1</source>
+        <translation>正在接收来自 %1 的文件</translation>
+    </message>
+    <message>
+        <source>Files received from %1</source>
+        <translation>已收到来自 %1 的文件</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Halvane</source>
+        <translation>关于 Halvane</translation>
+    </message>
+    <message>
+        <source>Halvane Version %1</source>
+        <translation>Halvane 版本 %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>CInputDlg</name>
+    <message>
+        <source>Input Dialog Box</source>
+        <translation>输入对话框</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP 地址</translation>
+    </message>
+    <message>
+        <source>User Information</source>
+        <translation>用户信息</translation>
+    </message>
+</context>
+<context>
+    <name>CShareDlg</name>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>……另有 %n 个。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Enable</source>
+        <translation>启用(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Disable</source>
+        <translation>禁用(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;White List</source>
+        <translation>白名单(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Not listening on port 80 or 81: %1. Another program holds both ports: stop it, then restart Halvane.</source>
+        <translation>未能在端口 80 或 81 上监听：%1。另一个程序占用了这两个端口：请停止该程序，然后重新启动 Halvane。</translation>
+    </message>
+    <message>
+        <source>Not listening on port 80 or 81: %1. Allow them with: %2, then restart Halvane.</source>
+        <translation>未能在端口 80 或 81 上监听：%1。请用以下命令允许使用这两个端口：%2，然后重新启动 Halvane。</translation>
+    </message>
+    <message>
+        <source>Listening on port %1, but this machine has no network address besides loopback (%2). Connect it to a network: its addresses appear here.</source>
+        <translation>正在端口 %1 上监听，但本机除环回地址（%2）外没有其他网络地址。请将本机连接到网络，其地址将显示在这里。</translation>
+    </message>
+    <message>
+        <source>File Transfer Area: drag and drop the files to the list below or remove them by right click</source>
+        <translation>文件传输区：将文件拖放到下方列表，或右键单击将其移除</translation>
+    </message>
+    <message>
+        <source>Public URLs: use one of the following URLs to download the above files</source>
+        <translation>公共 URL：使用以下任一 URL 下载上方的文件</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>User Authentication Area: right click on the selected item and change the user&apos;s status</source>
+        <translation>用户认证区：右键单击所选项目以更改用户状态</translation>
+    </message>
+    <message>
+        <source>User Authentication Area</source>
+        <translation>用户认证区</translation>
+    </message>
+    <message>
+        <source>Clients that asked for access; the menu key sets their status</source>
+        <translation>请求访问的客户端；按菜单键可设置其状态</translation>
+    </message>
+    <message>
+        <source>File Transfer Area</source>
+        <translation>文件传输区</translation>
+    </message>
+    <message>
+        <source>Shared files and their downloads; Delete removes the selected files</source>
+        <translation>共享的文件及其下载情况；按 Delete 键移除所选文件</translation>
+    </message>
+    <message>
+        <source>Public URLs</source>
+        <translation>公共 URL</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP 地址</translation>
+    </message>
+    <message>
+        <source>User Information</source>
+        <translation>用户信息</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>已发送</translation>
+    </message>
+    <message>
+        <source>Local Path</source>
+        <translation>本地路径</translation>
+    </message>
+    <message>
+        <source>Remote User</source>
+        <translation>远程用户</translation>
+    </message>
+    <message>
+        <source>%1 in %2 was not loaded: %3. Only a file of yours that nobody else may write is loaded; the next save replaces it.</source>
+        <translation>未加载 %2 中的 %1：%3。只会加载属于你且其他人无法写入的文件；下次保存时将替换它。</translation>
+    </message>
+    <message>
+        <source>file.txt has 1 line with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
+        <translation>file.txt 中有 1 行的名称包含控制字符（如换行符），Halvane 不共享此类文件；下次保存时将略去该行：</translation>
+    </message>
+    <message numerus="yes">
+        <source>file.txt has %n lines with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
+        <translation>
+            <numerusform>file.txt 中有 %n 行的名称包含控制字符（如换行符），Halvane 不共享此类文件；下次保存时将略去这些行：</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>file.txt lists more than %1 files, the most Halvane shares. These rows are shown but not shared, and file.txt keeps only the first %1 from now on:</source>
+        <translation>file.txt 列出的文件超过 %1 个，即 Halvane 的共享上限。以下各行会显示但不会共享，且从现在起 file.txt 只保留前 %1 个：</translation>
+    </message>
+    <message>
+        <source>More than %1 addresses are allowed, the most Halvane lets download at once. These rows are not allowed, whatever their status reads, and user.txt keeps only the first %1 from now on:</source>
+        <translation>已允许的地址超过 %1 个，即 Halvane 允许同时下载的上限。无论状态显示为何，以下各行均不被允许，且从现在起 user.txt 只保留前 %1 个：</translation>
+    </message>
+    <message numerus="yes">
+        <source>These files were not added: their names hold a control character (such as a line break), which Halvane does not share.</source>
+        <translation>
+            <numerusform>以下文件未添加：其名称包含控制字符（如换行符），Halvane 不共享此类文件。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file not added: Halvane shares at most %1 files. Remove some to add others.</source>
+        <translation>1 个文件未添加：Halvane 最多共享 %1 个文件。请先移除一些文件，再添加其他文件。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files not added: Halvane shares at most %1 files. Remove some to add others.</source>
+        <translation>
+            <numerusform>%n 个文件未添加：Halvane 最多共享 %1 个文件。请先移除一些文件，再添加其他文件。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>移除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved in %2: %3.
+
+The lists stay as this window shows them and are saved again with your next change. Until a save succeeds, what changed is lost when Halvane ends.</source>
+        <translation>无法将 %1 保存到 %2：%3。
+
+列表将保持本窗口中显示的内容，并在你下次更改时再次保存。在保存成功之前，如果 Halvane 退出，所做的更改将会丢失。</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>添加(&amp;A)</translation>
+    </message>
+    <message>
+        <source>%1 was not marked %2: Halvane lets at most %3 addresses download at once. Set another address to Disabled or remove it first.</source>
+        <translation>未将 %1 设为 %2：Halvane 最多允许 %3 个地址同时下载。请先禁用或移除另一个地址。</translation>
+    </message>
+    <message>
+        <source>Are you sure exit?</source>
+        <translation>确定要退出吗？</translation>
+    </message>
+    <message>
+        <source>&amp;About Halvane...</source>
+        <translation>关于 Halvane(&amp;A)...</translation>
+    </message>
+</context>
+<context>
+    <name>KnockNotifier</name>
+    <message>
+        <source>%1 asks for access</source>
+        <translation>%1 请求访问</translation>
+    </message>
+</context>
+<context>
+    <name>OfferDlg</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Saved as</source>
+        <translation>保存为</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>%1 offers to send 1 file, %2 in all.</source>
+        <translation>%1 想要发送 1 个文件，共 %2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 offers to send %n files, %2 in all.</source>
+        <translation>
+            <numerusform>%1 想要发送 %n 个文件，共 %2。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The user list holds no information about it.</source>
+        <translation>用户列表中没有关于对方的信息。</translation>
+    </message>
+    <message>
+        <source>It typed &quot;%1&quot; at its knock (not verified: anyone can type any name).</source>
+        <translation>对方请求访问时输入了“%1”（未经验证：任何人都能输入任意名称）。</translation>
+    </message>
+    <message>
+        <source>The disk does not have room for them: make room before accepting.</source>
+        <translation>磁盘空间不足，无法存放这些文件：请先腾出空间再接受。</translation>
+    </message>
+    <message>
+        <source>The disk keeps %1 free after them.</source>
+        <translation>接收后磁盘仍有 %1 可用空间。</translation>
+    </message>
+    <message>
+        <source>They will be saved under these names:</source>
+        <translation>这些文件将以下列名称保存：</translation>
+    </message>
+    <message>
+        <source>Files offered by %1</source>
+        <translation>%1 提供的文件</translation>
+    </message>
+    <message>
+        <source>Files offered</source>
+        <translation>提供的文件</translation>
+    </message>
+    <message>
+        <source>&amp;Accept</source>
+        <translation>接受(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Accept from %1 &amp;until Halvane ends</source>
+        <translation>在 Halvane 退出前始终接受 %1 的文件(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Decline</source>
+        <translation>拒绝(&amp;D)</translation>
+    </message>
+</context>
+<context>
+    <name>PublicUrls</name>
+    <message>
+        <source>Show QR Codes</source>
+        <translation>显示二维码</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+</context>
+<context>
+    <name>QrCodesDlg</name>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Copy this URL to the clipboard</source>
+        <translation>将此 URL 复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>Public URLs</source>
+        <translation>公共 URL</translation>
+    </message>
+    <message>
+        <source>Send files to this computer:</source>
+        <translation>向本机发送文件：</translation>
+    </message>
+</context>
+<context>
+    <name>ReceivingPanel</name>
+    <message>
+        <source>&amp;Receive files in</source>
+        <translation>接收文件到(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Receive files</source>
+        <translation>接收文件</translation>
+    </message>
+    <message>
+        <source>Lets allowed clients offer files to send here; each offer is asked about. Off at every start</source>
+        <translation>允许已获准的客户端向本机发送文件，每次发送前都会询问。每次启动时均为关闭</translation>
+    </message>
+    <message>
+        <source>Folder of received files</source>
+        <translation>存放接收文件的文件夹</translation>
+    </message>
+    <message>
+        <source>Receiving stays off: %1 cannot be used (%2).</source>
+        <translation>接收仍保持关闭：无法使用 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>接受</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>拒绝</translation>
+    </message>
+    <message>
+        <source>Accept from %1 until Halvane ends</source>
+        <translation>在 Halvane 退出前始终接受 %1 的文件</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1，保存在 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files, %1 in %2</source>
+        <translation>
+            <numerusform>%n 个文件，共 %1，保存在 %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files received from %1</source>
+        <translation>已收到来自 %1 的文件</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+</context>
+</TS>
