@@ -158,6 +158,89 @@
     </message>
 </context>
 <context>
+    <name>CLinkStatic</name>
+    <message>
+        <source>The operating system is out
+of memory or resources.</source>
+        <translation>نفدت ذاكرة نظام التشغيل
+أو موارده.</translation>
+    </message>
+    <message>
+        <source>The specified file was not found.</source>
+        <translation>لم يُعثر على الملف المحدد.</translation>
+    </message>
+    <message>
+        <source>The specified path was not found.</source>
+        <translation>لم يُعثر على المسار المحدد.</translation>
+    </message>
+    <message>
+        <source>The operating system denied
+access to the specified file.</source>
+        <translation>رفض نظام التشغيل
+الوصول إلى الملف المحدد.</translation>
+    </message>
+    <message>
+        <source>There was not enough memory to complete the operation.</source>
+        <translation>لا توجد ذاكرة كافية لإتمام العملية.</translation>
+    </message>
+    <message>
+        <source>The .EXE file is invalid
+(non-Win32 .EXE or error in .EXE image).</source>
+        <translation>ملف .EXE غير صالح
+(ليس ملف .EXE لنظام Win32، أو يوجد خطأ في صورة .EXE).</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred. </source>
+        <translation>حدث انتهاك مشاركة. </translation>
+    </message>
+    <message>
+        <source>The filename association is
+incomplete or invalid.</source>
+        <translation>اقتران اسم الملف
+غير مكتمل أو غير صالح.</translation>
+    </message>
+    <message>
+        <source>The DDE transaction could not
+be completed because the request timed out.</source>
+        <translation>تعذّر إتمام معاملة DDE
+لانتهاء مهلة الطلب.</translation>
+    </message>
+    <message>
+        <source>The DDE transaction failed.</source>
+        <translation>فشلت معاملة DDE.</translation>
+    </message>
+    <message>
+        <source>The DDE transaction could not
+be completed because other DDE transactions
+were being processed.</source>
+        <translation>تعذّر إتمام معاملة DDE
+لأن معاملات DDE أخرى
+كانت قيد المعالجة.</translation>
+    </message>
+    <message>
+        <source>There is no application associated
+with the given filename extension.</source>
+        <translation>لا يوجد تطبيق مقترن
+بامتداد اسم الملف المحدد.</translation>
+    </message>
+    <message>
+        <source>The specified dynamic-link library was not found.</source>
+        <translation>لم يُعثر على مكتبة الارتباط الديناميكي المحددة.</translation>
+    </message>
+    <message>
+        <source>Unknown Error (%1) occurred.</source>
+        <translation>حدث خطأ غير معروف (%1).</translation>
+    </message>
+    <message>
+        <source>Unable to open hyperlink:
+
+%1</source>
+        <translation>تعذّر فتح الارتباط التشعبي:
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>CShareDlg</name>
     <message numerus="yes">
         <source>... and %n more.</source>
@@ -507,6 +590,72 @@ The lists stay as this window shows them and are saved again with your next chan
     <message>
         <source>Open folder</source>
         <translation>افتح المجلد</translation>
+    </message>
+</context>
+<context>
+    <name>StatusWords</name>
+    <message>
+        <source>Enabled</source>
+        <translation>مسموح</translation>
+    </message>
+    <message>
+        <source>Whitelist</source>
+        <translation>القائمة البيضاء</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>ممنوع</translation>
+    </message>
+</context>
+<context>
+    <name>TransferProgressView</name>
+    <message>
+        <source>Sent %1 of %2 (%3)</source>
+        <translation>أُرسل %1 من %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 (%3) to %4</source>
+        <translation>أُرسل %1 من %2 (%3) إلى %4</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2</source>
+        <translation>أُرسل %1 من %2</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 to %3</source>
+        <translation>أُرسل %1 من %2 إلى %3</translation>
+    </message>
+    <message>
+        <source>Sent %1</source>
+        <translation>أُرسل %1</translation>
+    </message>
+    <message>
+        <source>Sent %1 to %2</source>
+        <translation>أُرسل %1 إلى %2</translation>
+    </message>
+    <message>
+        <source>Complete.</source>
+        <translation>اكتمل.</translation>
+    </message>
+    <message>
+        <source>Running: %1/s, about %2 left.</source>
+        <translation>قيد الإرسال: %1/ث، ويتبقى نحو %2.</translation>
+    </message>
+    <message>
+        <source>Running: %1/s.</source>
+        <translation>قيد الإرسال: %1/ث.</translation>
+    </message>
+    <message>
+        <source>Running.</source>
+        <translation>قيد الإرسال.</translation>
+    </message>
+    <message>
+        <source>Not moving: nothing sent for 2 s.</source>
+        <translation>متوقف: لم يُرسَل شيء منذ ثانيتين.</translation>
+    </message>
+    <message>
+        <source>A resumed download counts from the point where it resumed: the bar shows the part sent on this connection.</source>
+        <translation>يُحسب التنزيل المستأنَف من النقطة التي استؤنف منها: يعرض الشريط الجزء المُرسَل عبر هذا الاتصال.</translation>
     </message>
 </context>
 </TS>

@@ -142,6 +142,89 @@
     </message>
 </context>
 <context>
+    <name>CLinkStatic</name>
+    <message>
+        <source>The operating system is out
+of memory or resources.</source>
+        <translation>Das Betriebssystem hat nicht genug
+Arbeitsspeicher oder Ressourcen.</translation>
+    </message>
+    <message>
+        <source>The specified file was not found.</source>
+        <translation>Die angegebene Datei wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The specified path was not found.</source>
+        <translation>Der angegebene Pfad wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The operating system denied
+access to the specified file.</source>
+        <translation>Das Betriebssystem hat den Zugriff
+auf die angegebene Datei verweigert.</translation>
+    </message>
+    <message>
+        <source>There was not enough memory to complete the operation.</source>
+        <translation>Für den Vorgang war nicht genug Arbeitsspeicher verfügbar.</translation>
+    </message>
+    <message>
+        <source>The .EXE file is invalid
+(non-Win32 .EXE or error in .EXE image).</source>
+        <translation>Die .EXE-Datei ist ungültig
+(keine Win32-.EXE oder Fehler im .EXE-Abbild).</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred. </source>
+        <translation>Es ist eine Freigabeverletzung aufgetreten. </translation>
+    </message>
+    <message>
+        <source>The filename association is
+incomplete or invalid.</source>
+        <translation>Die Dateizuordnung ist
+unvollständig oder ungültig.</translation>
+    </message>
+    <message>
+        <source>The DDE transaction could not
+be completed because the request timed out.</source>
+        <translation>Die DDE-Transaktion konnte nicht
+abgeschlossen werden, da die Anforderung das Zeitlimit überschritten hat.</translation>
+    </message>
+    <message>
+        <source>The DDE transaction failed.</source>
+        <translation>Die DDE-Transaktion ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The DDE transaction could not
+be completed because other DDE transactions
+were being processed.</source>
+        <translation>Die DDE-Transaktion konnte nicht
+abgeschlossen werden, da gerade andere DDE-Transaktionen
+verarbeitet wurden.</translation>
+    </message>
+    <message>
+        <source>There is no application associated
+with the given filename extension.</source>
+        <translation>Der angegebenen Dateinamenerweiterung
+ist keine Anwendung zugeordnet.</translation>
+    </message>
+    <message>
+        <source>The specified dynamic-link library was not found.</source>
+        <translation>Die angegebene DLL wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Unknown Error (%1) occurred.</source>
+        <translation>Ein unbekannter Fehler (%1) ist aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Unable to open hyperlink:
+
+%1</source>
+        <translation>Der Link konnte nicht geöffnet werden:
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>CShareDlg</name>
     <message numerus="yes">
         <source>... and %n more.</source>
@@ -467,6 +550,72 @@ Die Listen bleiben so, wie dieses Fenster sie zeigt, und werden bei Ihrer nächs
     <message>
         <source>Open folder</source>
         <translation>Ordner öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>StatusWords</name>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Whitelist</source>
+        <translation>Whitelist</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+</context>
+<context>
+    <name>TransferProgressView</name>
+    <message>
+        <source>Sent %1 of %2 (%3)</source>
+        <translation>%1 von %2 (%3) gesendet</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 (%3) to %4</source>
+        <translation>%1 von %2 (%3) an %4 gesendet</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2</source>
+        <translation>%1 von %2 gesendet</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 to %3</source>
+        <translation>%1 von %2 an %3 gesendet</translation>
+    </message>
+    <message>
+        <source>Sent %1</source>
+        <translation>%1 gesendet</translation>
+    </message>
+    <message>
+        <source>Sent %1 to %2</source>
+        <translation>%1 an %2 gesendet</translation>
+    </message>
+    <message>
+        <source>Complete.</source>
+        <translation>Abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Running: %1/s, about %2 left.</source>
+        <translation>Läuft: %1/s, noch etwa %2.</translation>
+    </message>
+    <message>
+        <source>Running: %1/s.</source>
+        <translation>Läuft: %1/s.</translation>
+    </message>
+    <message>
+        <source>Running.</source>
+        <translation>Läuft.</translation>
+    </message>
+    <message>
+        <source>Not moving: nothing sent for 2 s.</source>
+        <translation>Stockt: seit 2 s nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>A resumed download counts from the point where it resumed: the bar shows the part sent on this connection.</source>
+        <translation>Ein fortgesetzter Download zählt ab der Stelle, an der er fortgesetzt wurde: Der Balken zeigt den über diese Verbindung gesendeten Teil.</translation>
     </message>
 </context>
 </TS>

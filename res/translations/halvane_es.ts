@@ -142,6 +142,89 @@
     </message>
 </context>
 <context>
+    <name>CLinkStatic</name>
+    <message>
+        <source>The operating system is out
+of memory or resources.</source>
+        <translation>El sistema operativo se ha quedado sin
+memoria o recursos.</translation>
+    </message>
+    <message>
+        <source>The specified file was not found.</source>
+        <translation>No se encontró el archivo especificado.</translation>
+    </message>
+    <message>
+        <source>The specified path was not found.</source>
+        <translation>No se encontró la ruta especificada.</translation>
+    </message>
+    <message>
+        <source>The operating system denied
+access to the specified file.</source>
+        <translation>El sistema operativo denegó el
+acceso al archivo especificado.</translation>
+    </message>
+    <message>
+        <source>There was not enough memory to complete the operation.</source>
+        <translation>No había memoria suficiente para completar la operación.</translation>
+    </message>
+    <message>
+        <source>The .EXE file is invalid
+(non-Win32 .EXE or error in .EXE image).</source>
+        <translation>El archivo .EXE no es válido
+(.EXE no Win32 o error en la imagen .EXE).</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred. </source>
+        <translation>Se produjo una infracción de uso compartido. </translation>
+    </message>
+    <message>
+        <source>The filename association is
+incomplete or invalid.</source>
+        <translation>La asociación de archivos está
+incompleta o no es válida.</translation>
+    </message>
+    <message>
+        <source>The DDE transaction could not
+be completed because the request timed out.</source>
+        <translation>La transacción DDE no se pudo
+completar porque se agotó el tiempo de espera de la solicitud.</translation>
+    </message>
+    <message>
+        <source>The DDE transaction failed.</source>
+        <translation>La transacción DDE falló.</translation>
+    </message>
+    <message>
+        <source>The DDE transaction could not
+be completed because other DDE transactions
+were being processed.</source>
+        <translation>La transacción DDE no se pudo
+completar porque se estaban procesando
+otras transacciones DDE.</translation>
+    </message>
+    <message>
+        <source>There is no application associated
+with the given filename extension.</source>
+        <translation>No hay ninguna aplicación asociada
+a la extensión de nombre de archivo indicada.</translation>
+    </message>
+    <message>
+        <source>The specified dynamic-link library was not found.</source>
+        <translation>No se encontró la biblioteca de vínculos dinámicos especificada.</translation>
+    </message>
+    <message>
+        <source>Unknown Error (%1) occurred.</source>
+        <translation>Se produjo un error desconocido (%1).</translation>
+    </message>
+    <message>
+        <source>Unable to open hyperlink:
+
+%1</source>
+        <translation>No se pudo abrir el enlace:
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>CShareDlg</name>
     <message numerus="yes">
         <source>... and %n more.</source>
@@ -467,6 +550,72 @@ Las listas se quedan como las muestra esta ventana y se volverán a guardar con 
     <message>
         <source>Open folder</source>
         <translation>Abrir carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>StatusWords</name>
+    <message>
+        <source>Enabled</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Whitelist</source>
+        <translation>Lista blanca</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Desactivado</translation>
+    </message>
+</context>
+<context>
+    <name>TransferProgressView</name>
+    <message>
+        <source>Sent %1 of %2 (%3)</source>
+        <translation>Enviado: %1 de %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 (%3) to %4</source>
+        <translation>Enviado a %4: %1 de %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2</source>
+        <translation>Enviado: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 to %3</source>
+        <translation>Enviado a %3: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Sent %1</source>
+        <translation>Enviado: %1</translation>
+    </message>
+    <message>
+        <source>Sent %1 to %2</source>
+        <translation>Enviado a %2: %1</translation>
+    </message>
+    <message>
+        <source>Complete.</source>
+        <translation>Completado.</translation>
+    </message>
+    <message>
+        <source>Running: %1/s, about %2 left.</source>
+        <translation>En curso: %1/s, quedan unos %2.</translation>
+    </message>
+    <message>
+        <source>Running: %1/s.</source>
+        <translation>En curso: %1/s.</translation>
+    </message>
+    <message>
+        <source>Running.</source>
+        <translation>En curso.</translation>
+    </message>
+    <message>
+        <source>Not moving: nothing sent for 2 s.</source>
+        <translation>Detenido: nada enviado en los últimos 2 s.</translation>
+    </message>
+    <message>
+        <source>A resumed download counts from the point where it resumed: the bar shows the part sent on this connection.</source>
+        <translation>Una descarga reanudada cuenta desde el punto en que se reanudó: la barra muestra la parte enviada por esta conexión.</translation>
     </message>
 </context>
 </TS>

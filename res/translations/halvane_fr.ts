@@ -142,6 +142,89 @@
     </message>
 </context>
 <context>
+    <name>CLinkStatic</name>
+    <message>
+        <source>The operating system is out
+of memory or resources.</source>
+        <translation>Le système d’exploitation manque
+de mémoire ou de ressources.</translation>
+    </message>
+    <message>
+        <source>The specified file was not found.</source>
+        <translation>Le fichier spécifié est introuvable.</translation>
+    </message>
+    <message>
+        <source>The specified path was not found.</source>
+        <translation>Le chemin d’accès spécifié est introuvable.</translation>
+    </message>
+    <message>
+        <source>The operating system denied
+access to the specified file.</source>
+        <translation>Le système d’exploitation a refusé
+l’accès au fichier spécifié.</translation>
+    </message>
+    <message>
+        <source>There was not enough memory to complete the operation.</source>
+        <translation>Mémoire insuffisante pour terminer l’opération.</translation>
+    </message>
+    <message>
+        <source>The .EXE file is invalid
+(non-Win32 .EXE or error in .EXE image).</source>
+        <translation>Le fichier .EXE n’est pas valide
+(.EXE non Win32 ou erreur dans l’image .EXE).</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred. </source>
+        <translation>Une violation de partage s’est produite. </translation>
+    </message>
+    <message>
+        <source>The filename association is
+incomplete or invalid.</source>
+        <translation>L’association de fichiers est
+incomplète ou non valide.</translation>
+    </message>
+    <message>
+        <source>The DDE transaction could not
+be completed because the request timed out.</source>
+        <translation>La transaction DDE n’a pas pu
+être effectuée car le délai de la requête a expiré.</translation>
+    </message>
+    <message>
+        <source>The DDE transaction failed.</source>
+        <translation>La transaction DDE a échoué.</translation>
+    </message>
+    <message>
+        <source>The DDE transaction could not
+be completed because other DDE transactions
+were being processed.</source>
+        <translation>La transaction DDE n’a pas pu
+être effectuée car d’autres transactions DDE
+étaient en cours de traitement.</translation>
+    </message>
+    <message>
+        <source>There is no application associated
+with the given filename extension.</source>
+        <translation>Aucune application n’est associée
+à l’extension de nom de fichier indiquée.</translation>
+    </message>
+    <message>
+        <source>The specified dynamic-link library was not found.</source>
+        <translation>La bibliothèque de liens dynamiques spécifiée est introuvable.</translation>
+    </message>
+    <message>
+        <source>Unknown Error (%1) occurred.</source>
+        <translation>Une erreur inconnue (%1) s’est produite.</translation>
+    </message>
+    <message>
+        <source>Unable to open hyperlink:
+
+%1</source>
+        <translation>Impossible d’ouvrir le lien&#xa0;:
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>CShareDlg</name>
     <message numerus="yes">
         <source>... and %n more.</source>
@@ -467,6 +550,72 @@ Les listes restent telles que cette fenêtre les affiche et seront de nouveau en
     <message>
         <source>Open folder</source>
         <translation>Ouvrir le dossier</translation>
+    </message>
+</context>
+<context>
+    <name>StatusWords</name>
+    <message>
+        <source>Enabled</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Whitelist</source>
+        <translation>Liste blanche</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Désactivé</translation>
+    </message>
+</context>
+<context>
+    <name>TransferProgressView</name>
+    <message>
+        <source>Sent %1 of %2 (%3)</source>
+        <translation>Envoyé&#xa0;: %1 sur %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 (%3) to %4</source>
+        <translation>Envoyé à %4&#xa0;: %1 sur %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2</source>
+        <translation>Envoyé&#xa0;: %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 to %3</source>
+        <translation>Envoyé à %3&#xa0;: %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Sent %1</source>
+        <translation>Envoyé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Sent %1 to %2</source>
+        <translation>Envoyé à %2&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Complete.</source>
+        <translation>Terminé.</translation>
+    </message>
+    <message>
+        <source>Running: %1/s, about %2 left.</source>
+        <translation>En cours&#xa0;: %1/s, il reste environ %2.</translation>
+    </message>
+    <message>
+        <source>Running: %1/s.</source>
+        <translation>En cours&#xa0;: %1/s.</translation>
+    </message>
+    <message>
+        <source>Running.</source>
+        <translation>En cours.</translation>
+    </message>
+    <message>
+        <source>Not moving: nothing sent for 2 s.</source>
+        <translation>À l’arrêt&#xa0;: rien n’a été envoyé depuis 2&#xa0;s.</translation>
+    </message>
+    <message>
+        <source>A resumed download counts from the point where it resumed: the bar shows the part sent on this connection.</source>
+        <translation>Un téléchargement repris compte à partir du point de reprise&#xa0;: la barre indique la partie envoyée sur cette connexion.</translation>
     </message>
 </context>
 </TS>

@@ -142,6 +142,89 @@
     </message>
 </context>
 <context>
+    <name>CLinkStatic</name>
+    <message>
+        <source>The operating system is out
+of memory or resources.</source>
+        <translation>Il sistema operativo ha esaurito
+la memoria o le risorse.</translation>
+    </message>
+    <message>
+        <source>The specified file was not found.</source>
+        <translation>Impossibile trovare il file specificato.</translation>
+    </message>
+    <message>
+        <source>The specified path was not found.</source>
+        <translation>Impossibile trovare il percorso specificato.</translation>
+    </message>
+    <message>
+        <source>The operating system denied
+access to the specified file.</source>
+        <translation>Il sistema operativo ha negato
+l&apos;accesso al file specificato.</translation>
+    </message>
+    <message>
+        <source>There was not enough memory to complete the operation.</source>
+        <translation>Memoria insufficiente per completare l&apos;operazione.</translation>
+    </message>
+    <message>
+        <source>The .EXE file is invalid
+(non-Win32 .EXE or error in .EXE image).</source>
+        <translation>Il file .EXE non è valido
+(.EXE non Win32 o errore nell&apos;immagine .EXE).</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred. </source>
+        <translation>Si è verificata una violazione di condivisione. </translation>
+    </message>
+    <message>
+        <source>The filename association is
+incomplete or invalid.</source>
+        <translation>L&apos;associazione dei file è
+incompleta o non valida.</translation>
+    </message>
+    <message>
+        <source>The DDE transaction could not
+be completed because the request timed out.</source>
+        <translation>La transazione DDE non è stata
+completata perché la richiesta è scaduta.</translation>
+    </message>
+    <message>
+        <source>The DDE transaction failed.</source>
+        <translation>La transazione DDE non è riuscita.</translation>
+    </message>
+    <message>
+        <source>The DDE transaction could not
+be completed because other DDE transactions
+were being processed.</source>
+        <translation>La transazione DDE non è stata
+completata perché erano in corso
+altre transazioni DDE.</translation>
+    </message>
+    <message>
+        <source>There is no application associated
+with the given filename extension.</source>
+        <translation>Nessuna applicazione è associata
+all&apos;estensione del nome file indicata.</translation>
+    </message>
+    <message>
+        <source>The specified dynamic-link library was not found.</source>
+        <translation>Impossibile trovare la libreria a collegamento dinamico specificata.</translation>
+    </message>
+    <message>
+        <source>Unknown Error (%1) occurred.</source>
+        <translation>Si è verificato un errore sconosciuto (%1).</translation>
+    </message>
+    <message>
+        <source>Unable to open hyperlink:
+
+%1</source>
+        <translation>Impossibile aprire il collegamento:
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>CShareDlg</name>
     <message numerus="yes">
         <source>... and %n more.</source>
@@ -467,6 +550,72 @@ Gli elenchi restano come li mostra questa finestra e verranno salvati di nuovo a
     <message>
         <source>Open folder</source>
         <translation>Apri cartella</translation>
+    </message>
+</context>
+<context>
+    <name>StatusWords</name>
+    <message>
+        <source>Enabled</source>
+        <translation>Abilitato</translation>
+    </message>
+    <message>
+        <source>Whitelist</source>
+        <translation>Lista bianca</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Disabilitato</translation>
+    </message>
+</context>
+<context>
+    <name>TransferProgressView</name>
+    <message>
+        <source>Sent %1 of %2 (%3)</source>
+        <translation>Inviato: %1 di %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 (%3) to %4</source>
+        <translation>Inviato a %4: %1 di %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2</source>
+        <translation>Inviato: %1 di %2</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 to %3</source>
+        <translation>Inviato a %3: %1 di %2</translation>
+    </message>
+    <message>
+        <source>Sent %1</source>
+        <translation>Inviato: %1</translation>
+    </message>
+    <message>
+        <source>Sent %1 to %2</source>
+        <translation>Inviato a %2: %1</translation>
+    </message>
+    <message>
+        <source>Complete.</source>
+        <translation>Completato.</translation>
+    </message>
+    <message>
+        <source>Running: %1/s, about %2 left.</source>
+        <translation>In corso: %1/s, mancano circa %2.</translation>
+    </message>
+    <message>
+        <source>Running: %1/s.</source>
+        <translation>In corso: %1/s.</translation>
+    </message>
+    <message>
+        <source>Running.</source>
+        <translation>In corso.</translation>
+    </message>
+    <message>
+        <source>Not moving: nothing sent for 2 s.</source>
+        <translation>Fermo: nessun dato inviato negli ultimi 2 s.</translation>
+    </message>
+    <message>
+        <source>A resumed download counts from the point where it resumed: the bar shows the part sent on this connection.</source>
+        <translation>Un download ripreso conta dal punto in cui è ripreso: la barra mostra la parte inviata su questa connessione.</translation>
     </message>
 </context>
 </TS>

@@ -138,6 +138,89 @@
     </message>
 </context>
 <context>
+    <name>CLinkStatic</name>
+    <message>
+        <source>The operating system is out
+of memory or resources.</source>
+        <translation>オペレーティングシステムのメモリまたは
+リソースが不足しています。</translation>
+    </message>
+    <message>
+        <source>The specified file was not found.</source>
+        <translation>指定されたファイルが見つかりません。</translation>
+    </message>
+    <message>
+        <source>The specified path was not found.</source>
+        <translation>指定されたパスが見つかりません。</translation>
+    </message>
+    <message>
+        <source>The operating system denied
+access to the specified file.</source>
+        <translation>オペレーティングシステムによって
+指定されたファイルへのアクセスが拒否されました。</translation>
+    </message>
+    <message>
+        <source>There was not enough memory to complete the operation.</source>
+        <translation>操作を完了するのに十分なメモリがありません。</translation>
+    </message>
+    <message>
+        <source>The .EXE file is invalid
+(non-Win32 .EXE or error in .EXE image).</source>
+        <translation>.EXE ファイルが無効です
+(Win32 以外の .EXE か、.EXE イメージにエラーがあります)。</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred. </source>
+        <translation>共有違反が発生しました。 </translation>
+    </message>
+    <message>
+        <source>The filename association is
+incomplete or invalid.</source>
+        <translation>ファイル名の関連付けが
+不完全か無効です。</translation>
+    </message>
+    <message>
+        <source>The DDE transaction could not
+be completed because the request timed out.</source>
+        <translation>要求がタイムアウトしたため、
+DDE トランザクションを完了できませんでした。</translation>
+    </message>
+    <message>
+        <source>The DDE transaction failed.</source>
+        <translation>DDE トランザクションに失敗しました。</translation>
+    </message>
+    <message>
+        <source>The DDE transaction could not
+be completed because other DDE transactions
+were being processed.</source>
+        <translation>ほかの DDE トランザクションを処理中だったため、
+この DDE トランザクションを
+完了できませんでした。</translation>
+    </message>
+    <message>
+        <source>There is no application associated
+with the given filename extension.</source>
+        <translation>指定されたファイル拡張子に
+関連付けられたアプリケーションがありません。</translation>
+    </message>
+    <message>
+        <source>The specified dynamic-link library was not found.</source>
+        <translation>指定されたダイナミックリンクライブラリが見つかりません。</translation>
+    </message>
+    <message>
+        <source>Unknown Error (%1) occurred.</source>
+        <translation>不明なエラー (%1) が発生しました。</translation>
+    </message>
+    <message>
+        <source>Unable to open hyperlink:
+
+%1</source>
+        <translation>ハイパーリンクを開けません:
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>CShareDlg</name>
     <message numerus="yes">
         <source>... and %n more.</source>
@@ -457,6 +540,72 @@ The lists stay as this window shows them and are saved again with your next chan
     <message>
         <source>Open folder</source>
         <translation>フォルダーを開く</translation>
+    </message>
+</context>
+<context>
+    <name>StatusWords</name>
+    <message>
+        <source>Enabled</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Whitelist</source>
+        <translation>ホワイトリスト</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>無効</translation>
+    </message>
+</context>
+<context>
+    <name>TransferProgressView</name>
+    <message>
+        <source>Sent %1 of %2 (%3)</source>
+        <translation>%1 / %2 を送信済み (%3)</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 (%3) to %4</source>
+        <translation>%4 へ %1 / %2 を送信済み (%3)</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2</source>
+        <translation>%1 / %2 を送信済み</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 to %3</source>
+        <translation>%3 へ %1 / %2 を送信済み</translation>
+    </message>
+    <message>
+        <source>Sent %1</source>
+        <translation>%1 を送信済み</translation>
+    </message>
+    <message>
+        <source>Sent %1 to %2</source>
+        <translation>%2 へ %1 を送信済み</translation>
+    </message>
+    <message>
+        <source>Complete.</source>
+        <translation>完了しました。</translation>
+    </message>
+    <message>
+        <source>Running: %1/s, about %2 left.</source>
+        <translation>転送中: %1/s、残り約 %2。</translation>
+    </message>
+    <message>
+        <source>Running: %1/s.</source>
+        <translation>転送中: %1/s。</translation>
+    </message>
+    <message>
+        <source>Running.</source>
+        <translation>転送中。</translation>
+    </message>
+    <message>
+        <source>Not moving: nothing sent for 2 s.</source>
+        <translation>停止中: 2 秒間何も送信されていません。</translation>
+    </message>
+    <message>
+        <source>A resumed download counts from the point where it resumed: the bar shows the part sent on this connection.</source>
+        <translation>再開したダウンロードは再開した位置から数えます。バーにはこの接続で送信した分が表示されます。</translation>
     </message>
 </context>
 </TS>

@@ -146,6 +146,89 @@
     </message>
 </context>
 <context>
+    <name>CLinkStatic</name>
+    <message>
+        <source>The operating system is out
+of memory or resources.</source>
+        <translation>System operacyjny wyczerpał
+pamięć lub zasoby.</translation>
+    </message>
+    <message>
+        <source>The specified file was not found.</source>
+        <translation>Nie znaleziono podanego pliku.</translation>
+    </message>
+    <message>
+        <source>The specified path was not found.</source>
+        <translation>Nie znaleziono podanej ścieżki.</translation>
+    </message>
+    <message>
+        <source>The operating system denied
+access to the specified file.</source>
+        <translation>System operacyjny odmówił
+dostępu do podanego pliku.</translation>
+    </message>
+    <message>
+        <source>There was not enough memory to complete the operation.</source>
+        <translation>Za mało pamięci, aby ukończyć operację.</translation>
+    </message>
+    <message>
+        <source>The .EXE file is invalid
+(non-Win32 .EXE or error in .EXE image).</source>
+        <translation>Plik .EXE jest nieprawidłowy
+(plik .EXE inny niż Win32 lub błąd w obrazie .EXE).</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred. </source>
+        <translation>Wystąpiło naruszenie zasad udostępniania. </translation>
+    </message>
+    <message>
+        <source>The filename association is
+incomplete or invalid.</source>
+        <translation>Skojarzenie nazwy pliku jest
+niekompletne lub nieprawidłowe.</translation>
+    </message>
+    <message>
+        <source>The DDE transaction could not
+be completed because the request timed out.</source>
+        <translation>Nie można było ukończyć transakcji DDE,
+ponieważ upłynął limit czasu żądania.</translation>
+    </message>
+    <message>
+        <source>The DDE transaction failed.</source>
+        <translation>Transakcja DDE nie powiodła się.</translation>
+    </message>
+    <message>
+        <source>The DDE transaction could not
+be completed because other DDE transactions
+were being processed.</source>
+        <translation>Nie można było ukończyć transakcji DDE,
+ponieważ były przetwarzane
+inne transakcje DDE.</translation>
+    </message>
+    <message>
+        <source>There is no application associated
+with the given filename extension.</source>
+        <translation>Z podanym rozszerzeniem nazwy pliku
+nie jest skojarzona żadna aplikacja.</translation>
+    </message>
+    <message>
+        <source>The specified dynamic-link library was not found.</source>
+        <translation>Nie znaleziono podanej biblioteki dołączanej dynamicznie.</translation>
+    </message>
+    <message>
+        <source>Unknown Error (%1) occurred.</source>
+        <translation>Wystąpił nieznany błąd (%1).</translation>
+    </message>
+    <message>
+        <source>Unable to open hyperlink:
+
+%1</source>
+        <translation>Nie można otworzyć odnośnika:
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>CShareDlg</name>
     <message numerus="yes">
         <source>... and %n more.</source>
@@ -477,6 +560,72 @@ Listy pozostają takie, jak pokazuje to okno, i zostaną ponownie zapisane przy 
     <message>
         <source>Open folder</source>
         <translation>Otwórz katalog</translation>
+    </message>
+</context>
+<context>
+    <name>StatusWords</name>
+    <message>
+        <source>Enabled</source>
+        <translation>Włączony</translation>
+    </message>
+    <message>
+        <source>Whitelist</source>
+        <translation>Biała lista</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Wyłączony</translation>
+    </message>
+</context>
+<context>
+    <name>TransferProgressView</name>
+    <message>
+        <source>Sent %1 of %2 (%3)</source>
+        <translation>Wysłano %1 z %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 (%3) to %4</source>
+        <translation>Wysłano %1 z %2 (%3) do %4</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2</source>
+        <translation>Wysłano %1 z %2</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 to %3</source>
+        <translation>Wysłano %1 z %2 do %3</translation>
+    </message>
+    <message>
+        <source>Sent %1</source>
+        <translation>Wysłano %1</translation>
+    </message>
+    <message>
+        <source>Sent %1 to %2</source>
+        <translation>Wysłano %1 do %2</translation>
+    </message>
+    <message>
+        <source>Complete.</source>
+        <translation>Ukończono.</translation>
+    </message>
+    <message>
+        <source>Running: %1/s, about %2 left.</source>
+        <translation>W toku: %1/s, pozostało około %2.</translation>
+    </message>
+    <message>
+        <source>Running: %1/s.</source>
+        <translation>W toku: %1/s.</translation>
+    </message>
+    <message>
+        <source>Running.</source>
+        <translation>W toku.</translation>
+    </message>
+    <message>
+        <source>Not moving: nothing sent for 2 s.</source>
+        <translation>Bez postępu: nic nie wysłano od 2 s.</translation>
+    </message>
+    <message>
+        <source>A resumed download counts from the point where it resumed: the bar shows the part sent on this connection.</source>
+        <translation>Wznowione pobieranie jest liczone od miejsca wznowienia: pasek pokazuje część wysłaną przez to połączenie.</translation>
     </message>
 </context>
 </TS>

@@ -142,6 +142,89 @@
     </message>
 </context>
 <context>
+    <name>CLinkStatic</name>
+    <message>
+        <source>The operating system is out
+of memory or resources.</source>
+        <translation>O sistema operacional está sem
+memória ou recursos.</translation>
+    </message>
+    <message>
+        <source>The specified file was not found.</source>
+        <translation>O arquivo especificado não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>The specified path was not found.</source>
+        <translation>O caminho especificado não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>The operating system denied
+access to the specified file.</source>
+        <translation>O sistema operacional negou
+o acesso ao arquivo especificado.</translation>
+    </message>
+    <message>
+        <source>There was not enough memory to complete the operation.</source>
+        <translation>Não havia memória suficiente para concluir a operação.</translation>
+    </message>
+    <message>
+        <source>The .EXE file is invalid
+(non-Win32 .EXE or error in .EXE image).</source>
+        <translation>O arquivo .EXE é inválido
+(.EXE não Win32 ou erro na imagem do .EXE).</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred. </source>
+        <translation>Ocorreu uma violação de compartilhamento. </translation>
+    </message>
+    <message>
+        <source>The filename association is
+incomplete or invalid.</source>
+        <translation>A associação do nome de arquivo está
+incompleta ou é inválida.</translation>
+    </message>
+    <message>
+        <source>The DDE transaction could not
+be completed because the request timed out.</source>
+        <translation>Não foi possível concluir a transação DDE
+porque o tempo limite da solicitação expirou.</translation>
+    </message>
+    <message>
+        <source>The DDE transaction failed.</source>
+        <translation>A transação DDE falhou.</translation>
+    </message>
+    <message>
+        <source>The DDE transaction could not
+be completed because other DDE transactions
+were being processed.</source>
+        <translation>Não foi possível concluir a transação DDE
+porque outras transações DDE
+estavam sendo processadas.</translation>
+    </message>
+    <message>
+        <source>There is no application associated
+with the given filename extension.</source>
+        <translation>Não há nenhum aplicativo associado
+à extensão de nome de arquivo informada.</translation>
+    </message>
+    <message>
+        <source>The specified dynamic-link library was not found.</source>
+        <translation>A biblioteca de vínculo dinâmico especificada não foi encontrada.</translation>
+    </message>
+    <message>
+        <source>Unknown Error (%1) occurred.</source>
+        <translation>Ocorreu um erro desconhecido (%1).</translation>
+    </message>
+    <message>
+        <source>Unable to open hyperlink:
+
+%1</source>
+        <translation>Não foi possível abrir o hiperlink:
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>CShareDlg</name>
     <message numerus="yes">
         <source>... and %n more.</source>
@@ -467,6 +550,72 @@ As listas continuam como esta janela as mostra e serão salvas de novo na sua pr
     <message>
         <source>Open folder</source>
         <translation>Abrir pasta</translation>
+    </message>
+</context>
+<context>
+    <name>StatusWords</name>
+    <message>
+        <source>Enabled</source>
+        <translation>Habilitado</translation>
+    </message>
+    <message>
+        <source>Whitelist</source>
+        <translation>Lista branca</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Desabilitado</translation>
+    </message>
+</context>
+<context>
+    <name>TransferProgressView</name>
+    <message>
+        <source>Sent %1 of %2 (%3)</source>
+        <translation>Enviados %1 de %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 (%3) to %4</source>
+        <translation>Enviados %1 de %2 (%3) para %4</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2</source>
+        <translation>Enviados %1 de %2</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 to %3</source>
+        <translation>Enviados %1 de %2 para %3</translation>
+    </message>
+    <message>
+        <source>Sent %1</source>
+        <translation>Enviados %1</translation>
+    </message>
+    <message>
+        <source>Sent %1 to %2</source>
+        <translation>Enviados %1 para %2</translation>
+    </message>
+    <message>
+        <source>Complete.</source>
+        <translation>Concluído.</translation>
+    </message>
+    <message>
+        <source>Running: %1/s, about %2 left.</source>
+        <translation>Em andamento: %1/s, faltam cerca de %2.</translation>
+    </message>
+    <message>
+        <source>Running: %1/s.</source>
+        <translation>Em andamento: %1/s.</translation>
+    </message>
+    <message>
+        <source>Running.</source>
+        <translation>Em andamento.</translation>
+    </message>
+    <message>
+        <source>Not moving: nothing sent for 2 s.</source>
+        <translation>Parado: nada enviado nos últimos 2 s.</translation>
+    </message>
+    <message>
+        <source>A resumed download counts from the point where it resumed: the bar shows the part sent on this connection.</source>
+        <translation>Um download retomado é contado a partir do ponto em que foi retomado: a barra mostra a parte enviada nesta conexão.</translation>
     </message>
 </context>
 </TS>

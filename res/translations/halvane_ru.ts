@@ -146,6 +146,89 @@
     </message>
 </context>
 <context>
+    <name>CLinkStatic</name>
+    <message>
+        <source>The operating system is out
+of memory or resources.</source>
+        <translation>Операционной системе не хватает
+памяти или ресурсов.</translation>
+    </message>
+    <message>
+        <source>The specified file was not found.</source>
+        <translation>Указанный файл не найден.</translation>
+    </message>
+    <message>
+        <source>The specified path was not found.</source>
+        <translation>Указанный путь не найден.</translation>
+    </message>
+    <message>
+        <source>The operating system denied
+access to the specified file.</source>
+        <translation>Операционная система запретила
+доступ к указанному файлу.</translation>
+    </message>
+    <message>
+        <source>There was not enough memory to complete the operation.</source>
+        <translation>Недостаточно памяти для завершения операции.</translation>
+    </message>
+    <message>
+        <source>The .EXE file is invalid
+(non-Win32 .EXE or error in .EXE image).</source>
+        <translation>Недопустимый файл .EXE
+(.EXE не для Win32 или ошибка в образе .EXE).</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred. </source>
+        <translation>Произошло нарушение совместного доступа. </translation>
+    </message>
+    <message>
+        <source>The filename association is
+incomplete or invalid.</source>
+        <translation>Сопоставление имени файла
+неполное или недопустимое.</translation>
+    </message>
+    <message>
+        <source>The DDE transaction could not
+be completed because the request timed out.</source>
+        <translation>Не удалось завершить транзакцию DDE,
+так как истекло время ожидания запроса.</translation>
+    </message>
+    <message>
+        <source>The DDE transaction failed.</source>
+        <translation>Сбой транзакции DDE.</translation>
+    </message>
+    <message>
+        <source>The DDE transaction could not
+be completed because other DDE transactions
+were being processed.</source>
+        <translation>Не удалось завершить транзакцию DDE,
+так как выполнялись
+другие транзакции DDE.</translation>
+    </message>
+    <message>
+        <source>There is no application associated
+with the given filename extension.</source>
+        <translation>Нет приложения, сопоставленного
+с данным расширением имени файла.</translation>
+    </message>
+    <message>
+        <source>The specified dynamic-link library was not found.</source>
+        <translation>Указанная библиотека динамической компоновки не найдена.</translation>
+    </message>
+    <message>
+        <source>Unknown Error (%1) occurred.</source>
+        <translation>Произошла неизвестная ошибка (%1).</translation>
+    </message>
+    <message>
+        <source>Unable to open hyperlink:
+
+%1</source>
+        <translation>Не удаётся открыть ссылку:
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>CShareDlg</name>
     <message numerus="yes">
         <source>... and %n more.</source>
@@ -477,6 +560,72 @@ The lists stay as this window shows them and are saved again with your next chan
     <message>
         <source>Open folder</source>
         <translation>Открыть папку</translation>
+    </message>
+</context>
+<context>
+    <name>StatusWords</name>
+    <message>
+        <source>Enabled</source>
+        <translation>Разрешён</translation>
+    </message>
+    <message>
+        <source>Whitelist</source>
+        <translation>Белый список</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Запрещён</translation>
+    </message>
+</context>
+<context>
+    <name>TransferProgressView</name>
+    <message>
+        <source>Sent %1 of %2 (%3)</source>
+        <translation>Отправлено %1 из %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 (%3) to %4</source>
+        <translation>Отправлено %1 из %2 (%3) на %4</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2</source>
+        <translation>Отправлено %1 из %2</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 to %3</source>
+        <translation>Отправлено %1 из %2 на %3</translation>
+    </message>
+    <message>
+        <source>Sent %1</source>
+        <translation>Отправлено %1</translation>
+    </message>
+    <message>
+        <source>Sent %1 to %2</source>
+        <translation>Отправлено %1 на %2</translation>
+    </message>
+    <message>
+        <source>Complete.</source>
+        <translation>Завершено.</translation>
+    </message>
+    <message>
+        <source>Running: %1/s, about %2 left.</source>
+        <translation>Выполняется: %1/с, осталось около %2.</translation>
+    </message>
+    <message>
+        <source>Running: %1/s.</source>
+        <translation>Выполняется: %1/с.</translation>
+    </message>
+    <message>
+        <source>Running.</source>
+        <translation>Выполняется.</translation>
+    </message>
+    <message>
+        <source>Not moving: nothing sent for 2 s.</source>
+        <translation>Передача стоит: за последние 2 с ничего не отправлено.</translation>
+    </message>
+    <message>
+        <source>A resumed download counts from the point where it resumed: the bar shows the part sent on this connection.</source>
+        <translation>Возобновлённое скачивание отсчитывается с места возобновления: индикатор показывает часть, отправленную через это соединение.</translation>
     </message>
 </context>
 </TS>

@@ -146,6 +146,89 @@
     </message>
 </context>
 <context>
+    <name>CLinkStatic</name>
+    <message>
+        <source>The operating system is out
+of memory or resources.</source>
+        <translation>Операційній системі бракує
+пам&apos;яті або ресурсів.</translation>
+    </message>
+    <message>
+        <source>The specified file was not found.</source>
+        <translation>Вказаний файл не знайдено.</translation>
+    </message>
+    <message>
+        <source>The specified path was not found.</source>
+        <translation>Вказаний шлях не знайдено.</translation>
+    </message>
+    <message>
+        <source>The operating system denied
+access to the specified file.</source>
+        <translation>Операційна система заборонила
+доступ до вказаного файла.</translation>
+    </message>
+    <message>
+        <source>There was not enough memory to complete the operation.</source>
+        <translation>Недостатньо пам&apos;яті для завершення операції.</translation>
+    </message>
+    <message>
+        <source>The .EXE file is invalid
+(non-Win32 .EXE or error in .EXE image).</source>
+        <translation>Некоректний файл .EXE
+(.EXE не для Win32 або помилка в образі .EXE).</translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred. </source>
+        <translation>Сталося порушення спільного доступу. </translation>
+    </message>
+    <message>
+        <source>The filename association is
+incomplete or invalid.</source>
+        <translation>Пов&apos;язування назви файла
+неповне або некоректне.</translation>
+    </message>
+    <message>
+        <source>The DDE transaction could not
+be completed because the request timed out.</source>
+        <translation>Не вдалося завершити транзакцію DDE,
+оскільки сплив час очікування запиту.</translation>
+    </message>
+    <message>
+        <source>The DDE transaction failed.</source>
+        <translation>Не вдалося виконати транзакцію DDE.</translation>
+    </message>
+    <message>
+        <source>The DDE transaction could not
+be completed because other DDE transactions
+were being processed.</source>
+        <translation>Не вдалося завершити транзакцію DDE,
+оскільки виконувалися
+інші транзакції DDE.</translation>
+    </message>
+    <message>
+        <source>There is no application associated
+with the given filename extension.</source>
+        <translation>Немає програми, пов&apos;язаної
+з цим розширенням назви файла.</translation>
+    </message>
+    <message>
+        <source>The specified dynamic-link library was not found.</source>
+        <translation>Вказаної бібліотеки динамічного компонування не знайдено.</translation>
+    </message>
+    <message>
+        <source>Unknown Error (%1) occurred.</source>
+        <translation>Сталася невідома помилка (%1).</translation>
+    </message>
+    <message>
+        <source>Unable to open hyperlink:
+
+%1</source>
+        <translation>Не вдалося відкрити посилання:
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>CShareDlg</name>
     <message numerus="yes">
         <source>... and %n more.</source>
@@ -477,6 +560,72 @@ The lists stay as this window shows them and are saved again with your next chan
     <message>
         <source>Open folder</source>
         <translation>Відкрити теку</translation>
+    </message>
+</context>
+<context>
+    <name>StatusWords</name>
+    <message>
+        <source>Enabled</source>
+        <translation>Дозволено</translation>
+    </message>
+    <message>
+        <source>Whitelist</source>
+        <translation>Білий список</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Заборонено</translation>
+    </message>
+</context>
+<context>
+    <name>TransferProgressView</name>
+    <message>
+        <source>Sent %1 of %2 (%3)</source>
+        <translation>Надіслано %1 з %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 (%3) to %4</source>
+        <translation>Надіслано %1 з %2 (%3) на %4</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2</source>
+        <translation>Надіслано %1 з %2</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 to %3</source>
+        <translation>Надіслано %1 з %2 на %3</translation>
+    </message>
+    <message>
+        <source>Sent %1</source>
+        <translation>Надіслано %1</translation>
+    </message>
+    <message>
+        <source>Sent %1 to %2</source>
+        <translation>Надіслано %1 на %2</translation>
+    </message>
+    <message>
+        <source>Complete.</source>
+        <translation>Завершено.</translation>
+    </message>
+    <message>
+        <source>Running: %1/s, about %2 left.</source>
+        <translation>Виконується: %1/с, лишилося близько %2.</translation>
+    </message>
+    <message>
+        <source>Running: %1/s.</source>
+        <translation>Виконується: %1/с.</translation>
+    </message>
+    <message>
+        <source>Running.</source>
+        <translation>Виконується.</translation>
+    </message>
+    <message>
+        <source>Not moving: nothing sent for 2 s.</source>
+        <translation>Передавання стоїть: за останні 2 с нічого не надіслано.</translation>
+    </message>
+    <message>
+        <source>A resumed download counts from the point where it resumed: the bar shows the part sent on this connection.</source>
+        <translation>Відновлене звантаження рахується від місця відновлення: смужка показує частину, надіслану через це з&apos;єднання.</translation>
     </message>
 </context>
 </TS>

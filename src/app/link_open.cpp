@@ -1,5 +1,7 @@
 #include "app/link_open.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstdlib>
 
@@ -111,54 +113,64 @@ int OpenErrorCode(int error) {
 }
 
 std::string OpenErrorText(int code) {
-    std::string text;
+    const char* text = nullptr;
     switch (code) {
         case 0:
-            text = "The operating system is out\nof memory or resources.";
+            text = QT_TRANSLATE_NOOP("CLinkStatic", "The operating system is out\nof memory or resources.");
             break;
         case 2:
-            text = "The specified file was not found.";
+            text = QT_TRANSLATE_NOOP("CLinkStatic", "The specified file was not found.");
             break;
         case 3:
-            text = "The specified path was not found.";
+            text = QT_TRANSLATE_NOOP("CLinkStatic", "The specified path was not found.");
             break;
         case 5:
-            text = "The operating system denied\naccess to the specified file.";
+            text = QT_TRANSLATE_NOOP("CLinkStatic",
+                                     "The operating system denied\naccess to the specified file.");
             break;
         case 8:
-            text = "There was not enough memory to complete the operation.";
+            text = QT_TRANSLATE_NOOP("CLinkStatic", "There was not enough memory to complete the operation.");
             break;
         case 11:
-            text = "The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image).";
+            text = QT_TRANSLATE_NOOP("CLinkStatic",
+                                     "The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image).");
             break;
         case 26:
-            text = "A sharing violation occurred. ";
+            text = QT_TRANSLATE_NOOP("CLinkStatic", "A sharing violation occurred. ");
             break;
         case 27:
-            text = "The filename association is\nincomplete or invalid.";
+            text = QT_TRANSLATE_NOOP("CLinkStatic", "The filename association is\nincomplete or invalid.");
             break;
         case 28:
-            text = "The DDE transaction could not\nbe completed because the request timed out.";
+            text = QT_TRANSLATE_NOOP(
+                "CLinkStatic", "The DDE transaction could not\nbe completed because the request timed out.");
             break;
         case 29:
-            text = "The DDE transaction failed.";
+            text = QT_TRANSLATE_NOOP("CLinkStatic", "The DDE transaction failed.");
             break;
         case 30:
-            text =
+            text = QT_TRANSLATE_NOOP(
+                "CLinkStatic",
                 "The DDE transaction could not\nbe completed because other DDE transactions\nwere being "
-                "processed.";
+                "processed.");
             break;
         case 31:
-            text = "There is no application associated\nwith the given filename extension.";
+            text = QT_TRANSLATE_NOOP(
+                "CLinkStatic", "There is no application associated\nwith the given filename extension.");
             break;
         case 32:
-            text = "The specified dynamic-link library was not found.";
+            text = QT_TRANSLATE_NOOP("CLinkStatic", "The specified dynamic-link library was not found.");
             break;
         default:
-            text = "Unknown Error (" + std::to_string(code) + ") occurred.";
             break;
     }
-    return "Unable to open hyperlink:\n\n" + text;
+    const QString detail =
+        text != nullptr
+            ? QCoreApplication::translate("CLinkStatic", text)
+            : QCoreApplication::translate("CLinkStatic", "Unknown Error (%1) occurred.").arg(code);
+    return QCoreApplication::translate("CLinkStatic", "Unable to open hyperlink:\n\n%1")
+        .arg(detail)
+        .toStdString();
 }
 
 int OpenInBrowser(const std::string& target, const BrowserEnvironment& env) {

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <cmath>
+
 #include "app/file_list.h"
 #include "platform/gui_list_view.h"
 
@@ -37,6 +39,54 @@ TransferProgressView::TransferProgressView(ListView& list, TransferRates::Clock 
         m_rates.RowsRemoved(first, last - first + 1);
     });
     connect(model, &QAbstractItemModel::modelReset, this, [this] { m_rates.Clear(); });
+}
+
+std::string ProgressTip(std::int64_t sent, std::optional<std::int64_t> size, std::string_view remote,
+                        bool running, std::optional<double> rate) {
+    const ProgressFigure figure = FigureOf(sent, size);
+    const QString sentText = QString::fromStdString(FormatBytes(sent));
+    const QString to = QString::fromUtf8(remote.data(), static_cast<qsizetype>(remote.size()));
+    // One sentence per case, each taking its arguments in one pass (a client's name may hold a '%').
+    QString tip;
+    if (size && (figure.complete || sent < *size)) {
+        const QString sizeText = QString::fromStdString(FormatBytes(*size));
+        const QString brief = QString::fromStdString(figure.brief);
+        tip = to.isEmpty()
+                  ? TransferProgressView::tr("Sent %1 of %2 (%3)").arg(sentText, sizeText, brief)
+                  : TransferProgressView::tr("Sent %1 of %2 (%3) to %4").arg(sentText, sizeText, brief, to);
+    } else if (size) {
+        const QString sizeText = QString::fromStdString(FormatBytes(*size));
+        tip = to.isEmpty() ? TransferProgressView::tr("Sent %1 of %2").arg(sentText, sizeText)
+                           : TransferProgressView::tr("Sent %1 of %2 to %3").arg(sentText, sizeText, to);
+    } else {
+        tip = to.isEmpty() ? TransferProgressView::tr("Sent %1").arg(sentText)
+                           : TransferProgressView::tr("Sent %1 to %2").arg(sentText, to);
+    }
+    tip += u'\n';
+    if (figure.complete) {
+        tip += TransferProgressView::tr("Complete.");
+    } else if (running && rate) {
+        const QString rateText = QString::fromStdString(FormatBytes(static_cast<std::int64_t>(*rate)));
+        if (size && sent < *size && *rate >= 1) {
+            const double left = static_cast<double>(*size - sent) / *rate;
+            tip +=
+                TransferProgressView::tr("Running: %1/s, about %2 left.")
+                    .arg(rateText,
+                         QString::fromStdString(FormatDuration(static_cast<std::int64_t>(std::ceil(left)))));
+        } else {
+            tip += TransferProgressView::tr("Running: %1/s.").arg(rateText);
+        }
+    } else if (running) {
+        tip += TransferProgressView::tr("Running.");
+    } else {
+        tip += TransferProgressView::tr("Not moving: nothing sent for 2 s.");
+    }
+    if (size && sent < *size) {
+        tip += u'\n' + TransferProgressView::tr(
+                           "A resumed download counts from the point where it resumed: the bar "
+                           "shows the part sent on this connection.");
+    }
+    return tip.toStdString();
 }
 
 std::string TransferProgressView::ToolTipFor(int row) const {

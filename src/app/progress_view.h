@@ -3,14 +3,28 @@
 // their text (the byte count); this only draws them. GUI thread only.
 #pragma once
 
+#include <QCoreApplication>
 #include <QStyledItemDelegate>
 #include <QTimer>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "sharing/transfer_progress.h"
 
 class ListView;
 
+// The tooltip of a row whose "Sent" cell holds `sent`: the figure, to whom, whether it runs, its rate
+// and the time left, and, while the bar is short of full, that a resumed download counts only what
+// this connection sent.
+std::string ProgressTip(std::int64_t sent, std::optional<std::int64_t> size, std::string_view remote,
+                        bool running, std::optional<double> rate);
+
 class TransferProgressView : public QStyledItemDelegate {
+    Q_DECLARE_TR_FUNCTIONS(TransferProgressView)
+
 public:
     // Draws `list`'s "Sent" column and answers its tooltips; parented to the list. `clock` gives the
     // times of the texts (tests set their own).

@@ -33,6 +33,7 @@
 #include "app/public_urls.h"
 #include "app/receiving_panel.h"
 #include "app/startup_notification.h"
+#include "app/status_words.h"
 #include "app/url_list.h"
 #include "app/user_list.h"
 #include "platform/gui_dialog_units.h"
@@ -282,6 +283,7 @@ void CShareDlg::OnInitDialog() {
                                   column.width);
     }
     m_userList.SetExtendedStyle(true, true, true);
+    m_userList.setItemDelegateForColumn(USER_COL_STATUS, new StatusWords(&m_userList));
     m_fileList.SetExtendedStyle(true, true, true);
 
     // The lists are published before the server takes its first connection, so that a whitelisted
@@ -491,12 +493,12 @@ void CShareDlg::OnUserAdd() {
 }
 
 void CShareDlg::TellAllowedLimit(const std::string& address, const char* status) {
-    ShowNoticeBox(
-        this, tr("%1 was not marked %2: Halvane lets at most %3 addresses download at once. Set another "
-                 "address to Disabled or remove it first.")
-                  .arg(QString::fromStdString(ReplaceControlCharacters(address)), QString::fromUtf8(status),
-                       QString::number(MAX_ALLOWED_ADDRS))
-                  .toStdString());
+    ShowNoticeBox(this,
+                  tr("%1 was not marked %2: Halvane lets at most %3 addresses download at once. Set another "
+                     "address to Disabled or remove it first.")
+                      .arg(QString::fromStdString(ReplaceControlCharacters(address)),
+                           StatusWord(QString::fromUtf8(status)), QString::number(MAX_ALLOWED_ADDRS))
+                      .toStdString());
 }
 
 void CShareDlg::SetUserStatus(const char* status) {

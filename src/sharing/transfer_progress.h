@@ -78,9 +78,3 @@ private:
     Clock m_clock;
     std::vector<Row> m_rows;
 };
-
-// The tooltip of a row whose "Sent" cell holds `sent`: the figure, to whom, whether it runs, its rate
-// and the time left, and, while the bar is short of full, that a resumed download counts only what
-// this connection sent.
-std::string ProgressTip(std::int64_t sent, std::optional<std::int64_t> size, std::string_view remote,
-                        bool running, std::optional<double> rate);

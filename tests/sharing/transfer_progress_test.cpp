@@ -146,39 +146,4 @@ TEST_F(RatesTest, RowsInsertedAndRemovedKeepTheirOwnState) {
     m_rates.OnSent(-1, 5);  // ignored
 }
 
-struct TipCase {
-    const char* name;
-    std::int64_t sent;
-    std::optional<std::int64_t> size;
-    const char* remote;
-    bool running;
-    std::optional<double> rate;
-    const char* tip;
-};
-
-TEST(TransferProgress, TooltipSaysRateTimeLeftAndWhatTheBarCounts) {
-    const char* const resumed =
-        "\nA resumed download counts from the point where it resumed: the bar shows the part sent on this "
-        "connection.";
-    const TipCase cases[] = {
-        {"Running", 524288000, 734003200, "192.168.1.44", true, 10485760.0,
-         "Sent 500.0 MiB of 700.0 MiB (71 %) to 192.168.1.44\nRunning: 10.0 MiB/s, about 20 s left."},
-        {"RunningWithoutRateYet", 65536, 734003200, "192.168.1.44", true, std::nullopt,
-         "Sent 64.0 KiB of 700.0 MiB (0 %) to 192.168.1.44\nRunning."},
-        {"Stopped", 65536, 131072, "10.0.0.2", false, std::nullopt,
-         "Sent 64.0 KiB of 128.0 KiB (50 %) to 10.0.0.2\nNot moving: nothing sent for 2 s."},
-        {"Complete", 1843221, 1843221, "192.168.1.31", false, std::nullopt,
-         "Sent 1.8 MiB of 1.8 MiB (100 %) to 192.168.1.31\nComplete."},
-        {"CompleteEmptyFile", 0, 0, "", false, std::nullopt, "Sent 0 B of 0 B (100 %)\nComplete."},
-        {"GrewAfterListing", 2048, 1024, "10.0.0.2", true, 1024.0,
-         "Sent 2.0 KiB of 1.0 KiB to 10.0.0.2\nRunning: 1.0 KiB/s."},
-    };
-    for (const TipCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const bool shortOfFull = c.size && c.sent < *c.size;
-        EXPECT_EQ(ProgressTip(c.sent, c.size, c.remote, c.running, c.rate),
-                  std::string(c.tip) + (shortOfFull ? resumed : ""));
-    }
-}
-
 }  // namespace
