@@ -191,10 +191,8 @@ int CShareApp::InitInstance(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/halvane.png")));
     // Lets the desktop match the window with the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(HALVANE_APP_ID));
+    // Qt's own catalogue of a right-to-left language turns the whole program's layout around.
     const Translations translations;
-    // The window's controls sit at fixed places, which a right-to-left language would not mirror: the
-    // window stays left to right, whatever language Qt's own texts come in.
-    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 
     // A logout, kill or Ctrl+C ends the program at once, without the exit question, from the first
     // message box on; exit() also ends the loops of a message box or menu that is open.

@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QShortcut>
+#include <QToolButton>
 #include <QUrl>
 
 #include <algorithm>
@@ -34,6 +35,7 @@
 #include "app/receiving_panel.h"
 #include "app/startup_notification.h"
 #include "app/status_words.h"
+#include "app/template_layout.h"
 #include "app/url_list.h"
 #include "app/user_list.h"
 #include "platform/gui_dialog_units.h"
@@ -75,10 +77,9 @@ std::string Plural(int n, const QString& one, const QString& many) {
     return (n == 1 ? one : many).toStdString();
 }
 
-QLabel* AddLabel(QWidget* parent, const QString& text, const QRect& geometry) {
+QLabel* AddLabel(QWidget* parent, const QString& text) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
-    label->setGeometry(geometry);
     return label;
 }
 
@@ -202,37 +203,42 @@ CShareDlg::~CShareDlg() {
 }
 
 void CShareDlg::PlaceControls() {
+    using Anchor = TemplateLayout::Anchor;
     const DialogUnits du = DialogUnits::Of(font());
-    m_userList.setGeometry(du.Rect(11, 21, 389, 61));
-    m_fileList.setGeometry(du.Rect(11, 99, 390, 83));
-    AddLabel(
-        this,
-        tr("File Transfer Area: drag and drop the files to the list below or remove them by right click"),
-        du.Rect(11, 86, 400, 8));
+    auto* layout = new TemplateLayout(this, QSize(412, 258));
+    layout->Place(
+        AddLabel(this, tr("User Authentication Area: right click on the selected item and change the "
+                          "user's status")),
+        QRect(11, 8, 400, 8), Anchor::kText);
+    layout->Place(&m_userList, QRect(11, 21, 389, 61), Anchor::kStretch);
+    layout->Place(
+        AddLabel(this, tr("File Transfer Area: drag and drop the files to the list below or remove them "
+                          "by right click")),
+        QRect(11, 86, 400, 8), Anchor::kText);
+    layout->Place(&m_fileList, QRect(11, 99, 390, 83), Anchor::kStretch);
     m_urls = new QLineEdit(this);
     m_urls->setReadOnly(true);
-    m_urls->setGeometry(du.Rect(11, 198, 389, 12));
     m_publicUrls = new PublicUrls(m_urls, du.Rect(388, 185, 12, 12), [this](const std::string& list) {
         return UrlPlaceholder(m_hooks.status(), list, ExecutablePath());
     });
-    AddLabel(this, tr("Public URLs: use one of the following URLs to download the above files"),
-             du.Rect(11, 187, 278, 8));
-    m_close = new QPushButton(tr("Close"), this);
-    m_close->setAutoDefault(false);
-    m_close->setGeometry(du.Rect(351, 224, 50, 14));
-    connect(m_close, &QPushButton::clicked, this, [this] { OnOK(); });
-    AddLabel(this,
-             tr("User Authentication Area: right click on the selected item and change the user's status"),
-             du.Rect(11, 8, 400, 8));
+    layout->Place(
+        AddLabel(this, tr("Public URLs: use one of the following URLs to download the above files")),
+        QRect(11, 187, 278, 8), Anchor::kText);
+    layout->Place(m_publicUrls->QrButton(), QRect(388, 185, 12, 12), Anchor::kEdge);
+    layout->Place(m_urls, QRect(11, 198, 389, 12), Anchor::kStretch);
     auto* rule = new QFrame(this);
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
-    rule->setGeometry(du.Rect(0, 215, 411, 2));
-    // Wider than 141 units: the help page's local address is longer than a web address.
-    m_link.setGeometry(du.Rect(44, 225, 300, 8));
+    layout->Place(rule, QRect(0, 215, 411, 2), Anchor::kStretch);
     auto* icon = new QLabel(this);
-    icon->setGeometry(du.Rect(12, 221, 20, 20));
-    icon->setPixmap(windowIcon().pixmap(icon->size()));
+    icon->setPixmap(windowIcon().pixmap(du.Rect(0, 0, 20, 20).size()));
+    layout->Place(icon, QRect(12, 221, 20, 20), Anchor::kFixed);
+    // Wider than 141 units: the help page's local address is longer than a web address.
+    layout->Place(&m_link, QRect(44, 225, 300, 8), Anchor::kStretch);
+    m_close = new QPushButton(tr("Close"), this);
+    m_close->setAutoDefault(false);
+    connect(m_close, &QPushButton::clicked, this, [this] { OnOK(); });
+    layout->Place(m_close, QRect(351, 224, 50, 14), Anchor::kRight);
 
     // Under the bottom band, which stays where it was: the window grows by the one row.
     m_receiving =
@@ -241,6 +247,8 @@ void CShareDlg::PlaceControls() {
                                const int row = m_userList.FindItem(USER_COL_ADDRESS, dotted);
                                return row < 0 ? std::string() : m_userList.GetItemText(row, USER_COL_INFO);
                            });
+    layout->Place(m_receiving->Switch(), QRect(11, 244, 66, 10), Anchor::kText);
+    layout->Place(m_receiving->FolderLink(), QRect(79, 245, 321, 8), Anchor::kFollow, m_receiving->Switch());
 
     connect(m_receiving->Switch(), &QCheckBox::toggled, m_publicUrls,
             [this](bool on) { m_publicUrls->SetReceiving(on); });
@@ -249,7 +257,8 @@ void CShareDlg::PlaceControls() {
     setTabOrder(&m_fileList, m_urls);
     setTabOrder(m_urls, m_close);
     setTabOrder(m_close, m_receiving->Switch());
-    setFixedSize(du.X(412), du.Y(258));
+    // At its size from here on, before it is first shown: tests and the start read it.
+    layout->activate();
 }
 
 void CShareDlg::PlaceKeys() {

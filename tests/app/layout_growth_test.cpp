@@ -1,0 +1,209 @@
+// The dialogs under a language whose every text is half as long again, with accents (a pseudo
+// language): nothing is cut, nothing overlaps, the dialog grows instead; in English the template's
+// size stays; and a right-to-left language mirrors the window. Checked from the widgets' size hints.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTranslator>
+#include <QTreeView>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "app/about_dlg.h"
+#include "app/input_dlg.h"
+#include "app/link_static.h"
+#include "app/offer_dlg.h"
+#include "app/share_dlg.h"
+#include "offline_window.h"
+#include "platform/gui_dialog_units.h"
+
+namespace {
+
+// Every text half as long again: vowels accented, a tail of wide letters; placeholders, mnemonics and
+// line breaks as they were.
+class PseudoTranslator : public QTranslator {
+public:
+    static constexpr char16_t kTail = u'\u1E8B';  // ẋ
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char*, const char* source, const char*, int) const override {
+        const QString text = QString::fromUtf8(source);
+        QString pseudo;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text[i];
+            const int vowel = QStringLiteral("aeiouAEIOU").indexOf(c);
+            const bool placeholder = i > 0 && text[i - 1] == u'%';
+            pseudo += vowel >= 0 && !placeholder ? QStringLiteral("áéíóúÁÉÍÓÚ")[vowel] : c;
+        }
+        return pseudo + QString(text.size() / 2, QChar(kTail));
+    }
+};
+
+// Installs the pseudo language, or a right-to-left layout, for one test.
+class LanguageScope {
+public:
+    explicit LanguageScope(bool pseudo, Qt::LayoutDirection direction = Qt::LeftToRight) : m_pseudo(pseudo) {
+        if (m_pseudo) {
+            QCoreApplication::installTranslator(&m_translator);
+        }
+        QGuiApplication::setLayoutDirection(direction);
+    }
+    ~LanguageScope() {
+        if (m_pseudo) {
+            QCoreApplication::removeTranslator(&m_translator);
+        }
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
+private:
+    bool m_pseudo;
+    PseudoTranslator m_translator;
+};
+
+QString TextOf(const QWidget* widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        return label->text();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        return button->text();
+    }
+    return {};
+}
+
+// Each visible label and button of `dialog` whose text the pseudo language made (one line, not wrapped)
+// is as wide as its text needs and inside the dialog; no two such controls, lists or fields overlap.
+void ExpectNothingCut(QWidget& dialog, const char* name, bool everyText = false) {
+    SCOPED_TRACE(name);
+    dialog.adjustSize();
+    dialog.show();
+    QApplication::processEvents();
+    std::vector<QWidget*> placed;
+    for (QWidget* child : dialog.findChildren<QWidget*>()) {
+        if (!child->isVisible()) {
+            continue;
+        }
+        const QString text = TextOf(child);
+        const auto* label = qobject_cast<const QLabel*>(child);
+        const bool wraps = label != nullptr && label->wordWrap();
+        // A link shows a path, which no language changes.
+        const bool translated = everyText
+                                    ? !text.isEmpty() && dynamic_cast<const CLinkStatic*>(child) == nullptr
+                                    : text.contains(QChar(PseudoTranslator::kTail));
+        if (translated && !wraps) {
+            EXPECT_GE(child->width(), child->sizeHint().width()) << text.toStdString();
+            const QRect inDialog(child->mapTo(&dialog, QPoint(0, 0)), child->size());
+            EXPECT_TRUE(dialog.rect().contains(inDialog)) << text.toStdString();
+            placed.push_back(child);
+        } else if ((qobject_cast<QTreeView*>(child) != nullptr ||
+                    qobject_cast<QLineEdit*>(child) != nullptr) &&
+                   child->parentWidget() == &dialog) {
+            placed.push_back(child);
+        }
+    }
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        for (std::size_t j = i + 1; j < placed.size(); ++j) {
+            if (placed[i]->parentWidget() == placed[j]->parentWidget()) {
+                EXPECT_FALSE(placed[i]->geometry().intersects(placed[j]->geometry()))
+                    << TextOf(placed[i]).toStdString() << " | " << TextOf(placed[j]).toStdString();
+            }
+        }
+    }
+}
+
+TEST(LayoutGrowth, EnglishKeepsTheTemplatesSizeAndALongerLanguageGrowsTheWindow) {
+    RemoveListFiles();
+    QSize english;
+    {
+        FakeServer server;
+        CShareDlg dlg(nullptr, server.Hooks());
+        const DialogUnits du = DialogUnits::Of(dlg.font());
+        english = dlg.size();
+        EXPECT_EQ(english, QSize(du.X(412), du.Y(258)));
+    }
+    const LanguageScope pseudo(true);
+    FakeServer server;
+    CShareDlg dlg(nullptr, server.Hooks());
+    EXPECT_GT(dlg.width(), english.width());
+    EXPECT_EQ(dlg.height(), english.height());
+    EXPECT_EQ(dlg.minimumSize(), dlg.maximumSize());
+    ExpectNothingCut(dlg, "window");
+}
+
+TEST(LayoutGrowth, EveryDialogShowsItsLongerTextsWhole) {
+    const LanguageScope pseudo(true);
+    CAboutDlg about;
+    ExpectNothingCut(about, "About");
+    CInputDlg input;
+    ExpectNothingCut(input, "Add");
+    OfferNotice notice;
+    notice.id = "b1";
+    notice.address = 0x0100007F;
+    notice.files = {{"holiday.jpg", 4096}, {"notes.txt", 10}};
+    notice.total = 4106;
+    notice.freeAfter = std::uint64_t{1} << 33;
+    auto* offer = new OfferDlg(nullptr, notice, "anna", std::chrono::minutes(2), [](OfferDlg::Choice) {});
+    ExpectNothingCut(*offer, "offer");
+    offer->Withdraw();
+    auto* arrival = new ArrivalDlg(nullptr, 0x0100007F, "/home/anna/Downloads/Halvane", [] {});
+    arrival->AddBatch(notice);
+    ExpectNothingCut(*arrival, "arrival");
+    arrival->close();
+}
+
+TEST(LayoutGrowth, RightToLeftMirrorsTheWindow) {
+    RemoveListFiles();
+    QRect leftToRight, closeLeftToRight;
+    int width = 0;
+    {
+        FakeServer server;
+        CShareDlg dlg(nullptr, server.Hooks());
+        leftToRight = dlg.m_userList.geometry();
+        closeLeftToRight = dlg.m_close->geometry();
+        width = dlg.width();
+    }
+    const LanguageScope rtl(false, Qt::RightToLeft);
+    FakeServer server;
+    CShareDlg dlg(nullptr, server.Hooks());
+    ASSERT_EQ(dlg.width(), width);
+    EXPECT_EQ(dlg.m_userList.geometry(), QRect(width - leftToRight.right() - 1, leftToRight.y(),
+                                               leftToRight.width(), leftToRight.height()));
+    EXPECT_EQ(dlg.m_close->geometry().left(), width - closeLeftToRight.right() - 1);
+    EXPECT_LT(dlg.m_close->geometry().left(), dlg.width() / 2);
+}
+
+// Each catalogue built into the program, with Qt's own of its language: the window and its fixed
+// dialogs show every text whole.
+class CatalogueLayoutTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CatalogueLayoutTest, TheFixedDialogsShowEveryTextWhole) {
+    QTranslator ours;
+    ASSERT_TRUE(ours.load(QStringLiteral(":/i18n/halvane_%1.qm").arg(QLatin1String(GetParam()))));
+    QCoreApplication::installTranslator(&ours);
+    RemoveListFiles();
+    {
+        FakeServer server;
+        CShareDlg dlg(nullptr, server.Hooks());
+        ExpectNothingCut(dlg, "window", true);
+        CAboutDlg about;
+        ExpectNothingCut(about, "About", true);
+        CInputDlg input;
+        ExpectNothingCut(input, "Add", true);
+    }
+    QCoreApplication::removeTranslator(&ours);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CatalogueLayoutTest,
+                         ::testing::Values("de", "fr", "es", "pt_BR", "it", "pl", "ru", "uk", "zh_CN", "ja",
+                                           "ar"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
+
+}  // namespace
