@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 #include "app/link_open.h"
 #include "platform/gui_dialogs.h"
@@ -61,7 +62,10 @@ void CLinkStatic::paintEvent(QPaintEvent*) {
     const QRect area = contentsRect();
     // A local address can be longer than the control: its middle gives way, the tooltip shows it whole.
     const QString shown = fontMetrics().elidedText(text(), Qt::ElideMiddle, area.width());
-    painter.drawText(area, int(alignment()), shown);
+    // A path or an address reads left to right in every language (a right-to-left window would move
+    // its leading '/' to the end), aligned to the window's side.
+    painter.drawText(
+        area, int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextForceLeftToRight, shown);
 }
 
 void CLinkStatic::enterEvent(QEnterEvent* e) {

@@ -135,6 +135,8 @@ void TransferProgressView::paint(QPainter* painter, const QStyleOptionViewItem& 
         text =
             option.fontMetrics.elidedText(QString::fromStdString(figure.brief), Qt::ElideRight, bar.width());
     }
+    // A byte count with its unit and percentage reads left to right, also in a right-to-left window.
+    painter->setLayoutDirection(Qt::LeftToRight);
     painter->drawText(bar, Qt::AlignCenter, text);
     painter->restore();
 }

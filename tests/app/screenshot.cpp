@@ -22,6 +22,7 @@
 #include "app/qr_dlg.h"
 #include "app/receiving_panel.h"
 #include "app/share_dlg.h"
+#include "app/translations.h"
 #include "app_dir.h"
 #include "halvane_version.h"
 #include "list_rows.h"
@@ -117,6 +118,8 @@ int main(int argc, char** argv) {
     ::setenv("XDG_CONFIG_HOME", "/nonexistent/halvane-screenshot", 1);
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral(HALVANE_DISPLAY_NAME));
+    // In the language of the environment, as the program: LANG=de_DE.UTF-8 draws the German window.
+    const Translations translations;
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/halvane.png")));
     FakeServer server;
     server.urls = notListening ? "" : "http://192.168.1.20|http://10.8.0.3|";
