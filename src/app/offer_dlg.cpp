@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/translations.h"
 #include "platform/netif.h"
 #include "sharing/list_files.h"
 #include "sharing/transfer_progress.h"
@@ -25,11 +26,6 @@ constexpr int kRowsShown = 8;
 
 // A bar counts per mille: sizes go far beyond what its int holds.
 constexpr int kBarSteps = 1000;
-
-// A sentence with a count: English says "1 file", other languages' plural rules take the second.
-QString Counted(std::size_t n, const QString& one, const QString& many) {
-    return n == 1 ? one : many;
-}
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -86,8 +82,8 @@ std::string ReceivedBytesText(std::uint64_t bytes) {
 
 std::string OfferSummaryText(const OfferNotice& notice) {
     const std::size_t n = notice.files.size();
-    return Counted(n, OfferDlg::tr("%1 offers to send 1 file, %2 in all."),
-                   OfferDlg::tr("%1 offers to send %n files, %2 in all.", nullptr, static_cast<int>(n)))
+    return OneOrMany(n, OfferDlg::tr("%1 offers to send 1 file, %2 in all."),
+                     OfferDlg::tr("%1 offers to send %n files, %2 in all.", nullptr, static_cast<int>(n)))
         .arg(Text(DottedText(notice.address)), Text(ReceivedBytesText(notice.total)))
         .toStdString();
 }
@@ -356,22 +352,22 @@ void ArrivalDlg::SayWhat() {
     const QString address = Text(m_address), folder = Text(m_folder);
     QString text;
     if (arriving > 0 && arrived > 0) {
-        text = Counted(arriving, tr("1 file arriving from %1 in %2, %3 arrived:"),
-                       tr("%n files arriving from %1 in %2, %3 arrived:", nullptr, arrivingCount))
+        text = OneOrMany(arriving, tr("1 file arriving from %1 in %2, %3 arrived:"),
+                         tr("%n files arriving from %1 in %2, %3 arrived:", nullptr, arrivingCount))
                    .arg(address, folder, QString::number(arrived));
     } else if (arriving > 0) {
-        text = Counted(arriving, tr("1 file arriving from %1 in %2:"),
-                       tr("%n files arriving from %1 in %2:", nullptr, arrivingCount))
+        text = OneOrMany(arriving, tr("1 file arriving from %1 in %2:"),
+                         tr("%n files arriving from %1 in %2:", nullptr, arrivingCount))
                    .arg(address, folder);
     } else if (m_endedShort) {
-        text =
-            Counted(arrived, tr("A batch from %1 in %2 ended before every file came. 1 file arrived whole:"),
-                    tr("A batch from %1 in %2 ended before every file came. %n files arrived whole:", nullptr,
-                       arrivedCount))
-                .arg(address, folder);
+        text = OneOrMany(
+                   arrived, tr("A batch from %1 in %2 ended before every file came. 1 file arrived whole:"),
+                   tr("A batch from %1 in %2 ended before every file came. %n files arrived whole:", nullptr,
+                      arrivedCount))
+                   .arg(address, folder);
     } else {
-        text = Counted(arrived, tr("1 file arrived from %1 in %2:"),
-                       tr("%n files arrived from %1 in %2:", nullptr, arrivedCount))
+        text = OneOrMany(arrived, tr("1 file arrived from %1 in %2:"),
+                         tr("%n files arrived from %1 in %2:", nullptr, arrivedCount))
                    .arg(address, folder);
     }
     m_text->setText(text);

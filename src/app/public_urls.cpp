@@ -44,14 +44,13 @@ QIcon QrIcon() {
 
 }  // namespace
 
-PublicUrls::PublicUrls(QLineEdit* field, const QRect& buttonGeometry, NoteFor noteFor)
+PublicUrls::PublicUrls(QLineEdit* field, NoteFor noteFor)
     : QObject(field), m_field(field), m_noteFor(std::move(noteFor)) {
     m_field->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_field, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { OnContextMenu(at); });
 
     m_button = new QToolButton(m_field->parentWidget());
-    m_button->setGeometry(buttonGeometry);
     m_button->setIcon(QrIcon());
     m_button->setIconSize(QSize(16, 16));
     m_button->setAutoRaise(true);

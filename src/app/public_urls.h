@@ -17,8 +17,8 @@ class QToolButton;
 class UrlListWatcher;
 
 // Takes charge of the read-only URL field: gives it a context menu ("Show QR Codes", and "Copy" for
-// the selected text or else the whole list), puts a QR button at `buttonGeometry` in the field's
-// parent, shows the list with the note that says why it is empty, and keeps the QR window (made on
+// the selected text or else the whole list), puts a QR button in the field's parent (its window
+// places it), shows the list with the note that says why it is empty, and keeps the QR window (made on
 // first use) showing what the field shows. Child of the field; GUI thread.
 class PublicUrls : public QObject {
     Q_DECLARE_TR_FUNCTIONS(PublicUrls)
@@ -27,7 +27,7 @@ public:
     // Makes the note for a list: empty when the list is not.
     using NoteFor = std::function<std::string(const std::string& list)>;
 
-    PublicUrls(QLineEdit* field, const QRect& buttonGeometry, NoteFor noteFor);
+    PublicUrls(QLineEdit* field, NoteFor noteFor);
 
     // Shows `list` in the field and in the QR window when it is open.
     void Show(const std::string& list);

@@ -54,8 +54,7 @@ std::string DefaultReceiveFolder() {
     return downloads.isEmpty() ? std::string() : downloads.toStdString() + "/Halvane";
 }
 
-ReceivingPanel::ReceivingPanel(ReceivingDesk* desk, QWidget& window, const QRect& switchAt,
-                               const QRect& folderAt, KnockText knockText)
+ReceivingPanel::ReceivingPanel(ReceivingDesk* desk, QWidget& window, KnockText knockText)
     : QObject(&window),
       m_desk(desk),
       m_window(window),
@@ -63,7 +62,6 @@ ReceivingPanel::ReceivingPanel(ReceivingDesk* desk, QWidget& window, const QRect
       m_folder(DefaultReceiveFolder()),
       m_answerWithin(std::chrono::duration_cast<std::chrono::milliseconds>(BatchLimits{}.answerWithin)) {
     m_switch = new QCheckBox(tr("&Receive files in"), &window);
-    m_switch->setGeometry(switchAt);
     m_switch->setAccessibleName(tr("Receive files"));
     m_switch->setAccessibleDescription(
         tr("Lets allowed clients offer files to send here; each offer is asked about. Off at every start"));
@@ -71,7 +69,6 @@ ReceivingPanel::ReceivingPanel(ReceivingDesk* desk, QWidget& window, const QRect
     m_folderLink = new CLinkStatic(&window);
     m_folderLink->setText(QString::fromStdString(m_folder));
     m_folderLink->SetUp();
-    m_folderLink->setGeometry(folderAt);
     m_folderLink->setAccessibleName(tr("Folder of received files"));
     connect(m_switch, &QCheckBox::toggled, this, [this](bool on) { OnSwitch(on); });
     if (m_desk == nullptr) {

@@ -34,11 +34,10 @@ public:
     // What the client at a dotted address typed at its knock, as the user list keeps it ("" for none).
     using KnockText = std::function<std::string(const std::string& dotted)>;
 
-    // Places the switch at `switchAt` and the folder at `folderAt` in `window`, which also parents the
-    // dialogs. `desk`: the program's, which outlives this panel; null leaves the switch disabled. The
-    // switch starts off: receiving is an exposure the owner turns on for the moment.
-    ReceivingPanel(ReceivingDesk* desk, QWidget& window, const QRect& switchAt, const QRect& folderAt,
-                   KnockText knockText);
+    // Puts the switch and the folder in `window` (which places them), which also parents the dialogs. `desk`:
+    // the program's, which outlives this panel; null leaves the switch disabled. The switch starts off:
+    // receiving is an exposure the owner turns on for the moment.
+    ReceivingPanel(ReceivingDesk* desk, QWidget& window, KnockText knockText);
     // Takes the handlers back from the desk, so that nothing reaches this panel once it is gone.
     ~ReceivingPanel() override;
     ReceivingPanel(const ReceivingPanel&) = delete;

@@ -36,6 +36,7 @@
 #include "app/startup_notification.h"
 #include "app/status_words.h"
 #include "app/template_layout.h"
+#include "app/translations.h"
 #include "app/url_list.h"
 #include "app/user_list.h"
 #include "platform/gui_dialog_units.h"
@@ -71,11 +72,6 @@ std::string NamesInNotice(const std::vector<std::string>& names) {
 [[maybe_unused]] constexpr const char* kStatusCommandLabels[] = {
     QT_TRANSLATE_NOOP("CShareDlg", "&Enable"), QT_TRANSLATE_NOOP("CShareDlg", "&Disable"),
     QT_TRANSLATE_NOOP("CShareDlg", "&White List")};
-
-// A count in a sentence: English says "1 file", where other languages' plural rules take over.
-std::string Plural(int n, const QString& one, const QString& many) {
-    return (n == 1 ? one : many).toStdString();
-}
 
 QLabel* AddLabel(QWidget* parent, const QString& text) {
     auto* label = new QLabel(text, parent);
@@ -218,7 +214,7 @@ void CShareDlg::PlaceControls() {
     layout->Place(&m_fileList, QRect(11, 99, 390, 83), Anchor::kStretch);
     m_urls = new QLineEdit(this);
     m_urls->setReadOnly(true);
-    m_publicUrls = new PublicUrls(m_urls, du.Rect(388, 185, 12, 12), [this](const std::string& list) {
+    m_publicUrls = new PublicUrls(m_urls, [this](const std::string& list) {
         return UrlPlaceholder(m_hooks.status(), list, ExecutablePath());
     });
     layout->Place(
@@ -241,12 +237,10 @@ void CShareDlg::PlaceControls() {
     layout->Place(m_close, QRect(351, 224, 50, 14), Anchor::kRight);
 
     // Under the bottom band, which stays where it was: the window grows by the one row.
-    m_receiving =
-        new ReceivingPanel(m_hooks.receiving, *this, du.Rect(11, 244, 66, 10), du.Rect(79, 245, 321, 8),
-                           [this](const std::string& dotted) {
-                               const int row = m_userList.FindItem(USER_COL_ADDRESS, dotted);
-                               return row < 0 ? std::string() : m_userList.GetItemText(row, USER_COL_INFO);
-                           });
+    m_receiving = new ReceivingPanel(m_hooks.receiving, *this, [this](const std::string& dotted) {
+        const int row = m_userList.FindItem(USER_COL_ADDRESS, dotted);
+        return row < 0 ? std::string() : m_userList.GetItemText(row, USER_COL_INFO);
+    });
     layout->Place(m_receiving->Switch(), QRect(11, 244, 66, 10), Anchor::kText);
     layout->Place(m_receiving->FolderLink(), QRect(79, 245, 321, 8), Anchor::kFollow, m_receiving->Switch());
 
@@ -347,12 +341,13 @@ void CShareDlg::TellLoadResult(const ListFileRead& users, const ListFileRead& fi
     if (!unlisted.empty()) {
         const int lines = static_cast<int>(unlisted.size());
         paragraph(
-            Plural(lines,
-                   tr("file.txt has 1 line with a control character (such as a line break) in the name, "
-                      "which Halvane does not share; the next save leaves them out:"),
-                   tr("file.txt has %n lines with a control character (such as a line break) in the name, "
-                      "which Halvane does not share; the next save leaves them out:",
-                      nullptr, lines)) +
+            OneOrMany(lines,
+                      tr("file.txt has 1 line with a control character (such as a line break) in the name, "
+                         "which Halvane does not share; the next save leaves them out:"),
+                      tr("file.txt has %n lines with a control character (such as a line break) in the name, "
+                         "which Halvane does not share; the next save leaves them out:",
+                         nullptr, lines))
+                .toStdString() +
             NamesInNotice(unlisted));
     }
     if (const std::vector<std::string> unshared = UnsharedRows(m_fileList); !unshared.empty()) {
@@ -402,14 +397,16 @@ DropResult CShareDlg::OnDropFiles(const std::vector<std::string>& paths) {
     }
     if (!result.leftOut.empty()) {
         const int leftOut = static_cast<int>(result.leftOut.size());
-        text += (text.empty() ? "" : "\n\n") +
-                Plural(leftOut,
-                       tr("1 file not added: Halvane shares at most %1 files. Remove some to add others.")
-                           .arg(MAX_SHARED_FILES),
-                       tr("%n files not added: Halvane shares at most %1 files. Remove some to add others.",
-                          nullptr, leftOut)
-                           .arg(MAX_SHARED_FILES)) +
-                NamesInNotice(result.leftOut);
+        text +=
+            (text.empty() ? "" : "\n\n") +
+            OneOrMany(leftOut,
+                      tr("1 file not added: Halvane shares at most %1 files. Remove some to add others.")
+                          .arg(MAX_SHARED_FILES),
+                      tr("%n files not added: Halvane shares at most %1 files. Remove some to add others.",
+                         nullptr, leftOut)
+                          .arg(MAX_SHARED_FILES))
+                .toStdString() +
+            NamesInNotice(result.leftOut);
     }
     if (!text.empty()) {
         ShowNoticeBox(this, text);

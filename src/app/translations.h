@@ -5,6 +5,8 @@
 
 #include <QTranslator>
 
+#include <cstddef>
+
 class Translations {
 public:
     // Installs the catalogues for the system locale's languages (QLocale::uiLanguages: LANGUAGE first,
@@ -21,6 +23,12 @@ private:
     bool m_qtInstalled = false;
     bool m_oursInstalled = false;
 };
+
+// A sentence with a count: English says "1 file" with the first; the second is the "%n files" text
+// whose plural forms the catalogues give for every other count and language.
+inline QString OneOrMany(std::size_t n, const QString& one, const QString& many) {
+    return n == 1 ? one : many;
+}
 
 // A menu label as a button without mnemonics says it: without its '&', whether it marks a letter of the
 // word or, as East Asian labels do, stands in "(&E)" after it; "&&" is a '&' of the text.
