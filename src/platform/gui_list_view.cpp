@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QItemSelectionModel>
+#include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
@@ -246,10 +247,28 @@ QString Displayed(const std::string& bytes) {
     return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 }
 
+// Cells hold paths, addresses and what clients typed, each read in its own direction: in a right-to-left
+// window "/home/ana/a.jpg" would show its first slash at the far end. The isolate takes the direction of
+// the text's first letter, so that an Arabic name stays as it is; the cells keep their bytes.
+class CellDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QString displayText(const QVariant& value, const QLocale& locale) const override {
+        const QString text = QStyledItemDelegate::displayText(value, locale);
+        const auto* view = qobject_cast<const QWidget*>(parent());
+        if (view != nullptr && view->isRightToLeft() && !text.isEmpty()) {
+            return QChar(0x2068) + text + QChar(0x2069);
+        }
+        return text;
+    }
+};
+
 }  // namespace
 
 ListView::ListView(QWidget* parent) : QTreeView(parent), m_model(new ListModel(this)) {
     setModel(m_model);
+    setItemDelegate(new CellDelegate(this));
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QTranslator>
 #include <QTreeView>
 
@@ -16,12 +18,14 @@
 #include <vector>
 
 #include "app/about_dlg.h"
+#include "app/file_list.h"
 #include "app/input_dlg.h"
 #include "app/link_static.h"
 #include "app/offer_dlg.h"
 #include "app/share_dlg.h"
 #include "offline_window.h"
 #include "platform/gui_dialog_units.h"
+#include "platform/gui_list_view.h"
 
 namespace {
 
@@ -176,6 +180,38 @@ TEST(LayoutGrowth, RightToLeftMirrorsTheWindow) {
                                                leftToRight.width(), leftToRight.height()));
     EXPECT_EQ(dlg.m_close->geometry().left(), width - closeLeftToRight.right() - 1);
     EXPECT_LT(dlg.m_close->geometry().left(), dlg.width() / 2);
+}
+
+// A path reads left to right in a mirrored window too, its first slash first: the cell's text, as the
+// list's delegate hands it to the style, laid out as the style lays out a cell of a right-to-left view.
+TEST(LayoutGrowth, PathsReadLeftToRightInAMirroredWindow) {
+    const LanguageScope scope(false, Qt::RightToLeft);
+    RemoveListFiles();
+    FakeServer server;
+    CShareDlg dlg(nullptr, server.Hooks());
+    ListView& list = dlg.m_fileList;
+    const std::string path = "/srv/a.txt";
+    const int row = list.InsertItem(0, "a.txt");
+    list.SetItemText(row, FILE_COL_PATH, path);
+    const QModelIndex cell = list.model()->index(row, FILE_COL_PATH);
+    const auto* delegate = qobject_cast<QStyledItemDelegate*>(list.itemDelegateForIndex(cell));
+    ASSERT_NE(delegate, nullptr);
+    const QString shown = delegate->displayText(cell.data(), list.locale());
+
+    QTextLayout layout(shown, list.font());
+    QTextOption option;
+    option.setTextDirection(list.layoutDirection());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    // The character at the left edge of the line, and the one at the right.
+    const int left = line.xToCursor(1, QTextLine::CursorOnCharacter);
+    const int right = line.xToCursor(line.naturalTextWidth() - 1, QTextLine::CursorOnCharacter);
+    ASSERT_TRUE(left >= 0 && left < shown.size() && right >= 0 && right < shown.size())
+        << left << " " << right;
+    EXPECT_EQ(shown[left], u'/') << "\"" << path << "\" does not start at the left";
+    EXPECT_EQ(shown[right], u't') << "\"" << path << "\" does not end at the right";
 }
 
 // Each catalogue built into the program, with Qt's own of its language: the window and its fixed
