@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLocale>
 
 #include <string>
 
@@ -23,6 +24,9 @@ inline int RunWidgetTests(int argc, char** argv, const std::string& sessionBus,
                                             : QByteArray::fromStdString(sessionBus));
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Halvane"));
+    // The figures the tests compare are written as the C locale writes them ("1.5 KiB") whatever the
+    // locale of whoever runs them; a test of another language sets its own.
+    QLocale::setDefault(QLocale::c());
     testing::InitGoogleTest(&argc, argv);
     SetModalLeftOpenReport([](const std::string& what) { ADD_FAILURE() << what; });
     return run();

@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Received</source>
-        <translation>الاستلام</translation>
+        <translation>المُستلَم</translation>
     </message>
     <message>
         <source>&amp;Open folder</source>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Received of %1</source>
-        <translation>استلام %1</translation>
+        <translation>المُستلَم من %1</translation>
     </message>
     <message>
         <source>arrived</source>
@@ -116,11 +116,11 @@
     </message>
     <message>
         <source>Files arriving from %1</source>
-        <translation>استلام ملفات من %1</translation>
+        <translation>جارٍ استلام ملفات من %1</translation>
     </message>
     <message>
         <source>Files received from %1</source>
-        <translation>تم استلام ملفات من %1</translation>
+        <translation>وصلت ملفات من %1</translation>
     </message>
 </context>
 <context>
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>Halvane Version %1</source>
-        <translation>Halvane الإصدار %1</translation>
+        <translation>Halvane، الإصدار %1</translation>
     </message>
     <message>
         <source>OK</source>
@@ -431,7 +431,7 @@ The lists stay as this window shows them and are saved again with your next chan
     <name>KnockNotifier</name>
     <message>
         <source>%1 asks for access</source>
-        <translation>%1 يطلب الوصول</translation>
+        <translation>يطلب %1 الوصول</translation>
     </message>
 </context>
 <context>
@@ -450,13 +450,13 @@ The lists stay as this window shows them and are saved again with your next chan
     </message>
     <message>
         <source>%1 offers to send 1 file, %2 in all.</source>
-        <translation>يعرض %1 إرسال ملف واحد، بحجم إجمالي %2.</translation>
+        <translation>يعرض %1 إرسال ملف واحد بحجم %2.</translation>
     </message>
     <message numerus="yes">
         <source>%1 offers to send %n files, %2 in all.</source>
         <translation>
             <numerusform>يعرض %1 إرسال %n ملف، بحجم إجمالي %2.</numerusform>
-            <numerusform>يعرض %1 إرسال ملف واحد، بحجم إجمالي %2.</numerusform>
+            <numerusform>يعرض %1 إرسال ملف واحد بحجم %2.</numerusform>
             <numerusform>يعرض %1 إرسال ملفين، بحجم إجمالي %2.</numerusform>
             <numerusform>يعرض %1 إرسال %n ملفات، بحجم إجمالي %2.</numerusform>
             <numerusform>يعرض %1 إرسال %n ملفًا، بحجم إجمالي %2.</numerusform>
@@ -477,7 +477,7 @@ The lists stay as this window shows them and are saved again with your next chan
     </message>
     <message>
         <source>The disk keeps %1 free after them.</source>
-        <translation>ستبقى على القرص بعدها مساحة فارغة قدرها %1.</translation>
+        <translation>ستبقى على القرص بعد استلامها مساحة فارغة قدرها %1.</translation>
     </message>
     <message>
         <source>They will be saved under these names:</source>
@@ -546,7 +546,7 @@ The lists stay as this window shows them and are saved again with your next chan
     </message>
     <message>
         <source>Lets allowed clients offer files to send here; each offer is asked about. Off at every start</source>
-        <translation>يتيح للعملاء المسموح لهم عرض إرسال ملفات إلى هنا، ويُسأل عن كل عرض. معطّل عند كل تشغيل</translation>
+        <translation>يتيح للعملاء المسموح لهم عرض إرسال ملفات إلى هنا، ويُطلب قبولك لكل عرض. يكون معطّلًا عند كل تشغيل</translation>
     </message>
     <message>
         <source>Folder of received files</source>
@@ -585,11 +585,233 @@ The lists stay as this window shows them and are saved again with your next chan
     </message>
     <message>
         <source>Files received from %1</source>
-        <translation>تم استلام ملفات من %1</translation>
+        <translation>وصلت ملفات من %1</translation>
     </message>
     <message>
         <source>Open folder</source>
         <translation>افتح المجلد</translation>
+    </message>
+</context>
+<context>
+    <name>SendPage</name>
+    <message>
+        <source>Send to this PC</source>
+        <translation>الإرسال إلى هذا الحاسوب</translation>
+    </message>
+    <message>
+        <source>Choose files</source>
+        <translation>اختيار ملفات</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>إرسال</translation>
+    </message>
+    <message>
+        <source>Send other files</source>
+        <translation>إرسال ملفات أخرى</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>بايت واحد</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n بايت</numerusform>
+            <numerusform>بايت واحد</numerusform>
+            <numerusform>بايتان</numerusform>
+            <numerusform>%n بايتات</numerusform>
+            <numerusform>%n بايتًا</numerusform>
+            <numerusform>%n بايت</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 كيلوبايت</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 ميغابايت</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 غيغابايت</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 تيرابايت</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/ث</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>إعادة الإرسال</translation>
+    </message>
+    <message>
+        <source>Choose the files to send.</source>
+        <translation>اختر الملفات التي تريد إرسالها.</translation>
+    </message>
+    <message numerus="yes">
+        <source>These are %n files: send at most %1 at a time.</source>
+        <translation>
+            <numerusform>اخترت %n ملف، ولا يمكن إرسال أكثر من %1 ملف في المرة الواحدة.</numerusform>
+            <numerusform>اخترت ملفًا واحدًا، ولا يمكن إرسال أكثر من %1 ملف في المرة الواحدة.</numerusform>
+            <numerusform>اخترت ملفين، ولا يمكن إرسال أكثر من %1 ملف في المرة الواحدة.</numerusform>
+            <numerusform>اخترت %n ملفات، ولا يمكن إرسال أكثر من %1 ملف في المرة الواحدة.</numerusform>
+            <numerusform>اخترت %n ملفًا، ولا يمكن إرسال أكثر من %1 ملف في المرة الواحدة.</numerusform>
+            <numerusform>اخترت %n ملف، ولا يمكن إرسال أكثر من %1 ملف في المرة الواحدة.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The names of these files are too long to send together: choose fewer files.</source>
+        <translation>أسماء هذه الملفات أطول من أن تُرسَل معًا: اختر عددًا أقل من الملفات.</translation>
+    </message>
+    <message>
+        <source>1 file, %1.</source>
+        <translation>ملف واحد، %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files, %1.</source>
+        <translation>
+            <numerusform>%n ملف، %1.</numerusform>
+            <numerusform>ملف واحد، %1.</numerusform>
+            <numerusform>ملفان، %1.</numerusform>
+            <numerusform>%n ملفات، %1.</numerusform>
+            <numerusform>%n ملفًا، %1.</numerusform>
+            <numerusform>%n ملف، %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Offering the files…</source>
+        <translation>جارٍ إرسال قائمة الملفات…</translation>
+    </message>
+    <message>
+        <source>Waiting for the owner of this computer to accept the files…</source>
+        <translation>بانتظار أن يقبل مالك هذا الحاسوب الملفات…</translation>
+    </message>
+    <message>
+        <source>An offer from this phone is already waiting: try again in a moment.</source>
+        <translation>هناك طلب إرسال من هذا الهاتف ينتظر الرد: حاول مجددًا بعد قليل.</translation>
+    </message>
+    <message>
+        <source>The computer refused the files (%1).</source>
+        <translation>رفض الحاسوب الملفات (%1).</translation>
+    </message>
+    <message>
+        <source>The computer could not be reached: check the connection and try again.</source>
+        <translation>تعذّر الاتصال بالحاسوب: تحقق من الاتصال وحاول مجددًا.</translation>
+    </message>
+    <message>
+        <source>The owner declined the files, or did not answer in time.</source>
+        <translation>رفض المالك الملفات، أو لم يردّ في الوقت المحدد.</translation>
+    </message>
+    <message>
+        <source>This computer stopped receiving files.</source>
+        <translation>توقف هذا الحاسوب عن استقبال الملفات.</translation>
+    </message>
+    <message>
+        <source>This computer no longer knows the offer: send the files again.</source>
+        <translation>لم يعد الحاسوب ينتظر هذه الملفات: أرسلها مجددًا.</translation>
+    </message>
+    <message>
+        <source>The computer gave an answer this page does not know (%1).</source>
+        <translation>أعاد الحاسوب ردًّا غير معروف (%1).</translation>
+    </message>
+    <message>
+        <source>The computer could not be reached: check the connection and send the files again.</source>
+        <translation>تعذّر الاتصال بالحاسوب: تحقق من الاتصال وأرسل الملفات مجددًا.</translation>
+    </message>
+    <message>
+        <source>The computer cannot be reached right now: still trying…</source>
+        <translation>يتعذّر الاتصال بالحاسوب حاليًا: جارٍ إعادة المحاولة…</translation>
+    </message>
+    <message>
+        <source>Accepted. Sending: keep this page open until the files have arrived.</source>
+        <translation>قُبلت الملفات. جارٍ الإرسال: أبقِ هذه الصفحة مفتوحة حتى تصل الملفات.</translation>
+    </message>
+    <message>
+        <source>Waiting to be sent</source>
+        <translation>في انتظار الإرسال</translation>
+    </message>
+    <message>
+        <source>The file has arrived.</source>
+        <translation>وصل الملف.</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n files have arrived.</source>
+        <translation>
+            <numerusform>وصلت جميع الملفات، وعددها %n.</numerusform>
+            <numerusform>وصل الملف.</numerusform>
+            <numerusform>وصل الملفان كلاهما.</numerusform>
+            <numerusform>وصلت جميع الملفات، وعددها %n.</numerusform>
+            <numerusform>وصلت جميع الملفات، وعددها %n.</numerusform>
+            <numerusform>وصلت جميع الملفات، وعددها %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file did not arrive: send it again.</source>
+        <translation>لم يصل الملف: أرسله مجددًا.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files did not arrive: send them again.</source>
+        <translation>
+            <numerusform>لم يصل %1 من أصل %n ملف: أرسلها مجددًا.</numerusform>
+            <numerusform>لم يصل %1 من أصل ملف واحد: أرسله مجددًا.</numerusform>
+            <numerusform>لم يصل %1 من أصل ملفين: أعد الإرسال.</numerusform>
+            <numerusform>لم يصل %1 من أصل %n ملفات: أرسلها مجددًا.</numerusform>
+            <numerusform>لم يصل %1 من أصل %n ملفًا: أرسلها مجددًا.</numerusform>
+            <numerusform>لم يصل %1 من أصل %n ملف: أرسلها مجددًا.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>جارٍ الإرسال</translation>
+    </message>
+    <message>
+        <source>Arrived as %1</source>
+        <translation>حُفظ باسم %1</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>وصل</translation>
+    </message>
+    <message>
+        <source>The computer is busy: sending again in a moment</source>
+        <translation>الحاسوب مشغول: ستُعاد المحاولة بعد قليل</translation>
+    </message>
+    <message>
+        <source>There is no room for this file on the computer.</source>
+        <translation>لا توجد على الحاسوب مساحة كافية لهذا الملف.</translation>
+    </message>
+    <message>
+        <source>The file was refused (%1).</source>
+        <translation>رُفض الملف (%1).</translation>
+    </message>
+    <message>
+        <source>Asking how much has arrived</source>
+        <translation>جارٍ التحقق مما وصل</translation>
+    </message>
+    <message>
+        <source>The computer did not say how much has arrived.</source>
+        <translation>لم يذكر الحاسوب مقدار ما وصل.</translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>انقطع</translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation>لم يُرسَل</translation>
+    </message>
+    <message>
+        <source>The owner stopped receiving files.</source>
+        <translation>أوقف المالك استقبال الملفات.</translation>
+    </message>
+    <message>
+        <source>This batch is over: send the files again.</source>
+        <translation>انتهت عملية الإرسال هذه: أرسل الملفات مجددًا.</translation>
     </message>
 </context>
 <context>
@@ -656,6 +878,58 @@ The lists stay as this window shows them and are saved again with your next chan
     <message>
         <source>A resumed download counts from the point where it resumed: the bar shows the part sent on this connection.</source>
         <translation>يُحسب التنزيل المستأنَف من النقطة التي استؤنف منها: يعرض الشريط الجزء المُرسَل عبر هذا الاتصال.</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 بايت</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 TiB</translation>
+    </message>
+    <message>
+        <source>%1 PiB</source>
+        <translation>%1 PiB</translation>
+    </message>
+    <message>
+        <source>%1 EiB</source>
+        <translation>%1 EiB</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 ث</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 د %2 ث</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 س %2 د</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1٪</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A byte count and the percentage of the file it is: &quot;512.0 MiB, 73 %&quot;.</extracomment>
+        <translation>%1، %2</translation>
     </message>
 </context>
 </TS>

@@ -56,13 +56,13 @@
     </message>
     <message>
         <source>1 file arriving from %1 in %2, %3 arrived:</source>
-        <translation>1 Datei wird von %1 in %2 empfangen, %3 schon angekommen:</translation>
+        <translation>1 Datei wird von %1 in %2 empfangen, bereits %3 angekommen:</translation>
     </message>
     <message numerus="yes">
         <source>%n files arriving from %1 in %2, %3 arrived:</source>
         <translation>
-            <numerusform>%n Datei wird von %1 in %2 empfangen, %3 schon angekommen:</numerusform>
-            <numerusform>%n Dateien werden von %1 in %2 empfangen, %3 schon angekommen:</numerusform>
+            <numerusform>%n Datei wird von %1 in %2 empfangen, bereits %3 angekommen:</numerusform>
+            <numerusform>%n Dateien werden von %1 in %2 empfangen, bereits %3 angekommen:</numerusform>
         </translation>
     </message>
     <message>
@@ -247,15 +247,15 @@ ist keine Anwendung zugeordnet.</translation>
     </message>
     <message>
         <source>Not listening on port 80 or 81: %1. Another program holds both ports: stop it, then restart Halvane.</source>
-        <translation>Kann nicht auf Port 80 oder 81 lauschen: %1. Ein anderes Programm belegt beide Ports: Beenden Sie es und starten Sie Halvane dann neu.</translation>
+        <translation>Lauschen auf Port 80 oder 81 nicht möglich: %1. Ein anderes Programm belegt beide Ports: Beenden Sie es und starten Sie Halvane dann neu.</translation>
     </message>
     <message>
         <source>Not listening on port 80 or 81: %1. Allow them with: %2, then restart Halvane.</source>
-        <translation>Kann nicht auf Port 80 oder 81 lauschen: %1. Erlauben Sie die Ports mit: %2, und starten Sie Halvane dann neu.</translation>
+        <translation>Lauschen auf Port 80 oder 81 nicht möglich: %1. Erlauben Sie die Ports mit: %2, und starten Sie Halvane dann neu.</translation>
     </message>
     <message>
         <source>Listening on port %1, but this machine has no network address besides loopback (%2). Connect it to a network: its addresses appear here.</source>
-        <translation>Lauscht auf Port %1, aber dieser Rechner hat außer Loopback (%2) keine Netzwerkadresse. Verbinden Sie ihn mit einem Netzwerk: Seine Adressen erscheinen dann hier.</translation>
+        <translation>Halvane lauscht auf Port %1, aber dieser Rechner hat außer Loopback (%2) keine Netzwerkadresse. Verbinden Sie ihn mit einem Netzwerk: Seine Adressen erscheinen dann hier.</translation>
     </message>
     <message>
         <source>File Transfer Area: drag and drop the files to the list below or remove them by right click</source>
@@ -263,7 +263,7 @@ ist keine Anwendung zugeordnet.</translation>
     </message>
     <message>
         <source>Public URLs: use one of the following URLs to download the above files</source>
-        <translation>Öffentliche URLs: Die obigen Dateien über eine dieser URLs herunterladen</translation>
+        <translation>Öffentliche URLs: die obigen Dateien über eine dieser URLs herunterladen</translation>
     </message>
     <message>
         <source>Close</source>
@@ -271,7 +271,7 @@ ist keine Anwendung zugeordnet.</translation>
     </message>
     <message>
         <source>User Authentication Area: right click on the selected item and change the user&apos;s status</source>
-        <translation>Benutzerauthentifizierung: Per Rechtsklick auf den ausgewählten Eintrag den Status des Benutzers ändern</translation>
+        <translation>Benutzerauthentifizierung: per Rechtsklick auf den ausgewählten Eintrag den Status des Benutzers ändern</translation>
     </message>
     <message>
         <source>User Authentication Area</source>
@@ -342,11 +342,11 @@ ist keine Anwendung zugeordnet.</translation>
     </message>
     <message>
         <source>file.txt lists more than %1 files, the most Halvane shares. These rows are shown but not shared, and file.txt keeps only the first %1 from now on:</source>
-        <translation>file.txt enthält mehr als %1 Dateien, mehr als Halvane freigibt. Diese Zeilen werden angezeigt, aber nicht freigegeben, und file.txt behält ab jetzt nur die ersten %1:</translation>
+        <translation>file.txt enthält mehr als %1 Dateien; mehr gibt Halvane nicht frei. Diese Zeilen werden angezeigt, aber nicht freigegeben, und file.txt behält ab jetzt nur die ersten %1:</translation>
     </message>
     <message>
         <source>More than %1 addresses are allowed, the most Halvane lets download at once. These rows are not allowed, whatever their status reads, and user.txt keeps only the first %1 from now on:</source>
-        <translation>Mehr als %1 Adressen sind erlaubt, mehr als Halvane gleichzeitig herunterladen lässt. Diese Zeilen sind unabhängig vom angezeigten Status nicht erlaubt, und user.txt behält ab jetzt nur die ersten %1:</translation>
+        <translation>Es sind mehr als %1 Adressen erlaubt; mehr lässt Halvane nicht gleichzeitig herunterladen. Diese Zeilen sind unabhängig vom angezeigten Status nicht erlaubt, und user.txt behält ab jetzt nur die ersten %1:</translation>
     </message>
     <message numerus="yes">
         <source>These files were not added: their names hold a control character (such as a line break), which Halvane does not share.</source>
@@ -357,13 +357,13 @@ ist keine Anwendung zugeordnet.</translation>
     </message>
     <message>
         <source>1 file not added: Halvane shares at most %1 files. Remove some to add others.</source>
-        <translation>1 Datei nicht hinzugefügt: Halvane gibt höchstens %1 Dateien frei. Entfernen Sie einige, um andere hinzuzufügen.</translation>
+        <translation>1 Datei wurde nicht hinzugefügt: Halvane gibt höchstens %1 Dateien frei. Entfernen Sie einige, um andere hinzuzufügen.</translation>
     </message>
     <message numerus="yes">
         <source>%n files not added: Halvane shares at most %1 files. Remove some to add others.</source>
         <translation>
-            <numerusform>%n Datei nicht hinzugefügt: Halvane gibt höchstens %1 Dateien frei. Entfernen Sie einige, um andere hinzuzufügen.</numerusform>
-            <numerusform>%n Dateien nicht hinzugefügt: Halvane gibt höchstens %1 Dateien frei. Entfernen Sie einige, um andere hinzuzufügen.</numerusform>
+            <numerusform>%n Datei wurde nicht hinzugefügt: Halvane gibt höchstens %1 Dateien frei. Entfernen Sie einige, um andere hinzuzufügen.</numerusform>
+            <numerusform>%n Dateien wurden nicht hinzugefügt: Halvane gibt höchstens %1 Dateien frei. Entfernen Sie einige, um andere hinzuzufügen.</numerusform>
         </translation>
     </message>
     <message>
@@ -388,7 +388,7 @@ Die Listen bleiben so, wie dieses Fenster sie zeigt, und werden bei Ihrer nächs
     </message>
     <message>
         <source>Are you sure exit?</source>
-        <translation>Möchten Sie wirklich beenden?</translation>
+        <translation>Möchten Sie Halvane wirklich beenden?</translation>
     </message>
     <message>
         <source>&amp;About Halvane...</source>
@@ -510,7 +510,7 @@ Die Listen bleiben so, wie dieses Fenster sie zeigt, und werden bei Ihrer nächs
     </message>
     <message>
         <source>Lets allowed clients offer files to send here; each offer is asked about. Off at every start</source>
-        <translation>Erlaubte Clients können Dateien zum Senden hierher anbieten; Sie werden bei jedem Angebot gefragt. Bei jedem Start aus</translation>
+        <translation>Erlaubte Clients können Ihnen Dateien anbieten; Sie werden bei jedem Angebot gefragt. Beim Start immer aus</translation>
     </message>
     <message>
         <source>Folder of received files</source>
@@ -550,6 +550,208 @@ Die Listen bleiben so, wie dieses Fenster sie zeigt, und werden bei Ihrer nächs
     <message>
         <source>Open folder</source>
         <translation>Ordner öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>SendPage</name>
+    <message>
+        <source>Send to this PC</source>
+        <translation>An diesen PC senden</translation>
+    </message>
+    <message>
+        <source>Choose files</source>
+        <translation>Dateien auswählen</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Send other files</source>
+        <translation>Weitere Dateien senden</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 Byte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n Byte</numerusform>
+            <numerusform>%n Bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Erneut senden</translation>
+    </message>
+    <message>
+        <source>Choose the files to send.</source>
+        <translation>Wählen Sie die Dateien aus, die Sie senden möchten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>These are %n files: send at most %1 at a time.</source>
+        <translation>
+            <numerusform>Sie haben %n Datei ausgewählt: Senden Sie höchstens %1 auf einmal.</numerusform>
+            <numerusform>Sie haben %n Dateien ausgewählt: Senden Sie höchstens %1 auf einmal.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The names of these files are too long to send together: choose fewer files.</source>
+        <translation>Die Namen dieser Dateien sind zu lang, um sie zusammen zu senden: Wählen Sie weniger Dateien aus.</translation>
+    </message>
+    <message>
+        <source>1 file, %1.</source>
+        <translation>1 Datei, %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files, %1.</source>
+        <translation>
+            <numerusform>%n Datei, %1.</numerusform>
+            <numerusform>%n Dateien, insgesamt %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Offering the files…</source>
+        <translation>Dateien werden angeboten …</translation>
+    </message>
+    <message>
+        <source>Waiting for the owner of this computer to accept the files…</source>
+        <translation>Warten, bis der Besitzer dieses Computers die Dateien annimmt …</translation>
+    </message>
+    <message>
+        <source>An offer from this phone is already waiting: try again in a moment.</source>
+        <translation>Ein Angebot von diesem Telefon wartet bereits: Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>The computer refused the files (%1).</source>
+        <translation>Der Computer hat die Dateien abgelehnt (%1).</translation>
+    </message>
+    <message>
+        <source>The computer could not be reached: check the connection and try again.</source>
+        <translation>Der Computer ist nicht erreichbar: Prüfen Sie die Verbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The owner declined the files, or did not answer in time.</source>
+        <translation>Der Besitzer hat die Dateien abgelehnt oder nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>This computer stopped receiving files.</source>
+        <translation>Dieser Computer empfängt keine Dateien mehr.</translation>
+    </message>
+    <message>
+        <source>This computer no longer knows the offer: send the files again.</source>
+        <translation>Dieser Computer kennt das Angebot nicht mehr: Senden Sie die Dateien erneut.</translation>
+    </message>
+    <message>
+        <source>The computer gave an answer this page does not know (%1).</source>
+        <translation>Der Computer hat unerwartet geantwortet (%1).</translation>
+    </message>
+    <message>
+        <source>The computer could not be reached: check the connection and send the files again.</source>
+        <translation>Der Computer war nicht erreichbar: Prüfen Sie die Verbindung und senden Sie die Dateien erneut.</translation>
+    </message>
+    <message>
+        <source>The computer cannot be reached right now: still trying…</source>
+        <translation>Der Computer ist gerade nicht erreichbar: Es wird weiter versucht …</translation>
+    </message>
+    <message>
+        <source>Accepted. Sending: keep this page open until the files have arrived.</source>
+        <translation>Angenommen. Die Dateien werden gesendet: Lassen Sie diese Seite geöffnet, bis sie angekommen sind.</translation>
+    </message>
+    <message>
+        <source>Waiting to be sent</source>
+        <translation>Wartet auf Senden</translation>
+    </message>
+    <message>
+        <source>The file has arrived.</source>
+        <translation>Die Datei ist angekommen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n files have arrived.</source>
+        <translation>
+            <numerusform>%n Datei ist angekommen.</numerusform>
+            <numerusform>Alle %n Dateien sind angekommen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file did not arrive: send it again.</source>
+        <translation>Die Datei ist nicht angekommen: Senden Sie sie erneut.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files did not arrive: send them again.</source>
+        <translation>
+            <numerusform>%1 von %n Datei nicht angekommen: Senden Sie sie erneut.</numerusform>
+            <numerusform>%1 von %n Dateien nicht angekommen: Senden Sie sie erneut.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Wird gesendet</translation>
+    </message>
+    <message>
+        <source>Arrived as %1</source>
+        <translation>Angekommen als %1</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Angekommen</translation>
+    </message>
+    <message>
+        <source>The computer is busy: sending again in a moment</source>
+        <translation>Der Computer ist ausgelastet: Gleich neuer Versuch</translation>
+    </message>
+    <message>
+        <source>There is no room for this file on the computer.</source>
+        <translation>Auf dem Computer ist nicht genug Platz für diese Datei.</translation>
+    </message>
+    <message>
+        <source>The file was refused (%1).</source>
+        <translation>Die Datei wurde abgelehnt (%1).</translation>
+    </message>
+    <message>
+        <source>Asking how much has arrived</source>
+        <translation>Übertragungsstand wird abgefragt</translation>
+    </message>
+    <message>
+        <source>The computer did not say how much has arrived.</source>
+        <translation>Der Computer hat nicht mitgeteilt, wie viel angekommen ist.</translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>Unterbrochen</translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation>Nicht gesendet</translation>
+    </message>
+    <message>
+        <source>The owner stopped receiving files.</source>
+        <translation>Der Besitzer hat den Dateiempfang beendet.</translation>
+    </message>
+    <message>
+        <source>This batch is over: send the files again.</source>
+        <translation>Diese Übertragung ist beendet: Senden Sie die Dateien erneut.</translation>
     </message>
 </context>
 <context>
@@ -616,6 +818,58 @@ Die Listen bleiben so, wie dieses Fenster sie zeigt, und werden bei Ihrer nächs
     <message>
         <source>A resumed download counts from the point where it resumed: the bar shows the part sent on this connection.</source>
         <translation>Ein fortgesetzter Download zählt ab der Stelle, an der er fortgesetzt wurde: Der Balken zeigt den über diese Verbindung gesendeten Teil.</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 TiB</translation>
+    </message>
+    <message>
+        <source>%1 PiB</source>
+        <translation>%1 PiB</translation>
+    </message>
+    <message>
+        <source>%1 EiB</source>
+        <translation>%1 EiB</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 Std. %2 min</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A byte count and the percentage of the file it is: &quot;512.0 MiB, 73 %&quot;.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

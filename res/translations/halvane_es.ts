@@ -56,24 +56,24 @@
     </message>
     <message>
         <source>1 file arriving from %1 in %2, %3 arrived:</source>
-        <translation>Recibiendo 1 archivo de %1 en %2 (ya recibidos: %3):</translation>
+        <translation>Se está recibiendo 1 archivo de %1 en %2 (ya han llegado %3):</translation>
     </message>
     <message numerus="yes">
         <source>%n files arriving from %1 in %2, %3 arrived:</source>
         <translation>
-            <numerusform>Recibiendo %n archivo de %1 en %2 (ya recibidos: %3):</numerusform>
-            <numerusform>Recibiendo %n archivos de %1 en %2 (ya recibidos: %3):</numerusform>
+            <numerusform>Se está recibiendo %n archivo de %1 en %2 (ya han llegado %3):</numerusform>
+            <numerusform>Se están recibiendo %n archivos de %1 en %2 (ya han llegado %3):</numerusform>
         </translation>
     </message>
     <message>
         <source>1 file arriving from %1 in %2:</source>
-        <translation>Recibiendo 1 archivo de %1 en %2:</translation>
+        <translation>Se está recibiendo 1 archivo de %1 en %2:</translation>
     </message>
     <message numerus="yes">
         <source>%n files arriving from %1 in %2:</source>
         <translation>
-            <numerusform>Recibiendo %n archivo de %1 en %2:</numerusform>
-            <numerusform>Recibiendo %n archivos de %1 en %2:</numerusform>
+            <numerusform>Se está recibiendo %n archivo de %1 en %2:</numerusform>
+            <numerusform>Se están recibiendo %n archivos de %1 en %2:</numerusform>
         </translation>
     </message>
     <message>
@@ -89,13 +89,13 @@
     </message>
     <message>
         <source>1 file arrived from %1 in %2:</source>
-        <translation>1 archivo recibido de %1 en %2:</translation>
+        <translation>Se ha recibido 1 archivo de %1 en %2:</translation>
     </message>
     <message numerus="yes">
         <source>%n files arrived from %1 in %2:</source>
         <translation>
-            <numerusform>%n archivo recibido de %1 en %2:</numerusform>
-            <numerusform>%n archivos recibidos de %1 en %2:</numerusform>
+            <numerusform>Se ha recibido %n archivo de %1 en %2:</numerusform>
+            <numerusform>Se han recibido %n archivos de %1 en %2:</numerusform>
         </translation>
     </message>
     <message>
@@ -357,13 +357,13 @@ a la extensión de nombre de archivo indicada.</translation>
     </message>
     <message>
         <source>1 file not added: Halvane shares at most %1 files. Remove some to add others.</source>
-        <translation>1 archivo no añadido: Halvane comparte como máximo %1 archivos. Quite algunos para añadir otros.</translation>
+        <translation>No se añadió 1 archivo: Halvane comparte como máximo %1 archivos. Quite algunos para añadir otros.</translation>
     </message>
     <message numerus="yes">
         <source>%n files not added: Halvane shares at most %1 files. Remove some to add others.</source>
         <translation>
-            <numerusform>%n archivo no añadido: Halvane comparte como máximo %1 archivos. Quite algunos para añadir otros.</numerusform>
-            <numerusform>%n archivos no añadidos: Halvane comparte como máximo %1 archivos. Quite algunos para añadir otros.</numerusform>
+            <numerusform>No se añadió %n archivo: Halvane comparte como máximo %1 archivos. Quite algunos para añadir otros.</numerusform>
+            <numerusform>No se añadieron %n archivos: Halvane comparte como máximo %1 archivos. Quite algunos para añadir otros.</numerusform>
         </translation>
     </message>
     <message>
@@ -388,7 +388,7 @@ Las listas se quedan como las muestra esta ventana y se volverán a guardar con 
     </message>
     <message>
         <source>Are you sure exit?</source>
-        <translation>¿Realmente quiere salir?</translation>
+        <translation>¿Seguro que quiere salir?</translation>
     </message>
     <message>
         <source>&amp;About Halvane...</source>
@@ -418,13 +418,13 @@ Las listas se quedan como las muestra esta ventana y se volverán a guardar con 
     </message>
     <message>
         <source>%1 offers to send 1 file, %2 in all.</source>
-        <translation>%1 ofrece enviar 1 archivo, %2 en total.</translation>
+        <translation>%1 quiere enviarle 1 archivo de %2.</translation>
     </message>
     <message numerus="yes">
         <source>%1 offers to send %n files, %2 in all.</source>
         <translation>
-            <numerusform>%1 ofrece enviar %n archivo, %2 en total.</numerusform>
-            <numerusform>%1 ofrece enviar %n archivos, %2 en total.</numerusform>
+            <numerusform>%1 quiere enviarle %n archivo de %2.</numerusform>
+            <numerusform>%1 quiere enviarle %n archivos, %2 en total.</numerusform>
         </translation>
     </message>
     <message>
@@ -510,7 +510,7 @@ Las listas se quedan como las muestra esta ventana y se volverán a guardar con 
     </message>
     <message>
         <source>Lets allowed clients offer files to send here; each offer is asked about. Off at every start</source>
-        <translation>Permite que los clientes autorizados ofrezcan archivos para enviar aquí; se le preguntará por cada oferta. Desactivado en cada inicio</translation>
+        <translation>Permite que los clientes autorizados le ofrezcan archivos; se le preguntará por cada oferta. Desactivado al iniciar</translation>
     </message>
     <message>
         <source>Folder of received files</source>
@@ -550,6 +550,208 @@ Las listas se quedan como las muestra esta ventana y se volverán a guardar con 
     <message>
         <source>Open folder</source>
         <translation>Abrir carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>SendPage</name>
+    <message>
+        <source>Send to this PC</source>
+        <translation>Enviar a este equipo</translation>
+    </message>
+    <message>
+        <source>Choose files</source>
+        <translation>Elegir archivos</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Send other files</source>
+        <translation>Enviar otros archivos</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 byte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Volver a enviar</translation>
+    </message>
+    <message>
+        <source>Choose the files to send.</source>
+        <translation>Elija los archivos que quiere enviar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>These are %n files: send at most %1 at a time.</source>
+        <translation>
+            <numerusform>Ha elegido %n archivo: envíe como máximo %1 a la vez.</numerusform>
+            <numerusform>Ha elegido %n archivos: envíe como máximo %1 a la vez.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The names of these files are too long to send together: choose fewer files.</source>
+        <translation>Los nombres de estos archivos son demasiado largos para enviarlos juntos: elija menos archivos.</translation>
+    </message>
+    <message>
+        <source>1 file, %1.</source>
+        <translation>1 archivo de %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files, %1.</source>
+        <translation>
+            <numerusform>%n archivo de %1.</numerusform>
+            <numerusform>%n archivos, %1 en total.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Offering the files…</source>
+        <translation>Ofreciendo los archivos…</translation>
+    </message>
+    <message>
+        <source>Waiting for the owner of this computer to accept the files…</source>
+        <translation>Esperando a que el propietario de este equipo acepte los archivos…</translation>
+    </message>
+    <message>
+        <source>An offer from this phone is already waiting: try again in a moment.</source>
+        <translation>Ya hay una oferta de este teléfono en espera: inténtelo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>The computer refused the files (%1).</source>
+        <translation>El equipo rechazó los archivos (%1).</translation>
+    </message>
+    <message>
+        <source>The computer could not be reached: check the connection and try again.</source>
+        <translation>No se pudo conectar con el equipo: compruebe la conexión e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The owner declined the files, or did not answer in time.</source>
+        <translation>El propietario rechazó los archivos o no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>This computer stopped receiving files.</source>
+        <translation>Este equipo ha dejado de recibir archivos.</translation>
+    </message>
+    <message>
+        <source>This computer no longer knows the offer: send the files again.</source>
+        <translation>Este equipo ya no reconoce la oferta: vuelva a enviar los archivos.</translation>
+    </message>
+    <message>
+        <source>The computer gave an answer this page does not know (%1).</source>
+        <translation>El equipo dio una respuesta inesperada (%1).</translation>
+    </message>
+    <message>
+        <source>The computer could not be reached: check the connection and send the files again.</source>
+        <translation>No se pudo conectar con el equipo: compruebe la conexión y vuelva a enviar los archivos.</translation>
+    </message>
+    <message>
+        <source>The computer cannot be reached right now: still trying…</source>
+        <translation>Ahora mismo no se puede conectar con el equipo: reintentando…</translation>
+    </message>
+    <message>
+        <source>Accepted. Sending: keep this page open until the files have arrived.</source>
+        <translation>Aceptado. Enviando: mantenga esta página abierta hasta que lleguen los archivos.</translation>
+    </message>
+    <message>
+        <source>Waiting to be sent</source>
+        <translation>Pendiente de envío</translation>
+    </message>
+    <message>
+        <source>The file has arrived.</source>
+        <translation>El archivo ha llegado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n files have arrived.</source>
+        <translation>
+            <numerusform>Ha llegado %n archivo.</numerusform>
+            <numerusform>Han llegado los %n archivos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file did not arrive: send it again.</source>
+        <translation>El archivo no llegó: vuelva a enviarlo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files did not arrive: send them again.</source>
+        <translation>
+            <numerusform>Hay %1 de %n archivo sin llegar: vuelva a enviar lo que falta.</numerusform>
+            <numerusform>Hay %1 de %n archivos sin llegar: vuelva a enviar lo que falta.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Enviando</translation>
+    </message>
+    <message>
+        <source>Arrived as %1</source>
+        <translation>Recibido como %1</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Recibido</translation>
+    </message>
+    <message>
+        <source>The computer is busy: sending again in a moment</source>
+        <translation>El equipo está ocupado: se reintentará en un momento</translation>
+    </message>
+    <message>
+        <source>There is no room for this file on the computer.</source>
+        <translation>No hay espacio para este archivo en el equipo.</translation>
+    </message>
+    <message>
+        <source>The file was refused (%1).</source>
+        <translation>Se rechazó el archivo (%1).</translation>
+    </message>
+    <message>
+        <source>Asking how much has arrived</source>
+        <translation>Comprobando cuánto ha llegado</translation>
+    </message>
+    <message>
+        <source>The computer did not say how much has arrived.</source>
+        <translation>El equipo no indicó cuánto ha llegado.</translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>Interrumpido</translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation>No enviado</translation>
+    </message>
+    <message>
+        <source>The owner stopped receiving files.</source>
+        <translation>El propietario desactivó la recepción de archivos.</translation>
+    </message>
+    <message>
+        <source>This batch is over: send the files again.</source>
+        <translation>Este envío ha terminado: vuelva a enviar los archivos.</translation>
     </message>
 </context>
 <context>
@@ -611,11 +813,63 @@ Las listas se quedan como las muestra esta ventana y se volverán a guardar con 
     </message>
     <message>
         <source>Not moving: nothing sent for 2 s.</source>
-        <translation>Detenido: nada enviado en los últimos 2 s.</translation>
+        <translation>Detenido: no se ha enviado nada en los últimos 2 s.</translation>
     </message>
     <message>
         <source>A resumed download counts from the point where it resumed: the bar shows the part sent on this connection.</source>
         <translation>Una descarga reanudada cuenta desde el punto en que se reanudó: la barra muestra la parte enviada por esta conexión.</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 TiB</translation>
+    </message>
+    <message>
+        <source>%1 PiB</source>
+        <translation>%1 PiB</translation>
+    </message>
+    <message>
+        <source>%1 EiB</source>
+        <translation>%1 EiB</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A byte count and the percentage of the file it is: &quot;512.0 MiB, 73 %&quot;.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

@@ -56,24 +56,24 @@
     </message>
     <message>
         <source>1 file arriving from %1 in %2, %3 arrived:</source>
-        <translation>1 fichier arrive de %1 dans %2 (déjà reçus&#xa0;: %3)&#xa0;:</translation>
+        <translation>1 fichier de %1 arrive dans %2 (déjà reçu&#xa0;: %3)&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <source>%n files arriving from %1 in %2, %3 arrived:</source>
         <translation>
-            <numerusform>%n fichier arrive de %1 dans %2 (déjà reçus&#xa0;: %3)&#xa0;:</numerusform>
-            <numerusform>%n fichiers arrivent de %1 dans %2 (déjà reçus&#xa0;: %3)&#xa0;:</numerusform>
+            <numerusform>%n fichier de %1 arrive dans %2 (déjà reçu&#xa0;: %3)&#xa0;:</numerusform>
+            <numerusform>%n fichiers de %1 arrivent dans %2 (déjà reçu&#xa0;: %3)&#xa0;:</numerusform>
         </translation>
     </message>
     <message>
         <source>1 file arriving from %1 in %2:</source>
-        <translation>1 fichier arrive de %1 dans %2&#xa0;:</translation>
+        <translation>1 fichier de %1 arrive dans %2&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <source>%n files arriving from %1 in %2:</source>
         <translation>
-            <numerusform>%n fichier arrive de %1 dans %2&#xa0;:</numerusform>
-            <numerusform>%n fichiers arrivent de %1 dans %2&#xa0;:</numerusform>
+            <numerusform>%n fichier de %1 arrive dans %2&#xa0;:</numerusform>
+            <numerusform>%n fichiers de %1 arrivent dans %2&#xa0;:</numerusform>
         </translation>
     </message>
     <message>
@@ -89,13 +89,13 @@
     </message>
     <message>
         <source>1 file arrived from %1 in %2:</source>
-        <translation>1 fichier reçu de %1 dans %2&#xa0;:</translation>
+        <translation>1 fichier de %1 est arrivé dans %2&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <source>%n files arrived from %1 in %2:</source>
         <translation>
-            <numerusform>%n fichier reçu de %1 dans %2&#xa0;:</numerusform>
-            <numerusform>%n fichiers reçus de %1 dans %2&#xa0;:</numerusform>
+            <numerusform>%n fichier de %1 est arrivé dans %2&#xa0;:</numerusform>
+            <numerusform>%n fichiers de %1 sont arrivés dans %2&#xa0;:</numerusform>
         </translation>
     </message>
     <message>
@@ -331,13 +331,13 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>file.txt has 1 line with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
-        <translation>file.txt contient 1 ligne avec un caractère de contrôle (comme un saut de ligne) dans le nom, que Halvane ne partage pas&#xa0;; le prochain enregistrement l’omettra&#xa0;:</translation>
+        <translation>file.txt contient 1 ligne dont le nom comporte un caractère de contrôle (comme un saut de ligne)&#xa0;; Halvane ne la partage pas et le prochain enregistrement l’omettra&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <source>file.txt has %n lines with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
         <translation>
-            <numerusform>file.txt contient %n ligne avec un caractère de contrôle (comme un saut de ligne) dans le nom, que Halvane ne partage pas&#xa0;; le prochain enregistrement l’omettra&#xa0;:</numerusform>
-            <numerusform>file.txt contient %n lignes avec un caractère de contrôle (comme un saut de ligne) dans le nom, que Halvane ne partage pas&#xa0;; le prochain enregistrement les omettra&#xa0;:</numerusform>
+            <numerusform>file.txt contient %n ligne dont le nom comporte un caractère de contrôle (comme un saut de ligne)&#xa0;; Halvane ne la partage pas et le prochain enregistrement l’omettra&#xa0;:</numerusform>
+            <numerusform>file.txt contient %n lignes dont le nom comporte un caractère de contrôle (comme un saut de ligne)&#xa0;; Halvane ne les partage pas et le prochain enregistrement les omettra&#xa0;:</numerusform>
         </translation>
     </message>
     <message>
@@ -357,13 +357,13 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>1 file not added: Halvane shares at most %1 files. Remove some to add others.</source>
-        <translation>1 fichier non ajouté&#xa0;: Halvane partage au plus %1 fichiers. Retirez-en pour en ajouter d’autres.</translation>
+        <translation>1 fichier n’a pas été ajouté&#xa0;: Halvane partage au plus %1 fichiers. Retirez-en pour en ajouter d’autres.</translation>
     </message>
     <message numerus="yes">
         <source>%n files not added: Halvane shares at most %1 files. Remove some to add others.</source>
         <translation>
-            <numerusform>%n fichier non ajouté&#xa0;: Halvane partage au plus %1 fichiers. Retirez-en pour en ajouter d’autres.</numerusform>
-            <numerusform>%n fichiers non ajoutés&#xa0;: Halvane partage au plus %1 fichiers. Retirez-en pour en ajouter d’autres.</numerusform>
+            <numerusform>%n fichier n’a pas été ajouté&#xa0;: Halvane partage au plus %1 fichiers. Retirez-en pour en ajouter d’autres.</numerusform>
+            <numerusform>%n fichiers n’ont pas été ajoutés&#xa0;: Halvane partage au plus %1 fichiers. Retirez-en pour en ajouter d’autres.</numerusform>
         </translation>
     </message>
     <message>
@@ -376,7 +376,7 @@ with the given filename extension.</source>
 The lists stay as this window shows them and are saved again with your next change. Until a save succeeds, what changed is lost when Halvane ends.</source>
         <translation>Impossible d’enregistrer %1 dans %2&#xa0;: %3.
 
-Les listes restent telles que cette fenêtre les affiche et seront de nouveau enregistrées à votre prochaine modification. Tant qu’un enregistrement n’a pas réussi, les modifications sont perdues à la fermeture de Halvane.</translation>
+Les listes restent telles que cette fenêtre les affiche et seront de nouveau enregistrées à votre prochaine modification. Tant qu’un enregistrement n’a pas réussi, les modifications seront perdues à la fermeture de Halvane.</translation>
     </message>
     <message>
         <source>&amp;Add</source>
@@ -418,13 +418,13 @@ Les listes restent telles que cette fenêtre les affiche et seront de nouveau en
     </message>
     <message>
         <source>%1 offers to send 1 file, %2 in all.</source>
-        <translation>%1 propose d’envoyer 1 fichier, %2 au total.</translation>
+        <translation>%1 propose de vous envoyer 1 fichier de %2.</translation>
     </message>
     <message numerus="yes">
         <source>%1 offers to send %n files, %2 in all.</source>
         <translation>
-            <numerusform>%1 propose d’envoyer %n fichier, %2 au total.</numerusform>
-            <numerusform>%1 propose d’envoyer %n fichiers, %2 au total.</numerusform>
+            <numerusform>%1 propose de vous envoyer %n fichier de %2.</numerusform>
+            <numerusform>%1 propose de vous envoyer %n fichiers, %2 au total.</numerusform>
         </translation>
     </message>
     <message>
@@ -510,7 +510,7 @@ Les listes restent telles que cette fenêtre les affiche et seront de nouveau en
     </message>
     <message>
         <source>Lets allowed clients offer files to send here; each offer is asked about. Off at every start</source>
-        <translation>Permet aux clients autorisés de proposer des fichiers à envoyer ici&#xa0;; chaque proposition vous est soumise. Désactivé à chaque démarrage</translation>
+        <translation>Permet aux clients autorisés de vous proposer des fichiers&#xa0;; chaque proposition vous est soumise. Désactivé à chaque démarrage</translation>
     </message>
     <message>
         <source>Folder of received files</source>
@@ -550,6 +550,208 @@ Les listes restent telles que cette fenêtre les affiche et seront de nouveau en
     <message>
         <source>Open folder</source>
         <translation>Ouvrir le dossier</translation>
+    </message>
+</context>
+<context>
+    <name>SendPage</name>
+    <message>
+        <source>Send to this PC</source>
+        <translation>Envoyer vers ce PC</translation>
+    </message>
+    <message>
+        <source>Choose files</source>
+        <translation>Choisir des fichiers</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Send other files</source>
+        <translation>Envoyer d’autres fichiers</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1&#xa0;octet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n&#xa0;octet</numerusform>
+            <numerusform>%n&#xa0;octets</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1&#xa0;ko</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1&#xa0;Mo</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1&#xa0;Go</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1&#xa0;To</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Renvoyer</translation>
+    </message>
+    <message>
+        <source>Choose the files to send.</source>
+        <translation>Choisissez les fichiers à envoyer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>These are %n files: send at most %1 at a time.</source>
+        <translation>
+            <numerusform>Vous avez choisi %n fichier&#xa0;: envoyez-en %1 au maximum à la fois.</numerusform>
+            <numerusform>Vous avez choisi %n fichiers&#xa0;: envoyez-en %1 au maximum à la fois.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The names of these files are too long to send together: choose fewer files.</source>
+        <translation>Les noms de ces fichiers sont trop longs pour les envoyer ensemble&#xa0;: choisissez moins de fichiers.</translation>
+    </message>
+    <message>
+        <source>1 file, %1.</source>
+        <translation>1 fichier de %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files, %1.</source>
+        <translation>
+            <numerusform>%n fichier de %1.</numerusform>
+            <numerusform>%n fichiers, %1 au total.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Offering the files…</source>
+        <translation>Proposition des fichiers…</translation>
+    </message>
+    <message>
+        <source>Waiting for the owner of this computer to accept the files…</source>
+        <translation>En attente de l’accord du propriétaire de cet ordinateur…</translation>
+    </message>
+    <message>
+        <source>An offer from this phone is already waiting: try again in a moment.</source>
+        <translation>Une proposition de ce téléphone est déjà en attente&#xa0;: réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>The computer refused the files (%1).</source>
+        <translation>L’ordinateur a refusé les fichiers (%1).</translation>
+    </message>
+    <message>
+        <source>The computer could not be reached: check the connection and try again.</source>
+        <translation>Impossible de joindre l’ordinateur&#xa0;: vérifiez la connexion et réessayez.</translation>
+    </message>
+    <message>
+        <source>The owner declined the files, or did not answer in time.</source>
+        <translation>Le propriétaire a refusé les fichiers ou n’a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>This computer stopped receiving files.</source>
+        <translation>Cet ordinateur ne reçoit plus de fichiers.</translation>
+    </message>
+    <message>
+        <source>This computer no longer knows the offer: send the files again.</source>
+        <translation>Cet ordinateur ne connaît plus cette proposition&#xa0;: renvoyez les fichiers.</translation>
+    </message>
+    <message>
+        <source>The computer gave an answer this page does not know (%1).</source>
+        <translation>L’ordinateur a donné une réponse inattendue (%1).</translation>
+    </message>
+    <message>
+        <source>The computer could not be reached: check the connection and send the files again.</source>
+        <translation>Impossible de joindre l’ordinateur&#xa0;: vérifiez la connexion et renvoyez les fichiers.</translation>
+    </message>
+    <message>
+        <source>The computer cannot be reached right now: still trying…</source>
+        <translation>L’ordinateur est injoignable pour l’instant&#xa0;: nouvelle tentative…</translation>
+    </message>
+    <message>
+        <source>Accepted. Sending: keep this page open until the files have arrived.</source>
+        <translation>Accepté. Envoi en cours&#xa0;: gardez cette page ouverte jusqu’à l’arrivée des fichiers.</translation>
+    </message>
+    <message>
+        <source>Waiting to be sent</source>
+        <translation>En attente d’envoi</translation>
+    </message>
+    <message>
+        <source>The file has arrived.</source>
+        <translation>Le fichier est arrivé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n files have arrived.</source>
+        <translation>
+            <numerusform>%n fichier est arrivé.</numerusform>
+            <numerusform>Les %n fichiers sont arrivés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file did not arrive: send it again.</source>
+        <translation>Le fichier n’est pas arrivé&#xa0;: renvoyez-le.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files did not arrive: send them again.</source>
+        <translation>
+            <numerusform>Il manque %1 fichier sur %n&#xa0;: renvoyez ce qui manque.</numerusform>
+            <numerusform>Il manque %1 des %n fichiers&#xa0;: renvoyez ce qui manque.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Envoi en cours</translation>
+    </message>
+    <message>
+        <source>Arrived as %1</source>
+        <translation>Arrivé sous le nom %1</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Arrivé</translation>
+    </message>
+    <message>
+        <source>The computer is busy: sending again in a moment</source>
+        <translation>L’ordinateur est occupé&#xa0;: nouvel essai dans un instant</translation>
+    </message>
+    <message>
+        <source>There is no room for this file on the computer.</source>
+        <translation>L’ordinateur n’a pas assez de place pour ce fichier.</translation>
+    </message>
+    <message>
+        <source>The file was refused (%1).</source>
+        <translation>Le fichier a été refusé (%1).</translation>
+    </message>
+    <message>
+        <source>Asking how much has arrived</source>
+        <translation>Vérification de ce qui est arrivé</translation>
+    </message>
+    <message>
+        <source>The computer did not say how much has arrived.</source>
+        <translation>L’ordinateur n’a pas indiqué ce qui est déjà arrivé.</translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>Interrompu</translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation>Non envoyé</translation>
+    </message>
+    <message>
+        <source>The owner stopped receiving files.</source>
+        <translation>Le propriétaire a désactivé la réception de fichiers.</translation>
+    </message>
+    <message>
+        <source>This batch is over: send the files again.</source>
+        <translation>Cet envoi est terminé&#xa0;: renvoyez les fichiers.</translation>
     </message>
 </context>
 <context>
@@ -616,6 +818,58 @@ Les listes restent telles que cette fenêtre les affiche et seront de nouveau en
     <message>
         <source>A resumed download counts from the point where it resumed: the bar shows the part sent on this connection.</source>
         <translation>Un téléchargement repris compte à partir du point de reprise&#xa0;: la barre indique la partie envoyée sur cette connexion.</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 o</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 Kio</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 Mio</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 Gio</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 Tio</translation>
+    </message>
+    <message>
+        <source>%1 PiB</source>
+        <translation>%1 Pio</translation>
+    </message>
+    <message>
+        <source>%1 EiB</source>
+        <translation>%1 Eio</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A byte count and the percentage of the file it is: &quot;512.0 MiB, 73 %&quot;.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

@@ -89,13 +89,13 @@
     </message>
     <message>
         <source>1 file arrived from %1 in %2:</source>
-        <translation>1 file arrivato da %1 in %2:</translation>
+        <translation>È arrivato 1 file da %1 in %2:</translation>
     </message>
     <message numerus="yes">
         <source>%n files arrived from %1 in %2:</source>
         <translation>
-            <numerusform>%n file arrivato da %1 in %2:</numerusform>
-            <numerusform>%n file arrivati da %1 in %2:</numerusform>
+            <numerusform>È arrivato %n file da %1 in %2:</numerusform>
+            <numerusform>Sono arrivati %n file da %1 in %2:</numerusform>
         </translation>
     </message>
     <message>
@@ -229,7 +229,7 @@ all&apos;estensione del nome file indicata.</translation>
     <message numerus="yes">
         <source>... and %n more.</source>
         <translation>
-            <numerusform>... e ancora %n.</numerusform>
+            <numerusform>... e %n altro.</numerusform>
             <numerusform>... e altri %n.</numerusform>
         </translation>
     </message>
@@ -331,13 +331,13 @@ all&apos;estensione del nome file indicata.</translation>
     </message>
     <message>
         <source>file.txt has 1 line with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
-        <translation>file.txt contiene 1 riga con un carattere di controllo (ad esempio un a capo) nel nome, che Halvane non condivide; il prossimo salvataggio la escluderà:</translation>
+        <translation>file.txt contiene 1 riga con un carattere di controllo (ad esempio un a capo) nel nome: Halvane non condivide questi file e il prossimo salvataggio la escluderà:</translation>
     </message>
     <message numerus="yes">
         <source>file.txt has %n lines with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
         <translation>
-            <numerusform>file.txt contiene %n riga con un carattere di controllo (ad esempio un a capo) nel nome, che Halvane non condivide; il prossimo salvataggio la escluderà:</numerusform>
-            <numerusform>file.txt contiene %n righe con un carattere di controllo (ad esempio un a capo) nel nome, che Halvane non condivide; il prossimo salvataggio le escluderà:</numerusform>
+            <numerusform>file.txt contiene %n riga con un carattere di controllo (ad esempio un a capo) nel nome: Halvane non condivide questi file e il prossimo salvataggio la escluderà:</numerusform>
+            <numerusform>file.txt contiene %n righe con un carattere di controllo (ad esempio un a capo) nel nome: Halvane non condivide questi file e il prossimo salvataggio le escluderà:</numerusform>
         </translation>
     </message>
     <message>
@@ -357,13 +357,13 @@ all&apos;estensione del nome file indicata.</translation>
     </message>
     <message>
         <source>1 file not added: Halvane shares at most %1 files. Remove some to add others.</source>
-        <translation>1 file non aggiunto: Halvane condivide al massimo %1 file. Rimuovine alcuni per aggiungerne altri.</translation>
+        <translation>1 file non è stato aggiunto: Halvane condivide al massimo %1 file. Rimuovine alcuni per aggiungerne altri.</translation>
     </message>
     <message numerus="yes">
         <source>%n files not added: Halvane shares at most %1 files. Remove some to add others.</source>
         <translation>
-            <numerusform>%n file non aggiunto: Halvane condivide al massimo %1 file. Rimuovine alcuni per aggiungerne altri.</numerusform>
-            <numerusform>%n file non aggiunti: Halvane condivide al massimo %1 file. Rimuovine alcuni per aggiungerne altri.</numerusform>
+            <numerusform>%n file non è stato aggiunto: Halvane condivide al massimo %1 file. Rimuovine alcuni per aggiungerne altri.</numerusform>
+            <numerusform>%n file non sono stati aggiunti: Halvane condivide al massimo %1 file. Rimuovine alcuni per aggiungerne altri.</numerusform>
         </translation>
     </message>
     <message>
@@ -418,13 +418,13 @@ Gli elenchi restano come li mostra questa finestra e verranno salvati di nuovo a
     </message>
     <message>
         <source>%1 offers to send 1 file, %2 in all.</source>
-        <translation>%1 propone di inviare 1 file, %2 in totale.</translation>
+        <translation>%1 vuole inviare 1 file, %2 in totale.</translation>
     </message>
     <message numerus="yes">
         <source>%1 offers to send %n files, %2 in all.</source>
         <translation>
-            <numerusform>%1 propone di inviare %n file, %2 in totale.</numerusform>
-            <numerusform>%1 propone di inviare %n file, %2 in totale.</numerusform>
+            <numerusform>%1 vuole inviare %n file, %2 in totale.</numerusform>
+            <numerusform>%1 vuole inviare %n file, %2 in totale.</numerusform>
         </translation>
     </message>
     <message>
@@ -553,6 +553,208 @@ Gli elenchi restano come li mostra questa finestra e verranno salvati di nuovo a
     </message>
 </context>
 <context>
+    <name>SendPage</name>
+    <message>
+        <source>Send to this PC</source>
+        <translation>Invia a questo PC</translation>
+    </message>
+    <message>
+        <source>Choose files</source>
+        <translation>Scegli file</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <source>Send other files</source>
+        <translation>Invia altri file</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 byte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n byte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Invia di nuovo</translation>
+    </message>
+    <message>
+        <source>Choose the files to send.</source>
+        <translation>Scegli i file da inviare.</translation>
+    </message>
+    <message numerus="yes">
+        <source>These are %n files: send at most %1 at a time.</source>
+        <translation>
+            <numerusform>Hai scelto %n file: puoi inviarne al massimo %1 alla volta.</numerusform>
+            <numerusform>Hai scelto %n file: puoi inviarne al massimo %1 alla volta.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The names of these files are too long to send together: choose fewer files.</source>
+        <translation>I nomi di questi file sono troppo lunghi per inviarli insieme: scegli meno file.</translation>
+    </message>
+    <message>
+        <source>1 file, %1.</source>
+        <translation>1 file, %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files, %1.</source>
+        <translation>
+            <numerusform>%n file, %1.</numerusform>
+            <numerusform>%n file, %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Offering the files…</source>
+        <translation>Invio dell&apos;elenco dei file…</translation>
+    </message>
+    <message>
+        <source>Waiting for the owner of this computer to accept the files…</source>
+        <translation>In attesa che il proprietario di questo computer accetti i file…</translation>
+    </message>
+    <message>
+        <source>An offer from this phone is already waiting: try again in a moment.</source>
+        <translation>C&apos;è già una richiesta in attesa da questo telefono: riprova tra poco.</translation>
+    </message>
+    <message>
+        <source>The computer refused the files (%1).</source>
+        <translation>Il computer ha rifiutato i file (%1).</translation>
+    </message>
+    <message>
+        <source>The computer could not be reached: check the connection and try again.</source>
+        <translation>Impossibile raggiungere il computer: controlla la connessione e riprova.</translation>
+    </message>
+    <message>
+        <source>The owner declined the files, or did not answer in time.</source>
+        <translation>Il proprietario ha rifiutato i file o non ha risposto in tempo.</translation>
+    </message>
+    <message>
+        <source>This computer stopped receiving files.</source>
+        <translation>Questo computer non riceve più file.</translation>
+    </message>
+    <message>
+        <source>This computer no longer knows the offer: send the files again.</source>
+        <translation>Questo computer non riconosce più la richiesta: invia di nuovo i file.</translation>
+    </message>
+    <message>
+        <source>The computer gave an answer this page does not know (%1).</source>
+        <translation>Il computer ha dato una risposta che questa pagina non riconosce (%1).</translation>
+    </message>
+    <message>
+        <source>The computer could not be reached: check the connection and send the files again.</source>
+        <translation>Impossibile raggiungere il computer: controlla la connessione e invia di nuovo i file.</translation>
+    </message>
+    <message>
+        <source>The computer cannot be reached right now: still trying…</source>
+        <translation>Il computer al momento non è raggiungibile: sto riprovando…</translation>
+    </message>
+    <message>
+        <source>Accepted. Sending: keep this page open until the files have arrived.</source>
+        <translation>Richiesta accettata. Invio in corso: tieni aperta questa pagina finché i file non saranno arrivati.</translation>
+    </message>
+    <message>
+        <source>Waiting to be sent</source>
+        <translation>In attesa di invio</translation>
+    </message>
+    <message>
+        <source>The file has arrived.</source>
+        <translation>Il file è arrivato.</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n files have arrived.</source>
+        <translation>
+            <numerusform>%n file è arrivato.</numerusform>
+            <numerusform>Tutti i %n file sono arrivati.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file did not arrive: send it again.</source>
+        <translation>Il file non è arrivato: invialo di nuovo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files did not arrive: send them again.</source>
+        <translation>
+            <numerusform>Non tutti i file sono arrivati: %1 su %n da inviare di nuovo.</numerusform>
+            <numerusform>Non tutti i file sono arrivati: %1 su %n da inviare di nuovo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Invio in corso</translation>
+    </message>
+    <message>
+        <source>Arrived as %1</source>
+        <translation>Arrivato come %1</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Arrivato</translation>
+    </message>
+    <message>
+        <source>The computer is busy: sending again in a moment</source>
+        <translation>Il computer è occupato: nuovo invio tra poco</translation>
+    </message>
+    <message>
+        <source>There is no room for this file on the computer.</source>
+        <translation>Sul computer non c&apos;è spazio per questo file.</translation>
+    </message>
+    <message>
+        <source>The file was refused (%1).</source>
+        <translation>Il file è stato rifiutato (%1).</translation>
+    </message>
+    <message>
+        <source>Asking how much has arrived</source>
+        <translation>Verifica di quanto è già arrivato</translation>
+    </message>
+    <message>
+        <source>The computer did not say how much has arrived.</source>
+        <translation>Il computer non ha indicato quanto è già arrivato.</translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>Interrotto</translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation>Non inviato</translation>
+    </message>
+    <message>
+        <source>The owner stopped receiving files.</source>
+        <translation>Il proprietario ha disattivato la ricezione dei file.</translation>
+    </message>
+    <message>
+        <source>This batch is over: send the files again.</source>
+        <translation>Questo invio è terminato: invia di nuovo i file.</translation>
+    </message>
+</context>
+<context>
     <name>StatusWords</name>
     <message>
         <source>Enabled</source>
@@ -571,27 +773,27 @@ Gli elenchi restano come li mostra questa finestra e verranno salvati di nuovo a
     <name>TransferProgressView</name>
     <message>
         <source>Sent %1 of %2 (%3)</source>
-        <translation>Inviato: %1 di %2 (%3)</translation>
+        <translation>Inviati %1 di %2 (%3)</translation>
     </message>
     <message>
         <source>Sent %1 of %2 (%3) to %4</source>
-        <translation>Inviato a %4: %1 di %2 (%3)</translation>
+        <translation>Inviati %1 di %2 (%3) a %4</translation>
     </message>
     <message>
         <source>Sent %1 of %2</source>
-        <translation>Inviato: %1 di %2</translation>
+        <translation>Inviati %1 di %2</translation>
     </message>
     <message>
         <source>Sent %1 of %2 to %3</source>
-        <translation>Inviato a %3: %1 di %2</translation>
+        <translation>Inviati %1 di %2 a %3</translation>
     </message>
     <message>
         <source>Sent %1</source>
-        <translation>Inviato: %1</translation>
+        <translation>Inviati %1</translation>
     </message>
     <message>
         <source>Sent %1 to %2</source>
-        <translation>Inviato a %2: %1</translation>
+        <translation>Inviati %1 a %2</translation>
     </message>
     <message>
         <source>Complete.</source>
@@ -615,7 +817,59 @@ Gli elenchi restano come li mostra questa finestra e verranno salvati di nuovo a
     </message>
     <message>
         <source>A resumed download counts from the point where it resumed: the bar shows the part sent on this connection.</source>
-        <translation>Un download ripreso conta dal punto in cui è ripreso: la barra mostra la parte inviata su questa connessione.</translation>
+        <translation>Un download ripreso viene conteggiato dal punto di ripresa: la barra mostra la parte inviata su questa connessione.</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 TiB</translation>
+    </message>
+    <message>
+        <source>%1 PiB</source>
+        <translation>%1 PiB</translation>
+    </message>
+    <message>
+        <source>%1 EiB</source>
+        <translation>%1 EiB</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A byte count and the percentage of the file it is: &quot;512.0 MiB, 73 %&quot;.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

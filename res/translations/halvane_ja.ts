@@ -5,11 +5,11 @@
     <name>AppFolders</name>
     <message>
         <source>Halvane does not use the folder %1 for file.txt and user.txt: %2. Lists another user could put there would decide which of your files are shared, and with whom: nothing there is read or written, and the lists will not be kept. Have it moved away (by its owner, or root); Halvane then makes a new one of yours.</source>
-        <translation>Halvane はフォルダー %1 を file.txt と user.txt の保存に使用しません: %2。他のユーザーがそこにリストを置くと、どのファイルを誰と共有するかが決められてしまうため、そこでは何も読み書きせず、リストも保存されません。所有者または root にフォルダーを移動してもらってください。その後、Halvane があなた専用のフォルダーを新しく作成します。</translation>
+        <translation>Halvane はフォルダー %1 を file.txt と user.txt の保存に使用しません: %2。他のユーザーがそこにリストを置くと、あなたのどのファイルを誰と共有するかを決められてしまうため、そこでは何も読み書きせず、リストも保存されません。所有者または root にフォルダーを移動してもらってください。その後、Halvane があなた専用のフォルダーを新しく作成します。</translation>
     </message>
     <message>
         <source>Halvane does not use the folder %1 for file.txt and user.txt: %2. Lists another user could put there would decide which of your files are shared, and with whom: nothing there is read or written, and the lists will not be kept. To use it, make it yours alone: %3, then start Halvane again.</source>
-        <translation>Halvane はフォルダー %1 を file.txt と user.txt の保存に使用しません: %2。他のユーザーがそこにリストを置くと、どのファイルを誰と共有するかが決められてしまうため、そこでは何も読み書きせず、リストも保存されません。使用するには、フォルダーをあなた専用にしてから (%3)、Halvane を再起動してください。</translation>
+        <translation>Halvane はフォルダー %1 を file.txt と user.txt の保存に使用しません: %2。他のユーザーがそこにリストを置くと、あなたのどのファイルを誰と共有するかを決められてしまうため、そこでは何も読み書きせず、リストも保存されません。使用するには、フォルダーをあなた専用にしてから (%3)、Halvane を再起動してください。</translation>
     </message>
     <message>
         <source>The folder for file.txt and user.txt cannot be made (%1): the lists will not be kept.</source>
@@ -242,11 +242,11 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>Not listening on port 80 or 81: %1. Another program holds both ports: stop it, then restart Halvane.</source>
-        <translation>ポート 80 と 81 のどちらでも待ち受けていません: %1。別のプログラムが両方のポートを使用しています。そのプログラムを停止してから Halvane を再起動してください。</translation>
+        <translation>ポート 80、81 のどちらでも待ち受けを開始できませんでした: %1。別のプログラムが両方のポートを使用しています。そのプログラムを停止してから Halvane を再起動してください。</translation>
     </message>
     <message>
         <source>Not listening on port 80 or 81: %1. Allow them with: %2, then restart Halvane.</source>
-        <translation>ポート 80 と 81 のどちらでも待ち受けていません: %1。次のコマンドで許可してから Halvane を再起動してください: %2</translation>
+        <translation>ポート 80、81 のどちらでも待ち受けを開始できませんでした: %1。次のコマンドで許可してから Halvane を再起動してください: %2</translation>
     </message>
     <message>
         <source>Listening on port %1, but this machine has no network address besides loopback (%2). Connect it to a network: its addresses appear here.</source>
@@ -350,12 +350,12 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>1 file not added: Halvane shares at most %1 files. Remove some to add others.</source>
-        <translation>1 個のファイルを追加しませんでした: Halvane で共有できるファイルは最大 %1 個です。ほかのファイルを追加するには、いくつか削除してください。</translation>
+        <translation>1 個のファイルを追加できませんでした: Halvane で共有できるファイルは最大 %1 個です。ほかのファイルを追加するには、先にいくつか削除してください。</translation>
     </message>
     <message numerus="yes">
         <source>%n files not added: Halvane shares at most %1 files. Remove some to add others.</source>
         <translation>
-            <numerusform>%n 個のファイルを追加しませんでした: Halvane で共有できるファイルは最大 %1 個です。ほかのファイルを追加するには、いくつか削除してください。</numerusform>
+            <numerusform>%n 個のファイルを追加できませんでした: Halvane で共有できるファイルは最大 %1 個です。ほかのファイルを追加するには、先にいくつか削除してください。</numerusform>
         </translation>
     </message>
     <message>
@@ -505,7 +505,7 @@ The lists stay as this window shows them and are saved again with your next chan
     </message>
     <message>
         <source>Folder of received files</source>
-        <translation>受信したファイルのフォルダー</translation>
+        <translation>受信したファイルの保存先フォルダー</translation>
     </message>
     <message>
         <source>Receiving stays off: %1 cannot be used (%2).</source>
@@ -525,12 +525,12 @@ The lists stay as this window shows them and are saved again with your next chan
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation>%2 の %1</translation>
+        <translation>%1 (保存先: %2)</translation>
     </message>
     <message numerus="yes">
         <source>%n files, %1 in %2</source>
         <translation>
-            <numerusform>%2 に %n 個のファイル (%1)</numerusform>
+            <numerusform>%n 個のファイル (合計 %1、保存先: %2)</numerusform>
         </translation>
     </message>
     <message>
@@ -540,6 +540,203 @@ The lists stay as this window shows them and are saved again with your next chan
     <message>
         <source>Open folder</source>
         <translation>フォルダーを開く</translation>
+    </message>
+</context>
+<context>
+    <name>SendPage</name>
+    <message>
+        <source>Send to this PC</source>
+        <translation>この PC に送信</translation>
+    </message>
+    <message>
+        <source>Choose files</source>
+        <translation>ファイルを選択</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>Send other files</source>
+        <translation>ほかのファイルを送信</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 バイト</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n バイト</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>再送信</translation>
+    </message>
+    <message>
+        <source>Choose the files to send.</source>
+        <translation>送信するファイルを選択してください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>These are %n files: send at most %1 at a time.</source>
+        <translation>
+            <numerusform>%n 個のファイルが選択されています。一度に送信できるのは %1 個までです。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The names of these files are too long to send together: choose fewer files.</source>
+        <translation>ファイル名が長すぎるため、まとめて送信できません。ファイルの数を減らしてください。</translation>
+    </message>
+    <message>
+        <source>1 file, %1.</source>
+        <translation>1 個のファイル (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files, %1.</source>
+        <translation>
+            <numerusform>%n 個のファイル (合計 %1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Offering the files…</source>
+        <translation>送信を要求しています…</translation>
+    </message>
+    <message>
+        <source>Waiting for the owner of this computer to accept the files…</source>
+        <translation>このコンピューターの所有者がファイルを受け入れるのを待っています…</translation>
+    </message>
+    <message>
+        <source>An offer from this phone is already waiting: try again in a moment.</source>
+        <translation>このスマートフォンからの送信要求がすでに保留中です。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The computer refused the files (%1).</source>
+        <translation>コンピューターがファイルを拒否しました (%1)。</translation>
+    </message>
+    <message>
+        <source>The computer could not be reached: check the connection and try again.</source>
+        <translation>コンピューターに接続できませんでした。接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The owner declined the files, or did not answer in time.</source>
+        <translation>所有者がファイルを拒否したか、時間内に応答がありませんでした。</translation>
+    </message>
+    <message>
+        <source>This computer stopped receiving files.</source>
+        <translation>このコンピューターはファイルの受信を停止しました。</translation>
+    </message>
+    <message>
+        <source>This computer no longer knows the offer: send the files again.</source>
+        <translation>この送信要求はコンピューター側で無効になりました。ファイルをもう一度送信してください。</translation>
+    </message>
+    <message>
+        <source>The computer gave an answer this page does not know (%1).</source>
+        <translation>コンピューターから、このページでは解釈できない応答が返されました (%1)。</translation>
+    </message>
+    <message>
+        <source>The computer could not be reached: check the connection and send the files again.</source>
+        <translation>コンピューターに接続できませんでした。接続を確認して、ファイルをもう一度送信してください。</translation>
+    </message>
+    <message>
+        <source>The computer cannot be reached right now: still trying…</source>
+        <translation>コンピューターに接続できません。再試行しています…</translation>
+    </message>
+    <message>
+        <source>Accepted. Sending: keep this page open until the files have arrived.</source>
+        <translation>受け入れられました。送信中です。ファイルが届くまでこのページを開いたままにしてください。</translation>
+    </message>
+    <message>
+        <source>Waiting to be sent</source>
+        <translation>送信待ち</translation>
+    </message>
+    <message>
+        <source>The file has arrived.</source>
+        <translation>ファイルが届きました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n files have arrived.</source>
+        <translation>
+            <numerusform>%n 個のファイルがすべて届きました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file did not arrive: send it again.</source>
+        <translation>ファイルが届きませんでした。もう一度送信してください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files did not arrive: send them again.</source>
+        <translation>
+            <numerusform>%n 個中 %1 個のファイルが届きませんでした。もう一度送信してください。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>送信中</translation>
+    </message>
+    <message>
+        <source>Arrived as %1</source>
+        <translation>送信完了 (%1 として保存)</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>送信完了</translation>
+    </message>
+    <message>
+        <source>The computer is busy: sending again in a moment</source>
+        <translation>コンピューターが混み合っています。まもなく再送信します</translation>
+    </message>
+    <message>
+        <source>There is no room for this file on the computer.</source>
+        <translation>コンピューターにこのファイルを保存する空き容量がありません。</translation>
+    </message>
+    <message>
+        <source>The file was refused (%1).</source>
+        <translation>ファイルが拒否されました (%1)。</translation>
+    </message>
+    <message>
+        <source>Asking how much has arrived</source>
+        <translation>受信済みのサイズを確認中</translation>
+    </message>
+    <message>
+        <source>The computer did not say how much has arrived.</source>
+        <translation>コンピューターから受信済みのサイズが返されませんでした。</translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>中断</translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation>未送信</translation>
+    </message>
+    <message>
+        <source>The owner stopped receiving files.</source>
+        <translation>所有者がファイルの受信を停止しました。</translation>
+    </message>
+    <message>
+        <source>This batch is over: send the files again.</source>
+        <translation>この送信はすでに終了しています。ファイルをもう一度送信してください。</translation>
     </message>
 </context>
 <context>
@@ -601,11 +798,63 @@ The lists stay as this window shows them and are saved again with your next chan
     </message>
     <message>
         <source>Not moving: nothing sent for 2 s.</source>
-        <translation>停止中: 2 秒間何も送信されていません。</translation>
+        <translation>停滞中: 2 秒間データが送信されていません。</translation>
     </message>
     <message>
         <source>A resumed download counts from the point where it resumed: the bar shows the part sent on this connection.</source>
-        <translation>再開したダウンロードは再開した位置から数えます。バーにはこの接続で送信した分が表示されます。</translation>
+        <translation>再開したダウンロードは再開した位置から数えます。バーにはこの接続で送信した分だけが表示されます。</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 TiB</translation>
+    </message>
+    <message>
+        <source>%1 PiB</source>
+        <translation>%1 PiB</translation>
+    </message>
+    <message>
+        <source>%1 EiB</source>
+        <translation>%1 EiB</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 分 %2 秒</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 時間 %2 分</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A byte count and the percentage of the file it is: &quot;512.0 MiB, 73 %&quot;.</extracomment>
+        <translation>%1、%2</translation>
     </message>
 </context>
 </TS>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Halvane does not use the folder %1 for file.txt and user.txt: %2. Lists another user could put there would decide which of your files are shared, and with whom: nothing there is read or written, and the lists will not be kept. To use it, make it yours alone: %3, then start Halvane again.</source>
-        <translation>Halvane nie używa katalogu %1 na pliki file.txt i user.txt: %2. Listy, które mógłby tam umieścić inny użytkownik, decydowałyby, które z twoich plików są udostępniane i komu: nic nie jest tam odczytywane ani zapisywane, a listy nie zostaną zachowane. Aby go używać, zastrzeż go wyłącznie dla siebie: %3, a następnie ponownie uruchom program Halvane.</translation>
+        <translation>Halvane nie używa katalogu %1 na pliki file.txt i user.txt: %2. Listy, które mógłby tam umieścić inny użytkownik, decydowałyby, które z twoich plików są udostępniane i komu: nic nie jest tam odczytywane ani zapisywane, a listy nie zostaną zachowane. Aby z niego korzystać, przyznaj dostęp do niego wyłącznie sobie: %3, a następnie ponownie uruchom program Halvane.</translation>
     </message>
     <message>
         <source>The folder for file.txt and user.txt cannot be made (%1): the lists will not be kept.</source>
@@ -332,7 +332,7 @@ nie jest skojarzona żadna aplikacja.</translation>
     </message>
     <message>
         <source>%1 in %2 was not loaded: %3. Only a file of yours that nobody else may write is loaded; the next save replaces it.</source>
-        <translation>Nie wczytano pliku %1 z katalogu %2: %3. Wczytywany jest tylko plik należący do ciebie, którego nikt inny nie może zapisywać; następny zapis go zastąpi.</translation>
+        <translation>Nie wczytano pliku %1 z katalogu %2: %3. Wczytywany jest tylko plik należący do ciebie, którego nikt inny nie może modyfikować; następny zapis go zastąpi.</translation>
     </message>
     <message>
         <source>file.txt has 1 line with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
@@ -364,14 +364,14 @@ nie jest skojarzona żadna aplikacja.</translation>
     </message>
     <message>
         <source>1 file not added: Halvane shares at most %1 files. Remove some to add others.</source>
-        <translation>Nie dodano 1 pliku: Halvane udostępnia najwyżej %1 plików. Usuń któreś, aby dodać inne.</translation>
+        <translation>Nie dodano 1 pliku: Halvane udostępnia najwyżej %1 plików. Usuń niektóre, aby dodać inne.</translation>
     </message>
     <message numerus="yes">
         <source>%n files not added: Halvane shares at most %1 files. Remove some to add others.</source>
         <translation>
-            <numerusform>Nie dodano %n pliku: Halvane udostępnia najwyżej %1 plików. Usuń któreś, aby dodać inne.</numerusform>
-            <numerusform>Nie dodano %n plików: Halvane udostępnia najwyżej %1 plików. Usuń któreś, aby dodać inne.</numerusform>
-            <numerusform>Nie dodano %n plików: Halvane udostępnia najwyżej %1 plików. Usuń któreś, aby dodać inne.</numerusform>
+            <numerusform>Nie dodano %n pliku: Halvane udostępnia najwyżej %1 plików. Usuń niektóre, aby dodać inne.</numerusform>
+            <numerusform>Nie dodano %n plików: Halvane udostępnia najwyżej %1 plików. Usuń niektóre, aby dodać inne.</numerusform>
+            <numerusform>Nie dodano %n plików: Halvane udostępnia najwyżej %1 plików. Usuń niektóre, aby dodać inne.</numerusform>
         </translation>
     </message>
     <message>
@@ -396,7 +396,7 @@ Listy pozostają takie, jak pokazuje to okno, i zostaną ponownie zapisane przy 
     </message>
     <message>
         <source>Are you sure exit?</source>
-        <translation>Czy na pewno zakończyć?</translation>
+        <translation>Czy na pewno zamknąć program?</translation>
     </message>
     <message>
         <source>&amp;About Halvane...</source>
@@ -563,6 +563,213 @@ Listy pozostają takie, jak pokazuje to okno, i zostaną ponownie zapisane przy 
     </message>
 </context>
 <context>
+    <name>SendPage</name>
+    <message>
+        <source>Send to this PC</source>
+        <translation>Wyślij na ten komputer</translation>
+    </message>
+    <message>
+        <source>Choose files</source>
+        <translation>Wybierz pliki</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Wyślij</translation>
+    </message>
+    <message>
+        <source>Send other files</source>
+        <translation>Wyślij inne pliki</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 bajt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n bajt</numerusform>
+            <numerusform>%n bajty</numerusform>
+            <numerusform>%n bajtów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Wyślij ponownie</translation>
+    </message>
+    <message>
+        <source>Choose the files to send.</source>
+        <translation>Wybierz pliki do wysłania.</translation>
+    </message>
+    <message numerus="yes">
+        <source>These are %n files: send at most %1 at a time.</source>
+        <translation>
+            <numerusform>Wybrano %n plik: naraz możesz wysłać najwyżej %1.</numerusform>
+            <numerusform>Wybrano %n pliki: naraz możesz wysłać najwyżej %1.</numerusform>
+            <numerusform>Wybrano %n plików: naraz możesz wysłać najwyżej %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The names of these files are too long to send together: choose fewer files.</source>
+        <translation>Nazwy tych plików są zbyt długie, by wysłać je razem: wybierz mniej plików.</translation>
+    </message>
+    <message>
+        <source>1 file, %1.</source>
+        <translation>1 plik, %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files, %1.</source>
+        <translation>
+            <numerusform>%n plik, %1.</numerusform>
+            <numerusform>%n pliki, %1.</numerusform>
+            <numerusform>%n plików, %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Offering the files…</source>
+        <translation>Wysyłanie listy plików…</translation>
+    </message>
+    <message>
+        <source>Waiting for the owner of this computer to accept the files…</source>
+        <translation>Oczekiwanie na przyjęcie plików przez właściciela tego komputera…</translation>
+    </message>
+    <message>
+        <source>An offer from this phone is already waiting: try again in a moment.</source>
+        <translation>Prośba z tego telefonu już czeka na odpowiedź: spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <source>The computer refused the files (%1).</source>
+        <translation>Komputer odrzucił pliki (%1).</translation>
+    </message>
+    <message>
+        <source>The computer could not be reached: check the connection and try again.</source>
+        <translation>Nie można połączyć się z komputerem: sprawdź połączenie i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The owner declined the files, or did not answer in time.</source>
+        <translation>Właściciel odrzucił pliki lub nie odpowiedział na czas.</translation>
+    </message>
+    <message>
+        <source>This computer stopped receiving files.</source>
+        <translation>Ten komputer przestał odbierać pliki.</translation>
+    </message>
+    <message>
+        <source>This computer no longer knows the offer: send the files again.</source>
+        <translation>Ten komputer nie rozpoznaje już tej prośby: wyślij pliki ponownie.</translation>
+    </message>
+    <message>
+        <source>The computer gave an answer this page does not know (%1).</source>
+        <translation>Komputer zwrócił odpowiedź, której ta strona nie rozpoznaje (%1).</translation>
+    </message>
+    <message>
+        <source>The computer could not be reached: check the connection and send the files again.</source>
+        <translation>Nie można połączyć się z komputerem: sprawdź połączenie i wyślij pliki ponownie.</translation>
+    </message>
+    <message>
+        <source>The computer cannot be reached right now: still trying…</source>
+        <translation>Chwilowo brak połączenia z komputerem: ponawianie prób…</translation>
+    </message>
+    <message>
+        <source>Accepted. Sending: keep this page open until the files have arrived.</source>
+        <translation>Przyjęto. Wysyłanie: nie zamykaj tej strony, dopóki pliki nie dotrą.</translation>
+    </message>
+    <message>
+        <source>Waiting to be sent</source>
+        <translation>Oczekuje na wysłanie</translation>
+    </message>
+    <message>
+        <source>The file has arrived.</source>
+        <translation>Plik dotarł.</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n files have arrived.</source>
+        <translation>
+            <numerusform>Dotarł %n plik.</numerusform>
+            <numerusform>Dotarły wszystkie %n pliki.</numerusform>
+            <numerusform>Dotarło wszystkich %n plików.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file did not arrive: send it again.</source>
+        <translation>Plik nie dotarł: wyślij go ponownie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files did not arrive: send them again.</source>
+        <translation>
+            <numerusform>Nie wszystkie pliki dotarły (brakuje %1 z %n): wyślij brakujące ponownie.</numerusform>
+            <numerusform>Nie wszystkie pliki dotarły (brakuje %1 z %n): wyślij brakujące ponownie.</numerusform>
+            <numerusform>Nie wszystkie pliki dotarły (brakuje %1 z %n): wyślij brakujące ponownie.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Wysyłanie</translation>
+    </message>
+    <message>
+        <source>Arrived as %1</source>
+        <translation>Dotarł jako %1</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Dotarł</translation>
+    </message>
+    <message>
+        <source>The computer is busy: sending again in a moment</source>
+        <translation>Komputer jest zajęty: ponowna próba za chwilę</translation>
+    </message>
+    <message>
+        <source>There is no room for this file on the computer.</source>
+        <translation>Na komputerze nie ma miejsca na ten plik.</translation>
+    </message>
+    <message>
+        <source>The file was refused (%1).</source>
+        <translation>Odrzucono plik (%1).</translation>
+    </message>
+    <message>
+        <source>Asking how much has arrived</source>
+        <translation>Sprawdzanie, ile już dotarło</translation>
+    </message>
+    <message>
+        <source>The computer did not say how much has arrived.</source>
+        <translation>Komputer nie podał, ile już dotarło.</translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>Przerwano</translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation>Nie wysłano</translation>
+    </message>
+    <message>
+        <source>The owner stopped receiving files.</source>
+        <translation>Właściciel wyłączył odbieranie plików.</translation>
+    </message>
+    <message>
+        <source>This batch is over: send the files again.</source>
+        <translation>To przesyłanie zostało zakończone: wyślij pliki ponownie.</translation>
+    </message>
+</context>
+<context>
     <name>StatusWords</name>
     <message>
         <source>Enabled</source>
@@ -626,6 +833,58 @@ Listy pozostają takie, jak pokazuje to okno, i zostaną ponownie zapisane przy 
     <message>
         <source>A resumed download counts from the point where it resumed: the bar shows the part sent on this connection.</source>
         <translation>Wznowione pobieranie jest liczone od miejsca wznowienia: pasek pokazuje część wysłaną przez to połączenie.</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 TiB</translation>
+    </message>
+    <message>
+        <source>%1 PiB</source>
+        <translation>%1 PiB</translation>
+    </message>
+    <message>
+        <source>%1 EiB</source>
+        <translation>%1 EiB</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 godz. %2 min</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A byte count and the percentage of the file it is: &quot;512.0 MiB, 73 %&quot;.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

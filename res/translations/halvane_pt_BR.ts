@@ -5,7 +5,7 @@
     <name>AppFolders</name>
     <message>
         <source>Halvane does not use the folder %1 for file.txt and user.txt: %2. Lists another user could put there would decide which of your files are shared, and with whom: nothing there is read or written, and the lists will not be kept. Have it moved away (by its owner, or root); Halvane then makes a new one of yours.</source>
-        <translation>O Halvane não usa a pasta %1 para file.txt e user.txt: %2. Listas que outro usuário pudesse colocar ali decidiriam quais arquivos seus são compartilhados, e com quem: nada ali é lido ou gravado, e as listas não serão mantidas. Peça que ela seja movida para outro lugar (pelo dono ou pelo root); o Halvane então criará uma nova, sua.</translation>
+        <translation>O Halvane não usa a pasta %1 para file.txt e user.txt: %2. Listas que outro usuário colocasse ali decidiriam quais arquivos seus são compartilhados, e com quem: nada ali é lido ou gravado, e as listas não serão mantidas. Peça ao dono da pasta (ou ao root) que a mova para outro lugar; depois o Halvane criará uma nova, só sua.</translation>
     </message>
     <message>
         <source>Halvane does not use the folder %1 for file.txt and user.txt: %2. Lists another user could put there would decide which of your files are shared, and with whom: nothing there is read or written, and the lists will not be kept. To use it, make it yours alone: %3, then start Halvane again.</source>
@@ -83,19 +83,19 @@
     <message numerus="yes">
         <source>A batch from %1 in %2 ended before every file came. %n files arrived whole:</source>
         <translation>
-            <numerusform>Um envio de %1 para %2 terminou antes de todos os arquivos chegarem. %n arquivo chegou completo:</numerusform>
+            <numerusform>Um envio de %1 para %2 terminou antes de todos os arquivos chegarem. %n arquivos chegaram completos:</numerusform>
             <numerusform>Um envio de %1 para %2 terminou antes de todos os arquivos chegarem. %n arquivos chegaram completos:</numerusform>
         </translation>
     </message>
     <message>
         <source>1 file arrived from %1 in %2:</source>
-        <translation>1 arquivo recebido de %1 em %2:</translation>
+        <translation>Chegou 1 arquivo de %1 em %2:</translation>
     </message>
     <message numerus="yes">
         <source>%n files arrived from %1 in %2:</source>
         <translation>
-            <numerusform>%n arquivo recebido de %1 em %2:</numerusform>
-            <numerusform>%n arquivos recebidos de %1 em %2:</numerusform>
+            <numerusform>Chegou %n arquivo de %1 em %2:</numerusform>
+            <numerusform>Chegaram %n arquivos de %1 em %2:</numerusform>
         </translation>
     </message>
     <message>
@@ -287,7 +287,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>Shared files and their downloads; Delete removes the selected files</source>
-        <translation>Arquivos compartilhados e seus downloads; Delete remove os arquivos selecionados</translation>
+        <translation>Arquivos compartilhados e seus downloads; a tecla Delete remove os arquivos selecionados</translation>
     </message>
     <message>
         <source>Public URLs</source>
@@ -331,13 +331,13 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>file.txt has 1 line with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
-        <translation>file.txt tem 1 linha com um caractere de controle (como uma quebra de linha) no nome, que o Halvane não compartilha; o próximo salvamento a deixará de fora:</translation>
+        <translation>file.txt tem 1 linha com um caractere de controle (como uma quebra de linha) no nome; o Halvane não compartilha esses arquivos, e o próximo salvamento a deixará de fora:</translation>
     </message>
     <message numerus="yes">
         <source>file.txt has %n lines with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
         <translation>
-            <numerusform>file.txt tem %n linha com um caractere de controle (como uma quebra de linha) no nome, que o Halvane não compartilha; o próximo salvamento a deixará de fora:</numerusform>
-            <numerusform>file.txt tem %n linhas com um caractere de controle (como uma quebra de linha) no nome, que o Halvane não compartilha; o próximo salvamento as deixará de fora:</numerusform>
+            <numerusform>file.txt tem %n linha com um caractere de controle (como uma quebra de linha) no nome; o Halvane não compartilha esses arquivos, e o próximo salvamento a deixará de fora:</numerusform>
+            <numerusform>file.txt tem %n linhas com um caractere de controle (como uma quebra de linha) no nome; o Halvane não compartilha esses arquivos, e o próximo salvamento as deixará de fora:</numerusform>
         </translation>
     </message>
     <message>
@@ -357,13 +357,13 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>1 file not added: Halvane shares at most %1 files. Remove some to add others.</source>
-        <translation>1 arquivo não adicionado: o Halvane compartilha no máximo %1 arquivos. Remova alguns para adicionar outros.</translation>
+        <translation>1 arquivo não foi adicionado: o Halvane compartilha no máximo %1 arquivos. Remova alguns para adicionar outros.</translation>
     </message>
     <message numerus="yes">
         <source>%n files not added: Halvane shares at most %1 files. Remove some to add others.</source>
         <translation>
-            <numerusform>%n arquivo não adicionado: o Halvane compartilha no máximo %1 arquivos. Remova alguns para adicionar outros.</numerusform>
-            <numerusform>%n arquivos não adicionados: o Halvane compartilha no máximo %1 arquivos. Remova alguns para adicionar outros.</numerusform>
+            <numerusform>%n arquivo não foi adicionado: o Halvane compartilha no máximo %1 arquivos. Remova alguns para adicionar outros.</numerusform>
+            <numerusform>%n arquivos não foram adicionados: o Halvane compartilha no máximo %1 arquivos. Remova alguns para adicionar outros.</numerusform>
         </translation>
     </message>
     <message>
@@ -384,7 +384,7 @@ As listas continuam como esta janela as mostra e serão salvas de novo na sua pr
     </message>
     <message>
         <source>%1 was not marked %2: Halvane lets at most %3 addresses download at once. Set another address to Disabled or remove it first.</source>
-        <translation>%1 não foi marcado como %2: o Halvane deixa no máximo %3 endereços baixarem ao mesmo tempo. Antes, desabilite ou remova outro endereço.</translation>
+        <translation>%1 não foi marcado como %2: o Halvane deixa no máximo %3 endereços baixarem ao mesmo tempo. Primeiro desabilite ou remova outro endereço.</translation>
     </message>
     <message>
         <source>Are you sure exit?</source>
@@ -441,7 +441,7 @@ As listas continuam como esta janela as mostra e serão salvas de novo na sua pr
     </message>
     <message>
         <source>The disk keeps %1 free after them.</source>
-        <translation>Depois deles, ainda restarão %1 livres no disco.</translation>
+        <translation>Depois de salvá-los, restarão %1 livres no disco.</translation>
     </message>
     <message>
         <source>They will be saved under these names:</source>
@@ -510,7 +510,7 @@ As listas continuam como esta janela as mostra e serão salvas de novo na sua pr
     </message>
     <message>
         <source>Lets allowed clients offer files to send here; each offer is asked about. Off at every start</source>
-        <translation>Permite que clientes autorizados ofereçam arquivos para enviar para cá; cada oferta precisa de confirmação. Desativado a cada início</translation>
+        <translation>Permite que clientes autorizados ofereçam arquivos para enviar para cá; cada oferta precisa de confirmação. Sempre desativado ao iniciar</translation>
     </message>
     <message>
         <source>Folder of received files</source>
@@ -550,6 +550,208 @@ As listas continuam como esta janela as mostra e serão salvas de novo na sua pr
     <message>
         <source>Open folder</source>
         <translation>Abrir pasta</translation>
+    </message>
+</context>
+<context>
+    <name>SendPage</name>
+    <message>
+        <source>Send to this PC</source>
+        <translation>Enviar para este PC</translation>
+    </message>
+    <message>
+        <source>Choose files</source>
+        <translation>Escolher arquivos</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Send other files</source>
+        <translation>Enviar outros arquivos</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 byte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n bytes</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Enviar de novo</translation>
+    </message>
+    <message>
+        <source>Choose the files to send.</source>
+        <translation>Escolha os arquivos que deseja enviar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>These are %n files: send at most %1 at a time.</source>
+        <translation>
+            <numerusform>Você escolheu %n arquivos: envie no máximo %1 por vez.</numerusform>
+            <numerusform>Você escolheu %n arquivos: envie no máximo %1 por vez.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The names of these files are too long to send together: choose fewer files.</source>
+        <translation>Os nomes destes arquivos são longos demais para enviá-los juntos: escolha menos arquivos.</translation>
+    </message>
+    <message>
+        <source>1 file, %1.</source>
+        <translation>1 arquivo, %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files, %1.</source>
+        <translation>
+            <numerusform>%n arquivos, %1.</numerusform>
+            <numerusform>%n arquivos, %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Offering the files…</source>
+        <translation>Enviando a lista de arquivos…</translation>
+    </message>
+    <message>
+        <source>Waiting for the owner of this computer to accept the files…</source>
+        <translation>Aguardando o dono deste computador aceitar os arquivos…</translation>
+    </message>
+    <message>
+        <source>An offer from this phone is already waiting: try again in a moment.</source>
+        <translation>Já há um pedido deste celular aguardando resposta: tente de novo daqui a pouco.</translation>
+    </message>
+    <message>
+        <source>The computer refused the files (%1).</source>
+        <translation>O computador recusou os arquivos (%1).</translation>
+    </message>
+    <message>
+        <source>The computer could not be reached: check the connection and try again.</source>
+        <translation>Não foi possível conectar ao computador: verifique a conexão e tente de novo.</translation>
+    </message>
+    <message>
+        <source>The owner declined the files, or did not answer in time.</source>
+        <translation>O dono recusou os arquivos ou não respondeu a tempo.</translation>
+    </message>
+    <message>
+        <source>This computer stopped receiving files.</source>
+        <translation>Este computador parou de receber arquivos.</translation>
+    </message>
+    <message>
+        <source>This computer no longer knows the offer: send the files again.</source>
+        <translation>Este computador não reconhece mais o pedido: envie os arquivos de novo.</translation>
+    </message>
+    <message>
+        <source>The computer gave an answer this page does not know (%1).</source>
+        <translation>O computador deu uma resposta que esta página não reconhece (%1).</translation>
+    </message>
+    <message>
+        <source>The computer could not be reached: check the connection and send the files again.</source>
+        <translation>Não foi possível conectar ao computador: verifique a conexão e envie os arquivos de novo.</translation>
+    </message>
+    <message>
+        <source>The computer cannot be reached right now: still trying…</source>
+        <translation>Sem conexão com o computador no momento: tentando de novo…</translation>
+    </message>
+    <message>
+        <source>Accepted. Sending: keep this page open until the files have arrived.</source>
+        <translation>Pedido aceito. Enviando: mantenha esta página aberta até os arquivos chegarem.</translation>
+    </message>
+    <message>
+        <source>Waiting to be sent</source>
+        <translation>Aguardando envio</translation>
+    </message>
+    <message>
+        <source>The file has arrived.</source>
+        <translation>O arquivo chegou.</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n files have arrived.</source>
+        <translation>
+            <numerusform>Todos os %n arquivos chegaram.</numerusform>
+            <numerusform>Todos os %n arquivos chegaram.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file did not arrive: send it again.</source>
+        <translation>O arquivo não chegou: envie-o de novo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files did not arrive: send them again.</source>
+        <translation>
+            <numerusform>Nem todos os arquivos chegaram (faltando %1 de %n): envie-os de novo.</numerusform>
+            <numerusform>Nem todos os arquivos chegaram (faltando %1 de %n): envie-os de novo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Enviando</translation>
+    </message>
+    <message>
+        <source>Arrived as %1</source>
+        <translation>Chegou como %1</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Chegou</translation>
+    </message>
+    <message>
+        <source>The computer is busy: sending again in a moment</source>
+        <translation>O computador está ocupado: enviando de novo em instantes</translation>
+    </message>
+    <message>
+        <source>There is no room for this file on the computer.</source>
+        <translation>Não há espaço para este arquivo no computador.</translation>
+    </message>
+    <message>
+        <source>The file was refused (%1).</source>
+        <translation>O arquivo foi recusado (%1).</translation>
+    </message>
+    <message>
+        <source>Asking how much has arrived</source>
+        <translation>Verificando quanto já chegou</translation>
+    </message>
+    <message>
+        <source>The computer did not say how much has arrived.</source>
+        <translation>O computador não informou quanto já chegou.</translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>Interrompido</translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation>Não enviado</translation>
+    </message>
+    <message>
+        <source>The owner stopped receiving files.</source>
+        <translation>O dono desativou o recebimento de arquivos.</translation>
+    </message>
+    <message>
+        <source>This batch is over: send the files again.</source>
+        <translation>Este envio terminou: envie os arquivos de novo.</translation>
     </message>
 </context>
 <context>
@@ -616,6 +818,58 @@ As listas continuam como esta janela as mostra e serão salvas de novo na sua pr
     <message>
         <source>A resumed download counts from the point where it resumed: the bar shows the part sent on this connection.</source>
         <translation>Um download retomado é contado a partir do ponto em que foi retomado: a barra mostra a parte enviada nesta conexão.</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 TiB</translation>
+    </message>
+    <message>
+        <source>%1 PiB</source>
+        <translation>%1 PiB</translation>
+    </message>
+    <message>
+        <source>%1 EiB</source>
+        <translation>%1 EiB</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A byte count and the percentage of the file it is: &quot;512.0 MiB, 73 %&quot;.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

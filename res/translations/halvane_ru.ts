@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>User Information</source>
-        <translation>О пользователе</translation>
+        <translation>Сведения о пользователе</translation>
     </message>
 </context>
 <context>
@@ -304,7 +304,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>User Information</source>
-        <translation>О пользователе</translation>
+        <translation>Сведения о пользователе</translation>
     </message>
     <message>
         <source>Status</source>
@@ -426,14 +426,14 @@ The lists stay as this window shows them and are saved again with your next chan
     </message>
     <message>
         <source>%1 offers to send 1 file, %2 in all.</source>
-        <translation>%1 предлагает прислать 1 файл, всего %2.</translation>
+        <translation>%1 предлагает прислать 1 файл размером %2.</translation>
     </message>
     <message numerus="yes">
         <source>%1 offers to send %n files, %2 in all.</source>
         <translation>
-            <numerusform>%1 предлагает прислать %n файл, всего %2.</numerusform>
-            <numerusform>%1 предлагает прислать %n файла, всего %2.</numerusform>
-            <numerusform>%1 предлагает прислать %n файлов, всего %2.</numerusform>
+            <numerusform>%1 предлагает прислать %n файл общим размером %2.</numerusform>
+            <numerusform>%1 предлагает прислать %n файла общим размером %2.</numerusform>
+            <numerusform>%1 предлагает прислать %n файлов общим размером %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -450,7 +450,7 @@ The lists stay as this window shows them and are saved again with your next chan
     </message>
     <message>
         <source>The disk keeps %1 free after them.</source>
-        <translation>После них на диске останется свободно %1.</translation>
+        <translation>После приёма на диске останется %1 свободного места.</translation>
     </message>
     <message>
         <source>They will be saved under these names:</source>
@@ -563,6 +563,213 @@ The lists stay as this window shows them and are saved again with your next chan
     </message>
 </context>
 <context>
+    <name>SendPage</name>
+    <message>
+        <source>Send to this PC</source>
+        <translation>Отправить на этот компьютер</translation>
+    </message>
+    <message>
+        <source>Choose files</source>
+        <translation>Выбрать файлы</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Отправить</translation>
+    </message>
+    <message>
+        <source>Send other files</source>
+        <translation>Отправить другие файлы</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 байт</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n байт</numerusform>
+            <numerusform>%n байта</numerusform>
+            <numerusform>%n байт</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 КБ</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 МБ</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 ГБ</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 ТБ</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/с</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Отправить снова</translation>
+    </message>
+    <message>
+        <source>Choose the files to send.</source>
+        <translation>Выберите файлы для отправки.</translation>
+    </message>
+    <message numerus="yes">
+        <source>These are %n files: send at most %1 at a time.</source>
+        <translation>
+            <numerusform>Выбран %n файл, а за один раз можно отправить не больше %1.</numerusform>
+            <numerusform>Выбрано %n файла, а за один раз можно отправить не больше %1.</numerusform>
+            <numerusform>Выбрано %n файлов, а за один раз можно отправить не больше %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The names of these files are too long to send together: choose fewer files.</source>
+        <translation>Имена файлов слишком длинные, чтобы отправить их вместе: выберите меньше файлов.</translation>
+    </message>
+    <message>
+        <source>1 file, %1.</source>
+        <translation>1 файл, %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files, %1.</source>
+        <translation>
+            <numerusform>%n файл, %1.</numerusform>
+            <numerusform>%n файла, %1.</numerusform>
+            <numerusform>%n файлов, %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Offering the files…</source>
+        <translation>Отправка списка файлов…</translation>
+    </message>
+    <message>
+        <source>Waiting for the owner of this computer to accept the files…</source>
+        <translation>Ожидание подтверждения от владельца компьютера…</translation>
+    </message>
+    <message>
+        <source>An offer from this phone is already waiting: try again in a moment.</source>
+        <translation>Запрос с этого телефона уже ожидает ответа: повторите попытку чуть позже.</translation>
+    </message>
+    <message>
+        <source>The computer refused the files (%1).</source>
+        <translation>Компьютер отклонил файлы (%1).</translation>
+    </message>
+    <message>
+        <source>The computer could not be reached: check the connection and try again.</source>
+        <translation>Не удалось связаться с компьютером: проверьте подключение и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The owner declined the files, or did not answer in time.</source>
+        <translation>Владелец отклонил файлы или не ответил вовремя.</translation>
+    </message>
+    <message>
+        <source>This computer stopped receiving files.</source>
+        <translation>Компьютер перестал принимать файлы.</translation>
+    </message>
+    <message>
+        <source>This computer no longer knows the offer: send the files again.</source>
+        <translation>Компьютер больше не ждёт эти файлы: отправьте их снова.</translation>
+    </message>
+    <message>
+        <source>The computer gave an answer this page does not know (%1).</source>
+        <translation>Компьютер вернул неизвестный ответ (%1).</translation>
+    </message>
+    <message>
+        <source>The computer could not be reached: check the connection and send the files again.</source>
+        <translation>Не удалось связаться с компьютером: проверьте подключение и отправьте файлы снова.</translation>
+    </message>
+    <message>
+        <source>The computer cannot be reached right now: still trying…</source>
+        <translation>Компьютер сейчас недоступен: повторное подключение…</translation>
+    </message>
+    <message>
+        <source>Accepted. Sending: keep this page open until the files have arrived.</source>
+        <translation>Файлы приняты. Идёт отправка: не закрывайте страницу, пока файлы не будут доставлены.</translation>
+    </message>
+    <message>
+        <source>Waiting to be sent</source>
+        <translation>Ожидает отправки</translation>
+    </message>
+    <message>
+        <source>The file has arrived.</source>
+        <translation>Файл доставлен.</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n files have arrived.</source>
+        <translation>
+            <numerusform>Все %n файл доставлены.</numerusform>
+            <numerusform>Все %n файла доставлены.</numerusform>
+            <numerusform>Все %n файлов доставлены.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file did not arrive: send it again.</source>
+        <translation>Файл не доставлен: отправьте его снова.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files did not arrive: send them again.</source>
+        <translation>
+            <numerusform>Не доставлено %1 из %n файла: отправьте их снова.</numerusform>
+            <numerusform>Не доставлено %1 из %n файлов: отправьте их снова.</numerusform>
+            <numerusform>Не доставлено %1 из %n файлов: отправьте их снова.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Отправка</translation>
+    </message>
+    <message>
+        <source>Arrived as %1</source>
+        <translation>Сохранено как %1</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Доставлено</translation>
+    </message>
+    <message>
+        <source>The computer is busy: sending again in a moment</source>
+        <translation>Компьютер занят: отправка скоро повторится</translation>
+    </message>
+    <message>
+        <source>There is no room for this file on the computer.</source>
+        <translation>На компьютере не хватает места для этого файла.</translation>
+    </message>
+    <message>
+        <source>The file was refused (%1).</source>
+        <translation>Файл отклонён (%1).</translation>
+    </message>
+    <message>
+        <source>Asking how much has arrived</source>
+        <translation>Проверка, сколько уже доставлено</translation>
+    </message>
+    <message>
+        <source>The computer did not say how much has arrived.</source>
+        <translation>Компьютер не сообщил, сколько уже доставлено.</translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>Прервано</translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation>Не отправлено</translation>
+    </message>
+    <message>
+        <source>The owner stopped receiving files.</source>
+        <translation>Владелец отключил приём файлов.</translation>
+    </message>
+    <message>
+        <source>This batch is over: send the files again.</source>
+        <translation>Передача прекращена: отправьте файлы снова.</translation>
+    </message>
+</context>
+<context>
     <name>StatusWords</name>
     <message>
         <source>Enabled</source>
@@ -626,6 +833,58 @@ The lists stay as this window shows them and are saved again with your next chan
     <message>
         <source>A resumed download counts from the point where it resumed: the bar shows the part sent on this connection.</source>
         <translation>Возобновлённое скачивание отсчитывается с места возобновления: индикатор показывает часть, отправленную через это соединение.</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 Б</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 КиБ</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 МиБ</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 ГиБ</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 ТиБ</translation>
+    </message>
+    <message>
+        <source>%1 PiB</source>
+        <translation>%1 ПиБ</translation>
+    </message>
+    <message>
+        <source>%1 EiB</source>
+        <translation>%1 ЭиБ</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 мин %2 с</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 ч %2 мин</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A byte count and the percentage of the file it is: &quot;512.0 MiB, 73 %&quot;.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

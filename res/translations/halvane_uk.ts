@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>User Information</source>
-        <translation>Про користувача</translation>
+        <translation>Відомості про користувача</translation>
     </message>
 </context>
 <context>
@@ -304,7 +304,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>User Information</source>
-        <translation>Про користувача</translation>
+        <translation>Відомості про користувача</translation>
     </message>
     <message>
         <source>Status</source>
@@ -348,7 +348,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>file.txt lists more than %1 files, the most Halvane shares. These rows are shown but not shared, and file.txt keeps only the first %1 from now on:</source>
-        <translation>У file.txt понад %1 файлів — більше, ніж Halvane може надати в доступ. Ці рядки показано, але доступу до них немає, а file.txt відтепер зберігатиме лише перші %1:</translation>
+        <translation>У file.txt понад %1 файлів — більше, ніж Halvane може надати у спільний доступ. Ці рядки показано, але доступу до них немає, а file.txt відтепер зберігатиме лише перші %1:</translation>
     </message>
     <message>
         <source>More than %1 addresses are allowed, the most Halvane lets download at once. These rows are not allowed, whatever their status reads, and user.txt keeps only the first %1 from now on:</source>
@@ -426,14 +426,14 @@ The lists stay as this window shows them and are saved again with your next chan
     </message>
     <message>
         <source>%1 offers to send 1 file, %2 in all.</source>
-        <translation>%1 пропонує надіслати 1 файл, загалом %2.</translation>
+        <translation>%1 пропонує надіслати 1 файл розміром %2.</translation>
     </message>
     <message numerus="yes">
         <source>%1 offers to send %n files, %2 in all.</source>
         <translation>
-            <numerusform>%1 пропонує надіслати %n файл, загалом %2.</numerusform>
-            <numerusform>%1 пропонує надіслати %n файли, загалом %2.</numerusform>
-            <numerusform>%1 пропонує надіслати %n файлів, загалом %2.</numerusform>
+            <numerusform>%1 пропонує надіслати %n файл загальним розміром %2.</numerusform>
+            <numerusform>%1 пропонує надіслати %n файли загальним розміром %2.</numerusform>
+            <numerusform>%1 пропонує надіслати %n файлів загальним розміром %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -450,7 +450,7 @@ The lists stay as this window shows them and are saved again with your next chan
     </message>
     <message>
         <source>The disk keeps %1 free after them.</source>
-        <translation>Після них на диску залишиться %1 вільного місця.</translation>
+        <translation>Після отримання на диску залишиться %1 вільного місця.</translation>
     </message>
     <message>
         <source>They will be saved under these names:</source>
@@ -563,6 +563,213 @@ The lists stay as this window shows them and are saved again with your next chan
     </message>
 </context>
 <context>
+    <name>SendPage</name>
+    <message>
+        <source>Send to this PC</source>
+        <translation>Надіслати на цей комп&apos;ютер</translation>
+    </message>
+    <message>
+        <source>Choose files</source>
+        <translation>Вибрати файли</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Надіслати</translation>
+    </message>
+    <message>
+        <source>Send other files</source>
+        <translation>Надіслати інші файли</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 байт</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n байт</numerusform>
+            <numerusform>%n байти</numerusform>
+            <numerusform>%n байтів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 КБ</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 МБ</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 ГБ</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 ТБ</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/с</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Надіслати знову</translation>
+    </message>
+    <message>
+        <source>Choose the files to send.</source>
+        <translation>Виберіть файли для надсилання.</translation>
+    </message>
+    <message numerus="yes">
+        <source>These are %n files: send at most %1 at a time.</source>
+        <translation>
+            <numerusform>Вибрано %n файл, а за один раз можна надіслати не більше %1.</numerusform>
+            <numerusform>Вибрано %n файли, а за один раз можна надіслати не більше %1.</numerusform>
+            <numerusform>Вибрано %n файлів, а за один раз можна надіслати не більше %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The names of these files are too long to send together: choose fewer files.</source>
+        <translation>Назви файлів задовгі, щоб надіслати їх разом: виберіть менше файлів.</translation>
+    </message>
+    <message>
+        <source>1 file, %1.</source>
+        <translation>1 файл, %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files, %1.</source>
+        <translation>
+            <numerusform>%n файл, %1.</numerusform>
+            <numerusform>%n файли, %1.</numerusform>
+            <numerusform>%n файлів, %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Offering the files…</source>
+        <translation>Надсилання списку файлів…</translation>
+    </message>
+    <message>
+        <source>Waiting for the owner of this computer to accept the files…</source>
+        <translation>Очікування підтвердження від власника комп&apos;ютера…</translation>
+    </message>
+    <message>
+        <source>An offer from this phone is already waiting: try again in a moment.</source>
+        <translation>Запит із цього телефону вже очікує відповіді: спробуйте ще раз трохи згодом.</translation>
+    </message>
+    <message>
+        <source>The computer refused the files (%1).</source>
+        <translation>Комп&apos;ютер відхилив файли (%1).</translation>
+    </message>
+    <message>
+        <source>The computer could not be reached: check the connection and try again.</source>
+        <translation>Не вдалося зв&apos;язатися з комп&apos;ютером: перевірте з&apos;єднання і спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>The owner declined the files, or did not answer in time.</source>
+        <translation>Власник відхилив файли або не відповів вчасно.</translation>
+    </message>
+    <message>
+        <source>This computer stopped receiving files.</source>
+        <translation>Комп&apos;ютер більше не приймає файли.</translation>
+    </message>
+    <message>
+        <source>This computer no longer knows the offer: send the files again.</source>
+        <translation>Комп&apos;ютер уже не очікує цих файлів: надішліть їх знову.</translation>
+    </message>
+    <message>
+        <source>The computer gave an answer this page does not know (%1).</source>
+        <translation>Комп&apos;ютер повернув невідому відповідь (%1).</translation>
+    </message>
+    <message>
+        <source>The computer could not be reached: check the connection and send the files again.</source>
+        <translation>Не вдалося зв&apos;язатися з комп&apos;ютером: перевірте з&apos;єднання і надішліть файли знову.</translation>
+    </message>
+    <message>
+        <source>The computer cannot be reached right now: still trying…</source>
+        <translation>Комп&apos;ютер зараз недоступний: повторне з&apos;єднання…</translation>
+    </message>
+    <message>
+        <source>Accepted. Sending: keep this page open until the files have arrived.</source>
+        <translation>Файли прийнято. Триває надсилання: не закривайте сторінку, доки файли не буде доставлено.</translation>
+    </message>
+    <message>
+        <source>Waiting to be sent</source>
+        <translation>Очікує надсилання</translation>
+    </message>
+    <message>
+        <source>The file has arrived.</source>
+        <translation>Файл доставлено.</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n files have arrived.</source>
+        <translation>
+            <numerusform>Усі %n файл доставлено.</numerusform>
+            <numerusform>Усі %n файли доставлено.</numerusform>
+            <numerusform>Усі %n файлів доставлено.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file did not arrive: send it again.</source>
+        <translation>Файл не доставлено: надішліть його знову.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files did not arrive: send them again.</source>
+        <translation>
+            <numerusform>Не доставлено %1 з %n файла: надішліть їх знову.</numerusform>
+            <numerusform>Не доставлено %1 з %n файлів: надішліть їх знову.</numerusform>
+            <numerusform>Не доставлено %1 з %n файлів: надішліть їх знову.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Надсилання</translation>
+    </message>
+    <message>
+        <source>Arrived as %1</source>
+        <translation>Збережено як %1</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>Доставлено</translation>
+    </message>
+    <message>
+        <source>The computer is busy: sending again in a moment</source>
+        <translation>Комп&apos;ютер зайнятий: надсилання незабаром повториться</translation>
+    </message>
+    <message>
+        <source>There is no room for this file on the computer.</source>
+        <translation>На комп&apos;ютері не вистачає місця для цього файла.</translation>
+    </message>
+    <message>
+        <source>The file was refused (%1).</source>
+        <translation>Файл відхилено (%1).</translation>
+    </message>
+    <message>
+        <source>Asking how much has arrived</source>
+        <translation>Перевірка, скільки вже доставлено</translation>
+    </message>
+    <message>
+        <source>The computer did not say how much has arrived.</source>
+        <translation>Комп&apos;ютер не повідомив, скільки вже доставлено.</translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>Перервано</translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation>Не надіслано</translation>
+    </message>
+    <message>
+        <source>The owner stopped receiving files.</source>
+        <translation>Власник вимкнув приймання файлів.</translation>
+    </message>
+    <message>
+        <source>This batch is over: send the files again.</source>
+        <translation>Передавання припинено: надішліть файли знову.</translation>
+    </message>
+</context>
+<context>
     <name>StatusWords</name>
     <message>
         <source>Enabled</source>
@@ -625,7 +832,59 @@ The lists stay as this window shows them and are saved again with your next chan
     </message>
     <message>
         <source>A resumed download counts from the point where it resumed: the bar shows the part sent on this connection.</source>
-        <translation>Відновлене звантаження рахується від місця відновлення: смужка показує частину, надіслану через це з&apos;єднання.</translation>
+        <translation>Відновлене звантаження відлічується від місця відновлення: смужка показує частину, надіслану через це з&apos;єднання.</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 Б</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 КіБ</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 МіБ</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 ГіБ</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 ТіБ</translation>
+    </message>
+    <message>
+        <source>%1 PiB</source>
+        <translation>%1 ПіБ</translation>
+    </message>
+    <message>
+        <source>%1 EiB</source>
+        <translation>%1 ЕіБ</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 хв %2 с</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 год %2 хв</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A byte count and the percentage of the file it is: &quot;512.0 MiB, 73 %&quot;.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

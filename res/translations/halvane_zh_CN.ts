@@ -5,11 +5,11 @@
     <name>AppFolders</name>
     <message>
         <source>Halvane does not use the folder %1 for file.txt and user.txt: %2. Lists another user could put there would decide which of your files are shared, and with whom: nothing there is read or written, and the lists will not be kept. Have it moved away (by its owner, or root); Halvane then makes a new one of yours.</source>
-        <translation>Halvane 不使用文件夹 %1 存放 file.txt 和 user.txt：%2。其他用户可能在其中放入列表，从而决定共享你的哪些文件以及与谁共享：因此不会读写其中的任何内容，列表也不会被保存。请让其所有者或 root 将它移走，之后 Halvane 会新建一个属于你的文件夹。</translation>
+        <translation>Halvane 不会用文件夹 %1 存放 file.txt 和 user.txt：%2。其他用户若在其中放入列表，就能决定共享您的哪些文件以及与谁共享，因此不会读写其中的任何内容，列表也不会被保存。请让该文件夹的所有者或 root 将其移走，之后 Halvane 会新建一个归您所有的文件夹。</translation>
     </message>
     <message>
         <source>Halvane does not use the folder %1 for file.txt and user.txt: %2. Lists another user could put there would decide which of your files are shared, and with whom: nothing there is read or written, and the lists will not be kept. To use it, make it yours alone: %3, then start Halvane again.</source>
-        <translation>Halvane 不使用文件夹 %1 存放 file.txt 和 user.txt：%2。其他用户可能在其中放入列表，从而决定共享你的哪些文件以及与谁共享：因此不会读写其中的任何内容，列表也不会被保存。若要使用它，请将其设为仅归你所有：%3，然后重新启动 Halvane。</translation>
+        <translation>Halvane 不会用文件夹 %1 存放 file.txt 和 user.txt：%2。其他用户若在其中放入列表，就能决定共享您的哪些文件以及与谁共享，因此不会读写其中的任何内容，列表也不会被保存。若要使用该文件夹，请将其设为仅归您所有：%3，然后重新启动 Halvane。</translation>
     </message>
     <message>
         <source>The folder for file.txt and user.txt cannot be made (%1): the lists will not be kept.</source>
@@ -76,12 +76,12 @@
     </message>
     <message>
         <source>A batch from %1 in %2 ended before every file came. 1 file arrived whole:</source>
-        <translation>从 %1 接收到 %2 的一批文件未全部传完就结束了。完整收到 1 个文件：</translation>
+        <translation>来自 %1 的这批文件（保存到 %2）未能全部传完。完整收到 1 个文件：</translation>
     </message>
     <message numerus="yes">
         <source>A batch from %1 in %2 ended before every file came. %n files arrived whole:</source>
         <translation>
-            <numerusform>从 %1 接收到 %2 的一批文件未全部传完就结束了。完整收到 %n 个文件：</numerusform>
+            <numerusform>来自 %1 的这批文件（保存到 %2）未能全部传完。完整收到 %n 个文件：</numerusform>
         </translation>
     </message>
     <message>
@@ -250,7 +250,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>Listening on port %1, but this machine has no network address besides loopback (%2). Connect it to a network: its addresses appear here.</source>
-        <translation>正在端口 %1 上监听，但本机除环回地址（%2）外没有其他网络地址。请将本机连接到网络，其地址将显示在这里。</translation>
+        <translation>正在端口 %1 上监听，但本机除环回地址（%2）外没有其他网络地址。连接到网络后，本机地址将显示在这里。</translation>
     </message>
     <message>
         <source>File Transfer Area: drag and drop the files to the list below or remove them by right click</source>
@@ -322,7 +322,7 @@ with the given filename extension.</source>
     </message>
     <message>
         <source>%1 in %2 was not loaded: %3. Only a file of yours that nobody else may write is loaded; the next save replaces it.</source>
-        <translation>未加载 %2 中的 %1：%3。只会加载属于你且其他人无法写入的文件；下次保存时将替换它。</translation>
+        <translation>未加载 %2 中的 %1：%3。只会加载归您所有且其他人无法写入的文件；下次保存时将替换该文件。</translation>
     </message>
     <message>
         <source>file.txt has 1 line with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
@@ -368,7 +368,7 @@ with the given filename extension.</source>
 The lists stay as this window shows them and are saved again with your next change. Until a save succeeds, what changed is lost when Halvane ends.</source>
         <translation>无法将 %1 保存到 %2：%3。
 
-列表将保持本窗口中显示的内容，并在你下次更改时再次保存。在保存成功之前，如果 Halvane 退出，所做的更改将会丢失。</translation>
+列表将保持本窗口中显示的内容，并在您下次更改时再次保存。在保存成功之前退出 Halvane，所做的更改将会丢失。</translation>
     </message>
     <message>
         <source>&amp;Add</source>
@@ -380,7 +380,7 @@ The lists stay as this window shows them and are saved again with your next chan
     </message>
     <message>
         <source>Are you sure exit?</source>
-        <translation>确定要退出吗？</translation>
+        <translation>您确定要退出吗？</translation>
     </message>
     <message>
         <source>&amp;About Halvane...</source>
@@ -440,11 +440,11 @@ The lists stay as this window shows them and are saved again with your next chan
     </message>
     <message>
         <source>Files offered by %1</source>
-        <translation>%1 提供的文件</translation>
+        <translation>来自 %1 的文件发送请求</translation>
     </message>
     <message>
         <source>Files offered</source>
-        <translation>提供的文件</translation>
+        <translation>文件发送请求</translation>
     </message>
     <message>
         <source>&amp;Accept</source>
@@ -501,7 +501,7 @@ The lists stay as this window shows them and are saved again with your next chan
     </message>
     <message>
         <source>Lets allowed clients offer files to send here; each offer is asked about. Off at every start</source>
-        <translation>允许已获准的客户端向本机发送文件，每次发送前都会询问。每次启动时均为关闭</translation>
+        <translation>允许已获准的客户端向本机发送文件，每次都会先询问您。每次启动时默认关闭</translation>
     </message>
     <message>
         <source>Folder of received files</source>
@@ -540,6 +540,203 @@ The lists stay as this window shows them and are saved again with your next chan
     <message>
         <source>Open folder</source>
         <translation>打开文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>SendPage</name>
+    <message>
+        <source>Send to this PC</source>
+        <translation>发送到这台电脑</translation>
+    </message>
+    <message>
+        <source>Choose files</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Send other files</source>
+        <translation>发送其他文件</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 字节</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n 字节</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>重新发送</translation>
+    </message>
+    <message>
+        <source>Choose the files to send.</source>
+        <translation>请选择要发送的文件。</translation>
+    </message>
+    <message numerus="yes">
+        <source>These are %n files: send at most %1 at a time.</source>
+        <translation>
+            <numerusform>已选择 %n 个文件，每次最多只能发送 %1 个。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The names of these files are too long to send together: choose fewer files.</source>
+        <translation>这些文件的名称太长，无法一起发送，请少选一些文件。</translation>
+    </message>
+    <message>
+        <source>1 file, %1.</source>
+        <translation>1 个文件，%1。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files, %1.</source>
+        <translation>
+            <numerusform>%n 个文件，共 %1。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Offering the files…</source>
+        <translation>正在请求发送…</translation>
+    </message>
+    <message>
+        <source>Waiting for the owner of this computer to accept the files…</source>
+        <translation>正在等待电脑主人接受文件…</translation>
+    </message>
+    <message>
+        <source>An offer from this phone is already waiting: try again in a moment.</source>
+        <translation>这部手机已有一个发送请求在等待处理，请稍后再试。</translation>
+    </message>
+    <message>
+        <source>The computer refused the files (%1).</source>
+        <translation>电脑拒绝了这些文件（%1）。</translation>
+    </message>
+    <message>
+        <source>The computer could not be reached: check the connection and try again.</source>
+        <translation>无法连接到电脑，请检查网络连接后重试。</translation>
+    </message>
+    <message>
+        <source>The owner declined the files, or did not answer in time.</source>
+        <translation>电脑主人拒绝了这些文件，或未及时回应。</translation>
+    </message>
+    <message>
+        <source>This computer stopped receiving files.</source>
+        <translation>这台电脑已停止接收文件。</translation>
+    </message>
+    <message>
+        <source>This computer no longer knows the offer: send the files again.</source>
+        <translation>这台电脑上已没有此发送请求，请重新发送文件。</translation>
+    </message>
+    <message>
+        <source>The computer gave an answer this page does not know (%1).</source>
+        <translation>电脑返回了本页面无法识别的响应（%1）。</translation>
+    </message>
+    <message>
+        <source>The computer could not be reached: check the connection and send the files again.</source>
+        <translation>无法连接到电脑，请检查网络连接后重新发送文件。</translation>
+    </message>
+    <message>
+        <source>The computer cannot be reached right now: still trying…</source>
+        <translation>暂时无法连接到电脑，正在重试…</translation>
+    </message>
+    <message>
+        <source>Accepted. Sending: keep this page open until the files have arrived.</source>
+        <translation>已接受，正在发送。文件送达前请不要关闭此页面。</translation>
+    </message>
+    <message>
+        <source>Waiting to be sent</source>
+        <translation>等待发送</translation>
+    </message>
+    <message>
+        <source>The file has arrived.</source>
+        <translation>文件已送达。</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n files have arrived.</source>
+        <translation>
+            <numerusform>%n 个文件已全部送达。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file did not arrive: send it again.</source>
+        <translation>文件未送达，请重新发送。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files did not arrive: send them again.</source>
+        <translation>
+            <numerusform>%n 个文件中有 %1 个未送达，请重新发送。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>正在发送</translation>
+    </message>
+    <message>
+        <source>Arrived as %1</source>
+        <translation>已送达，保存为 %1</translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation>已送达</translation>
+    </message>
+    <message>
+        <source>The computer is busy: sending again in a moment</source>
+        <translation>电脑繁忙，稍后自动重新发送</translation>
+    </message>
+    <message>
+        <source>There is no room for this file on the computer.</source>
+        <translation>电脑存储空间不足，无法存放此文件。</translation>
+    </message>
+    <message>
+        <source>The file was refused (%1).</source>
+        <translation>文件被拒绝（%1）。</translation>
+    </message>
+    <message>
+        <source>Asking how much has arrived</source>
+        <translation>正在查询已送达的部分</translation>
+    </message>
+    <message>
+        <source>The computer did not say how much has arrived.</source>
+        <translation>电脑未告知已送达多少数据。</translation>
+    </message>
+    <message>
+        <source>Interrupted</source>
+        <translation>已中断</translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation>未发送</translation>
+    </message>
+    <message>
+        <source>The owner stopped receiving files.</source>
+        <translation>电脑主人已停止接收文件。</translation>
+    </message>
+    <message>
+        <source>This batch is over: send the files again.</source>
+        <translation>本次发送已结束，请重新发送文件。</translation>
     </message>
 </context>
 <context>
@@ -606,6 +803,58 @@ The lists stay as this window shows them and are saved again with your next chan
     <message>
         <source>A resumed download counts from the point where it resumed: the bar shows the part sent on this connection.</source>
         <translation>续传的下载从续传处开始计算：进度条显示的是本次连接发送的部分。</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation>%1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 TiB</source>
+        <translation>%1 TiB</translation>
+    </message>
+    <message>
+        <source>%1 PiB</source>
+        <translation>%1 PiB</translation>
+    </message>
+    <message>
+        <source>%1 EiB</source>
+        <translation>%1 EiB</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 分 %2 秒</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 小时 %2 分</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A byte count and the percentage of the file it is: &quot;512.0 MiB, 73 %&quot;.</extracomment>
+        <translation>%1，%2</translation>
     </message>
 </context>
 </TS>

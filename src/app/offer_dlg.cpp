@@ -12,9 +12,9 @@
 #include <limits>
 
 #include "app/translations.h"
+#include "app/units.h"
 #include "platform/netif.h"
 #include "sharing/list_files.h"
-#include "sharing/transfer_progress.h"
 
 namespace {
 
@@ -76,8 +76,9 @@ std::string DottedText(std::uint32_t address) {
 }
 
 std::string ReceivedBytesText(std::uint64_t bytes) {
-    return FormatBytes(static_cast<std::int64_t>(std::min<std::uint64_t>(
-        bytes, static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))));
+    return Units::Bytes(static_cast<std::int64_t>(std::min<std::uint64_t>(
+                            bytes, static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))))
+        .toStdString();
 }
 
 std::string OfferSummaryText(const OfferNotice& notice) {

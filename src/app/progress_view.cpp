@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "app/file_list.h"
+#include "app/units.h"
 #include "platform/gui_list_view.h"
 
 namespace {
@@ -44,18 +45,18 @@ TransferProgressView::TransferProgressView(ListView& list, TransferRates::Clock 
 std::string ProgressTip(std::int64_t sent, std::optional<std::int64_t> size, std::string_view remote,
                         bool running, std::optional<double> rate) {
     const ProgressFigure figure = FigureOf(sent, size);
-    const QString sentText = QString::fromStdString(FormatBytes(sent));
+    const QString sentText = Units::Bytes(sent);
     const QString to = QString::fromUtf8(remote.data(), static_cast<qsizetype>(remote.size()));
     // One sentence per case, each taking its arguments in one pass (a client's name may hold a '%').
     QString tip;
     if (size && (figure.complete || sent < *size)) {
-        const QString sizeText = QString::fromStdString(FormatBytes(*size));
-        const QString brief = QString::fromStdString(figure.brief);
+        const QString sizeText = Units::Bytes(*size);
+        const QString brief = Units::BriefFigure(sent, figure);
         tip = to.isEmpty()
                   ? TransferProgressView::tr("Sent %1 of %2 (%3)").arg(sentText, sizeText, brief)
                   : TransferProgressView::tr("Sent %1 of %2 (%3) to %4").arg(sentText, sizeText, brief, to);
     } else if (size) {
-        const QString sizeText = QString::fromStdString(FormatBytes(*size));
+        const QString sizeText = Units::Bytes(*size);
         tip = to.isEmpty() ? TransferProgressView::tr("Sent %1 of %2").arg(sentText, sizeText)
                            : TransferProgressView::tr("Sent %1 of %2 to %3").arg(sentText, sizeText, to);
     } else {
@@ -66,13 +67,11 @@ std::string ProgressTip(std::int64_t sent, std::optional<std::int64_t> size, std
     if (figure.complete) {
         tip += TransferProgressView::tr("Complete.");
     } else if (running && rate) {
-        const QString rateText = QString::fromStdString(FormatBytes(static_cast<std::int64_t>(*rate)));
+        const QString rateText = Units::Bytes(static_cast<std::int64_t>(*rate));
         if (size && sent < *size && *rate >= 1) {
             const double left = static_cast<double>(*size - sent) / *rate;
-            tip +=
-                TransferProgressView::tr("Running: %1/s, about %2 left.")
-                    .arg(rateText,
-                         QString::fromStdString(FormatDuration(static_cast<std::int64_t>(std::ceil(left)))));
+            tip += TransferProgressView::tr("Running: %1/s, about %2 left.")
+                       .arg(rateText, Units::Duration(static_cast<std::int64_t>(std::ceil(left))));
         } else {
             tip += TransferProgressView::tr("Running: %1/s.").arg(rateText);
         }
@@ -130,10 +129,9 @@ void TransferProgressView::paint(QPainter* painter, const QStyleOptionViewItem& 
     painter->setPen(option.palette.color(QPalette::Text));
     // The column is 80 pixels unless the operator widens it: the percentage alone where the figure
     // does not fit; the tooltip has the rest.
-    QString text = QString::fromStdString(figure.text);
+    QString text = Units::Figure(*sent, figure);
     if (option.fontMetrics.horizontalAdvance(text) > bar.width() - 4) {
-        text =
-            option.fontMetrics.elidedText(QString::fromStdString(figure.brief), Qt::ElideRight, bar.width());
+        text = option.fontMetrics.elidedText(Units::BriefFigure(*sent, figure), Qt::ElideRight, bar.width());
     }
     // A byte count with its unit and percentage reads left to right, also in a right-to-left window.
     painter->setLayoutDirection(Qt::LeftToRight);

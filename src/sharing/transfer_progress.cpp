@@ -1,7 +1,6 @@
 #include "sharing/transfer_progress.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -9,35 +8,17 @@ using std::chrono::steady_clock;
 
 }  // namespace
 
-std::string FormatBytes(std::int64_t bytes) {
+ScaledBytes ScaleBytes(std::int64_t bytes) {
     if (bytes < 1024) {
-        return std::to_string(bytes) + " B";
+        return {static_cast<double>(bytes), 0};
     }
-    static const char* const kUnits[] = {"KiB", "MiB", "GiB", "TiB", "PiB", "EiB"};
-    double value = static_cast<double>(bytes) / 1024;
-    std::size_t unit = 0;
+    ScaledBytes scaled{static_cast<double>(bytes) / 1024, 1};
     // Promoted where one decimal would round up to 1024.0.
-    while (value >= 1023.95 && unit + 1 < std::size(kUnits)) {
-        value /= 1024;
-        ++unit;
+    while (scaled.value >= 1023.95 && scaled.unit < kLargestByteUnit) {
+        scaled.value /= 1024;
+        ++scaled.unit;
     }
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f %s", value, kUnits[unit]);
-    return text;
-}
-
-std::string FormatDuration(std::int64_t seconds) {
-    char text[48];
-    if (seconds < 60) {
-        std::snprintf(text, sizeof text, "%lld s", static_cast<long long>(seconds));
-    } else if (seconds < 3600) {
-        std::snprintf(text, sizeof text, "%lld min %lld s", static_cast<long long>(seconds / 60),
-                      static_cast<long long>(seconds % 60));
-    } else {
-        std::snprintf(text, sizeof text, "%lld h %02lld min", static_cast<long long>(seconds / 3600),
-                      static_cast<long long>(seconds / 60 % 60));
-    }
-    return text;
+    return scaled;
 }
 
 std::optional<std::int64_t> ParseCount(std::string_view text) {
@@ -58,8 +39,6 @@ std::optional<std::int64_t> ParseCount(std::string_view text) {
 
 ProgressFigure FigureOf(std::int64_t sent, std::optional<std::int64_t> size) {
     ProgressFigure figure;
-    figure.text = FormatBytes(sent);
-    figure.brief = figure.text;
     if (!size) {
         return figure;
     }
@@ -67,16 +46,14 @@ ProgressFigure FigureOf(std::int64_t sent, std::optional<std::int64_t> size) {
         figure.fraction = 1;
         figure.complete = sent == *size;
         if (figure.complete) {
-            figure.brief = "100 %";
-            figure.text += ", " + figure.brief;
+            figure.percent = 100;
         }
         return figure;
     }
     figure.fraction = static_cast<double>(sent) / static_cast<double>(*size);
     // Long double holds any 64-bit count exactly; rounded down, and never 100 short of complete.
     const auto percent = static_cast<int>(std::floor(100.0L * sent / *size));
-    figure.brief = std::to_string(percent > 99 ? 99 : percent) + " %";
-    figure.text += ", " + figure.brief;
+    figure.percent = percent > 99 ? 99 : percent;
     return figure;
 }
 

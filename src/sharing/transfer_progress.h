@@ -7,33 +7,36 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
 // A row counts as running while its latest "FILE " text is younger than this.
 inline constexpr std::chrono::seconds kRunningFor{2};
 
-// A byte count for people: "512 B", "1.5 KiB", "512.0 MiB", "4.0 GiB" (binary units, one decimal).
-std::string FormatBytes(std::int64_t bytes);
-
-// A duration for people, whole seconds: "45 s", "3 min 20 s", "2 h 05 min".
-std::string FormatDuration(std::int64_t seconds);
+// A byte count scaled for people, in binary units with one decimal: `unit` 0 is bytes (`value` the count
+// itself), 1 KiB, 2 MiB and so on to 6 EiB, promoted where one decimal would round up to 1024.0. The
+// window words it in the desktop's language (app/units.h): "512 B", "1.5 KiB", "512.0 MiB".
+struct ScaledBytes {
+    double value = 0;
+    int unit = 0;
+};
+inline constexpr int kLargestByteUnit = 6;
+ScaledBytes ScaleBytes(std::int64_t bytes);
 
 // A cell's decimal count, or nothing when the cell holds anything else (empty, a sign, letters).
 std::optional<std::int64_t> ParseCount(std::string_view text);
 
-// What the "Sent" cell shows: the bar's filled part (0..1) and the figure drawn over it.
+// What the "Sent" cell shows: the bar's filled part (0..1) and the figures drawn over it, which the window
+// words: the count, and the percentage where there is one ("512.0 MiB, 73 %"; a narrow column "73 %").
 struct ProgressFigure {
     double fraction = 0;
-    bool complete = false;  // Sent equals Size
-    std::string text;       // "512.0 MiB, 73 %"
-    std::string brief;      // what a narrow column shows instead: "73 %", or the count without a size
+    bool complete = false;       // Sent equals Size
+    std::optional<int> percent;  // none without a size, or with a count beyond it
 };
 
 // `sent` of `size` bytes. A size that cannot be read (nullopt) gives no bar, only the count; a count
 // beyond the size (the file grew after it was listed) a full bar without a percentage. The percentage
-// is rounded down, so 100 % means complete.
+// is rounded down, so 100 means complete.
 ProgressFigure FigureOf(std::int64_t sent, std::optional<std::int64_t> size);
 
 // The times at which each row of the file list last moved, for its rate. Rows are counted as the list

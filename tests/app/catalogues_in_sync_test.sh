@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The catalogues hold exactly the texts the code marks for translation: lupdate run over the sources
 # into copies of them must find nothing new and nothing gone. After a text changes, update them with
-#   lupdate -no-obsolete -locations none src/app -ts res/translations/halvane_*.ts
+#   scripts/update-catalogues
 # and translate what it marks unfinished.
 set -euo pipefail
 source_dir=$1
@@ -13,7 +13,7 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$source_dir"/res/translations/halvane_*.ts "$work/"
-(cd "$source_dir" && "$lupdate" -no-obsolete -locations none src/app -ts "$work"/halvane_*.ts) >"$work/report" 2>&1 \
+LUPDATE="$lupdate" "$source_dir"/scripts/update-catalogues "$work"/halvane_*.ts >"$work/report" 2>&1 \
     || { cat "$work/report"; exit 1; }
 status=0
 for ts in "$source_dir"/res/translations/halvane_*.ts; do

@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -295,6 +296,29 @@ protected:
         return view;
     }
 
+    // The page on a phone-sized window while the big file (the second row) goes, for the README.
+    void ShootWhileTheBigFileGoes(const std::filesystem::path& png) {
+        PumpUntil(
+            [&] {
+                const std::vector<UploadProgress> uploads = m_desk.Uploading();
+                return std::any_of(uploads.begin(), uploads.end(),
+                                   [](const UploadProgress& u) { return u.received >= kBigSize / 4; });
+            },
+            kWaitLimit);
+        // Chromium reports a body's progress late: the picture waits until the page's bar has moved.
+        for (int i = 0; i < 100; ++i) {
+            const WebDriver::Answer bar =
+                m_driver->Execute("return document.querySelectorAll('#rows progress')[1].value;");
+            if (!bar.ok || bar.value.toDouble() > 0) {
+                break;
+            }
+            PumpUntil([] { return false; }, std::chrono::milliseconds(10));
+        }
+        std::string bytes;
+        ASSERT_TRUE(Ok(m_driver->Screenshot(bytes)));
+        std::ofstream(png, std::ios::binary) << bytes;
+    }
+
     // The names in the received folder with their contents.
     std::map<std::string, std::string> Received() const {
         std::map<std::string, std::string> files;
@@ -329,26 +353,7 @@ TEST_F(SendBrowserTest, AcceptedFilesArriveByteExactUnderSafeNames) {
     EXPECT_EQ(question->ShownNames(), names);
     QTest::mouseClick(question->AcceptButton(), Qt::LeftButton);
     if (const char* dir = std::getenv("HALVANE_SCREENSHOT_DIR")) {
-        // The page on a phone-sized window while the big file goes, for the README.
-        PumpUntil(
-            [&] {
-                const std::vector<UploadProgress> uploads = m_desk.Uploading();
-                return std::any_of(uploads.begin(), uploads.end(),
-                                   [](const UploadProgress& u) { return u.received >= kBigSize / 4; });
-            },
-            kWaitLimit);
-        // Chromium reports a body's progress late: the picture waits until the page's bar has moved.
-        for (int i = 0; i < 100; ++i) {
-            const WebDriver::Answer bar =
-                m_driver->Execute("return document.querySelectorAll('#rows progress')[1].value;");
-            if (!bar.ok || bar.value.toDouble() > 0) {
-                break;
-            }
-            PumpUntil([] { return false; }, std::chrono::milliseconds(10));
-        }
-        std::string png;
-        ASSERT_TRUE(Ok(m_driver->Screenshot(png)));
-        std::ofstream(std::filesystem::path(dir) / "send-page.png", std::ios::binary) << png;
+        ShootWhileTheBigFileGoes(std::filesystem::path(dir) / "send-page.png");
     }
 
     const PageView view =
@@ -419,6 +424,77 @@ TEST_F(SendBrowserTest, DeclinedFilesLeaveTheFolderAsItWas) {
     EXPECT_EQ(WaitForPage([&](const PageView& v) { return v.status == declined; }).status, declined);
     EXPECT_EQ(m_desk.Uploads(), 0);
     EXPECT_EQ(Received(), before);
+}
+
+// The page in the browser's language, from the catalogues built into the program: Japanese through a
+// whole batch (the picture in docs/ is taken here), Arabic right to left, and English for a language no
+// catalogue speaks.
+TEST_F(SendBrowserTest, ThePageSpeaksTheBrowsersLanguage) {
+    const std::string url = "http://127.0.0.1:" + std::to_string(m_port) + "/send/";
+    const char* const pageScript = R"(return {lang: document.documentElement.lang,
+        dir: document.documentElement.dir, title: document.title,
+        choose: document.getElementById("choose").textContent};)";
+    const struct {
+        const char* languages;
+        const char* lang;
+        const char* dir;
+        const char* catalogue;  // nullptr: English
+    } cases[] = {
+        {"ar-EG,en", "ar", "rtl", "ar"}, {"nl-NL,nl", "en", "ltr", nullptr}, {"de-CH,fr", "de", "ltr", "de"}};
+    int profile = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.languages);
+        QTranslator catalogue;
+        if (c.catalogue != nullptr) {
+            ASSERT_TRUE(catalogue.load(QStringLiteral(":/i18n/halvane_") + QLatin1String(c.catalogue)));
+        }
+        const auto said = [&](const char* source) {
+            const QString translated = catalogue.translate("SendPage", source);
+            return (translated.isEmpty() ? QString::fromUtf8(source) : translated).toStdString();
+        };
+        m_driver = std::make_unique<WebDriver>(kChromedriver, (m_work / "chromedriver.log").native());
+        ASSERT_TRUE(m_driver->Ready()) << m_driver->Error();
+        ASSERT_TRUE(Ok(m_driver->NewSession(
+            kChromium, (m_work / ("profile" + std::to_string(++profile))).native(), c.languages)));
+        ASSERT_TRUE(Ok(m_driver->Navigate(url)));
+        const WebDriver::Answer shown = m_driver->Execute(pageScript);
+        ASSERT_TRUE(Ok(shown));
+        const QJsonObject page = shown.value.toObject();
+        EXPECT_EQ(page.value(QStringLiteral("lang")).toString().toStdString(), c.lang);
+        EXPECT_EQ(page.value(QStringLiteral("dir")).toString().toStdString(), c.dir);
+        EXPECT_EQ(page.value(QStringLiteral("title")).toString().toStdString(), said("Send to this PC"));
+        EXPECT_EQ(page.value(QStringLiteral("choose")).toString().toStdString(), said("Choose files"));
+        EXPECT_EQ(View().status, said("Choose the files to send."));
+    }
+
+    QTranslator japanese;
+    ASSERT_TRUE(japanese.load(QStringLiteral(":/i18n/halvane_ja")));
+    const auto ja = [&](const char* source, int n = -1) {
+        QString text = japanese.translate("SendPage", source, nullptr, n);
+        EXPECT_FALSE(text.isEmpty()) << source;
+        return text.replace(QStringLiteral("%n"), QString::number(n));
+    };
+    m_driver = std::make_unique<WebDriver>(kChromedriver, (m_work / "chromedriver.log").native());
+    ASSERT_TRUE(m_driver->Ready()) << m_driver->Error();
+    ASSERT_TRUE(Ok(m_driver->NewSession(kChromium, (m_work / "profile-ja").native(), "ja,en-US")));
+    ASSERT_TRUE(Ok(m_driver->Navigate(url)));
+    const std::string big = Scrambled(kBigSize);
+    const QString size = ja("%1 MB").arg(QStringLiteral("52"));
+    ASSERT_NO_FATAL_FAILURE(Send({Chosen("写真.jpg", "JPEG"), Chosen("動画.mp4", big)},
+                                 ja("%n files, %1.", 2).arg(size).toStdString()));
+    OfferDlg* question = Question();
+    ASSERT_NE(question, nullptr);
+    QTest::mouseClick(question->AcceptButton(), Qt::LeftButton);
+    if (const char* dir = std::getenv("HALVANE_SCREENSHOT_DIR")) {
+        ShootWhileTheBigFileGoes(std::filesystem::path(dir) / "send-page-ja.png");
+    }
+    const std::string arrived = ja("All %n files have arrived.", 2).toStdString();
+    const PageView view = WaitForPage([&](const PageView& v) { return v.status == arrived; });
+    EXPECT_EQ(view.status, arrived);
+    EXPECT_EQ(view.results,
+              (std::vector<std::string>{ja("Arrived as %1").arg(QStringLiteral("写真.jpg")).toStdString(),
+                                        ja("Arrived as %1").arg(QStringLiteral("動画.mp4")).toStdString()}));
+    EXPECT_TRUE(Received()["動画.mp4"] == big);
 }
 
 // Reads the display number Xvfb writes to `fd` once it takes clients; -1 when it ends or stays silent.

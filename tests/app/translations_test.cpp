@@ -24,7 +24,7 @@ struct LocaleCase {
 };
 
 constexpr const char* kEnglish = "Are you sure exit?";
-constexpr const char* kGerman = "Möchten Sie wirklich beenden?";
+constexpr const char* kGerman = "Möchten Sie Halvane wirklich beenden?";
 constexpr const char* kArabic = "أتريد الخروج حقًا؟";
 
 class DesktopLanguageTest : public ::testing::TestWithParam<LocaleCase> {};

@@ -152,13 +152,18 @@ WebDriver::~WebDriver() {
     }
 }
 
-WebDriver::Answer WebDriver::NewSession(const std::string& browser, const std::string& profileDir) {
+WebDriver::Answer WebDriver::NewSession(const std::string& browser, const std::string& profileDir,
+                                        const std::string& languages) {
+    const QString accepted = QString::fromStdString(languages);
     const QJsonObject chrome{
         {QStringLiteral("binary"), QString::fromStdString(browser)},
+        // The languages the browser asks pages for (Accept-Language, navigator.languages), and its own.
+        {QStringLiteral("prefs"), QJsonObject{{QStringLiteral("intl.accept_languages"), accepted}}},
         {QStringLiteral("args"),
          QJsonArray{QStringLiteral("--headless=new"), QStringLiteral("--no-sandbox"),
                     QStringLiteral("--user-data-dir=") + QString::fromStdString(profileDir),
                     QStringLiteral("--window-size=390,844"),
+                    QStringLiteral("--lang=") + accepted.section(u',', 0, 0),
                     // Shared memory in the temporary folder, not /dev/shm, which a container or a chroot
                     // may keep small or leave unmounted; and no GPU process, which a headless page needs not.
                     QStringLiteral("--disable-dev-shm-usage"), QStringLiteral("--disable-gpu"),

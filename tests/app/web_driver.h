@@ -64,8 +64,10 @@ public:
     bool Ready() const { return m_ready; }
     const std::string& Error() const { return m_error; }
 
-    // A new session of the headless `browser`, its profile in `profileDir`, its window phone-sized.
-    Answer NewSession(const std::string& browser, const std::string& profileDir);
+    // A new session of the headless `browser`, its profile in `profileDir`, its window phone-sized, its
+    // languages `languages` as its settings would list them ("ja,en-US").
+    Answer NewSession(const std::string& browser, const std::string& profileDir,
+                      const std::string& languages = "en-US");
     Answer Navigate(const std::string& url);
     // The id of the first element matching the CSS `selector`.
     Answer Find(const std::string& selector);

@@ -1,11 +1,15 @@
 // The send page's script run against a small stand-in for the DOM, fetch, XMLHttpRequest and timers:
 // the offer it makes, its polls, two uploads at a time, a 409 and an interruption resumed from the
 // computer's count, a 503 paused, a 410 that stops everything, and the offers it refuses itself.
-// Usage: node send_page_script_test.js res/send/page.html (exit 0 when every check holds, 1 otherwise).
+// Usage: node send_page_script_test.js PAGE, the page as written or as built with its catalogues (exit 0
+// when every check holds, 1 otherwise).
 "use strict";
 const fs = require("fs");
 const html = fs.readFileSync(process.argv[2], "utf8");
-const script = html.slice(html.indexOf(">", html.indexOf("<script")) + 1, html.indexOf("</script>"));
+const scriptAt = html.indexOf("<script nonce");
+const script = html.slice(html.indexOf(">", scriptAt) + 1, html.indexOf("</script>", scriptAt));
+const tableAt = html.indexOf('<script type="application/json" id="catalogues"');
+const table = html.slice(html.indexOf(">", tableAt) + 1, html.indexOf("</script>", tableAt));
 
 function makeEl(tag, id) {
   const el = {
@@ -21,8 +25,11 @@ function makeEl(tag, id) {
   return el;
 }
 const ids = {};
-["files", "choose", "send", "status", "rows", "again", "app"].forEach(i => ids[i] = makeEl("x", i));
-const document = { getElementById: i => ids[i], createElement: t => makeEl(t) };
+["files", "choose", "send", "status", "rows", "again", "app", "heading", "catalogues"].forEach(i => ids[i] = makeEl("x", i));
+ids.catalogues.textContent = table;
+const document = { getElementById: i => ids[i], createElement: t => makeEl(t), documentElement: {}, title: "" };
+// A browser that prefers English: the page speaks its source texts whatever catalogues it holds.
+const navigator = { languages: ["en-US", "de"], language: "en-US" };
 // Timers run only when a check runs them: no check waits for time to pass.
 const timers = [];
 const window = { setTimeout: f => timers.push(f), addEventListener() {}, removeEventListener() {} };
@@ -52,7 +59,8 @@ class XMLHttpRequest {
 }
 function file(name, size) { return { name, size, slice(from) { return { from, size: size - from }; } }; }
 
-new Function("document", "window", "fetch", "XMLHttpRequest", script)(document, window, fetch, XMLHttpRequest);
+new Function("document", "window", "navigator", "fetch", "XMLHttpRequest", script)(document, window, navigator, fetch,
+                                                                               XMLHttpRequest);
 const flush = () => new Promise(r => setImmediate(r));
 const settle = async () => { for (let i = 0; i < 5; i++) await flush(); };
 const status = () => ids.status.textContent;
@@ -72,6 +80,8 @@ function check(cond, what) {
 (async () => {
   const B = "0123456789abcdef0123456789abcdef", S = "fedcba9876543210fedcba9876543210";
   check(!ids.app.hidden && ids.send.disabled, "shown, Send disabled with nothing chosen");
+  check(document.documentElement.lang === "en" && document.title === "Send to this PC" &&
+        ids.choose.textContent === "Choose files", "in English: " + document.documentElement.lang);
   ids.files.files = [file("a b.txt", 10), file("<img src=x onerror=alert(1)>", 2000), file("\ud800x", 0)];
   ids.files.fire("change");
   check(ids.rows.children.length === 3 && !ids.send.disabled, "three rows, Send enabled: " + status());
@@ -141,7 +151,7 @@ function check(cond, what) {
   ids.again.fire("click");
   ids.files.files = Array.from({ length: 1001 }, (_, i) => file("f" + i, 1));
   ids.files.fire("change");
-  check(ids.send.disabled && status().includes("at most 1000"), "too many: " + status());
+  check(ids.send.disabled && status().includes("at most 1,000"), "too many: " + status());
   ids.files.files = Array.from({ length: 300 }, (_, i) => file("n".repeat(250) + i, 1));
   ids.files.fire("change");
   check(ids.send.disabled && status().includes("too long"), "too long: " + status());

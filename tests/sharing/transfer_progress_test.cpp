@@ -19,48 +19,51 @@ struct FigureCase {
     std::optional<std::int64_t> size;
     double fraction;
     bool complete;
-    const char* text;
-    const char* brief;
+    std::optional<int> percent;
 };
 
 TEST(TransferProgress, FigureAndBarOfSentOverSize) {
     const FigureCase cases[] = {
-        {"ZeroByteFile", 0, 0, 1.0, true, "0 B, 100 %", "100 %"},
-        {"NothingYet", 0, 1000, 0.0, false, "0 B, 0 %", "0 %"},
-        {"HalfOfAKibibyte", 512, 1024, 0.5, false, "512 B, 50 %", "50 %"},
-        {"Typical", 524288000, 734003200, 524288000.0 / 734003200, false, "500.0 MiB, 71 %", "71 %"},
-        {"OneByteShortSaysNinetyNine", 1048575, 1048576, 1048575.0 / 1048576, false, "1.0 MiB, 99 %", "99 %"},
-        {"Complete", 1843221, 1843221, 1.0, true, "1.8 MiB, 100 %", "100 %"},
-        {"PastFourGiB", 4294967296 + 65536, 6442450944, (4294967296.0 + 65536) / 6442450944, false,
-         "4.0 GiB, 66 %", "66 %"},
-        {"CompletePastFourGiB", 5000000000, 5000000000, 1.0, true, "4.7 GiB, 100 %", "100 %"},
-        {"HugeOneShort", 8589934591, 8589934592, 8589934591.0 / 8589934592, false, "8.0 GiB, 99 %", "99 %"},
+        {"ZeroByteFile", 0, 0, 1.0, true, 100},
+        {"NothingYet", 0, 1000, 0.0, false, 0},
+        {"HalfOfAKibibyte", 512, 1024, 0.5, false, 50},
+        {"Typical", 524288000, 734003200, 524288000.0 / 734003200, false, 71},
+        {"OneByteShortSaysNinetyNine", 1048575, 1048576, 1048575.0 / 1048576, false, 99},
+        {"Complete", 1843221, 1843221, 1.0, true, 100},
+        {"PastFourGiB", 4294967296 + 65536, 6442450944, (4294967296.0 + 65536) / 6442450944, false, 66},
+        {"HugeOneShort", 8589934591, 8589934592, 8589934591.0 / 8589934592, false, 99},
         // Resumed at 600000 of 1000000: the count is of this connection, the bar shows that part.
-        {"ResumedCountsFromItsOffset", 400000, 1000000, 0.4, false, "390.6 KiB, 40 %", "40 %"},
-        {"FileGrewAfterItWasListed", 2000, 1000, 1.0, false, "2.0 KiB", "2.0 KiB"},
-        {"SizeUnreadable", 1536, std::nullopt, 0.0, false, "1.5 KiB", "1.5 KiB"},
+        {"ResumedCountsFromItsOffset", 400000, 1000000, 0.4, false, 40},
+        {"FileGrewAfterItWasListed", 2000, 1000, 1.0, false, std::nullopt},
+        {"SizeUnreadable", 1536, std::nullopt, 0.0, false, std::nullopt},
     };
     for (const FigureCase& c : cases) {
         SCOPED_TRACE(c.name);
         const ProgressFigure figure = FigureOf(c.sent, c.size);
         EXPECT_DOUBLE_EQ(figure.fraction, c.fraction);
         EXPECT_EQ(figure.complete, c.complete);
-        EXPECT_EQ(figure.text, c.text);
-        EXPECT_EQ(figure.brief, c.brief);
+        EXPECT_EQ(figure.percent, c.percent);
     }
 }
 
-TEST(TransferProgress, BytesAndDurationsForPeople) {
-    const std::pair<std::int64_t, const char*> bytes[] = {{0, "0 B"},           {1023, "1023 B"},
-                                                          {1024, "1.0 KiB"},    {1048524, "1023.9 KiB"},
-                                                          {1048575, "1.0 MiB"}, {INT64_MAX, "8.0 EiB"}};
-    for (const auto& [count, text] : bytes) {
-        EXPECT_EQ(FormatBytes(count), text) << count;
-    }
-    const std::pair<std::int64_t, const char*> durations[] = {
-        {0, "0 s"}, {59, "59 s"}, {60, "1 min 0 s"}, {3599, "59 min 59 s"}, {7500, "2 h 05 min"}};
-    for (const auto& [seconds, text] : durations) {
-        EXPECT_EQ(FormatDuration(seconds), text) << seconds;
+// The unit is the largest that leaves at least 1.0 once rounded to one decimal; the window words it.
+TEST(TransferProgress, BytesScaledToTheirUnit) {
+    const struct {
+        std::int64_t bytes;
+        double value;
+        int unit;
+    } cases[] = {{0, 0, 0},
+                 {1023, 1023, 0},
+                 {1024, 1.0, 1},
+                 {1048524, 1048524.0 / 1024, 1},
+                 // 1023.95 KiB and more would read "1024.0 KiB".
+                 {1048525, 1048525.0 / 1024 / 1024, 2},
+                 {1099511627776, 1.0, 4},
+                 {INT64_MAX, 8.0, kLargestByteUnit}};
+    for (const auto& c : cases) {
+        const ScaledBytes scaled = ScaleBytes(c.bytes);
+        EXPECT_DOUBLE_EQ(scaled.value, c.value) << c.bytes;
+        EXPECT_EQ(scaled.unit, c.unit) << c.bytes;
     }
 }
 
