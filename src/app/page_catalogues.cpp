@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QStringList>
 #include <QTranslator>
 
@@ -170,9 +171,9 @@ int main(int argc, char** argv) {
                 QStringLiteral(R"(<script type="application/json" id="catalogues" nonce="{{NONCE}}">)") +
                     QString::fromUtf8(table) + QStringLiteral("</script>"));
 
-    QFile output(QString::fromLocal8Bit(argv[2]));
-    if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate) || output.write(out.toUtf8()) < 0 ||
-        !output.flush()) {
+    // Whole or not at all: a page cut short by a full disk must not look built to the next make.
+    QSaveFile output(QString::fromLocal8Bit(argv[2]));
+    if (!output.open(QIODevice::WriteOnly) || output.write(out.toUtf8()) < 0 || !output.commit()) {
         return Fail(output.fileName() + QStringLiteral(": ") + output.errorString());
     }
     return 0;
