@@ -2,18 +2,25 @@
 
 #include <QLocale>
 
+#include <charconv>
+#include <iterator>
+
 namespace {
 
-// One decimal with the locale's separator, but the digits 0-9 that every other figure of the window has
-// (Qt's %1 and %n write them in every language): an Arabic locale's own digits would mix with them. No
-// group separator, as "1023.9 KiB" always read.
+// One decimal, rounded as printf rounds in the C locale (to_chars: whatever LC_NUMERIC says), with the
+// locale's decimal separator but the digits 0-9 that every other figure of the window has (Qt's %1 and
+// %n write them in every language): an Arabic locale's own digits would mix with them. No group
+// separator, as "1023.9 KiB" always read.
 QString OneDecimal(double value) {
-    QLocale locale;
-    if (locale.zeroDigit() != QLatin1String("0")) {
-        locale = QLocale::c();
+    char text[32];
+    const auto [end, error] =
+        std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, 1);
+    QString figure = QString::fromLatin1(text, error == std::errc() ? end - text : 0);
+    const QLocale locale;
+    if (locale.zeroDigit() == QLatin1String("0")) {
+        figure.replace(u'.', locale.decimalPoint());
     }
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'f', 1);
+    return figure;
 }
 
 }  // namespace

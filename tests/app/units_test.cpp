@@ -20,6 +20,8 @@ TEST(Units, EnglishUnderTheCLocale) {
                                                           {1048524, "1023.9 KiB"},
                                                           {1048575, "1.0 MiB"},
                                                           {524288000, "500.0 MiB"},
+                                                          // 501.25 exactly: half to even, as always.
+                                                          {525598720, "501.2 MiB"},
                                                           {5000000000, "4.7 GiB"},
                                                           {1099511627776, "1.0 TiB"},
                                                           {1125899906842624, "1.0 PiB"},
