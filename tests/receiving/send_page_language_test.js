@@ -4,12 +4,7 @@
 // browser test checks the table against the catalogues.
 // Usage: node send_page_language_test.js PAGE (exit 0 when every check holds, 1 otherwise).
 "use strict";
-const fs = require("fs");
-const html = fs.readFileSync(process.argv[2], "utf8");
-const scriptAt = html.indexOf("<script nonce");
-const script = html.slice(html.indexOf(">", scriptAt) + 1, html.indexOf("</script>", scriptAt));
-const tableAt = html.indexOf('<script type="application/json" id="catalogues"');
-const table = html.slice(html.indexOf(">", tableAt) + 1, html.indexOf("</script>", tableAt));
+const { script, table } = require("./send_page_parts.js")(process.argv[2]);
 const catalogues = JSON.parse(table);
 
 let failures = 0;

@@ -4,12 +4,7 @@
 // Usage: node send_page_script_test.js PAGE, the page as written or as built with its catalogues (exit 0
 // when every check holds, 1 otherwise).
 "use strict";
-const fs = require("fs");
-const html = fs.readFileSync(process.argv[2], "utf8");
-const scriptAt = html.indexOf("<script nonce");
-const script = html.slice(html.indexOf(">", scriptAt) + 1, html.indexOf("</script>", scriptAt));
-const tableAt = html.indexOf('<script type="application/json" id="catalogues"');
-const table = html.slice(html.indexOf(">", tableAt) + 1, html.indexOf("</script>", tableAt));
+const { script, table } = require("./send_page_parts.js")(process.argv[2]);
 
 function makeEl(tag, id) {
   const el = {
