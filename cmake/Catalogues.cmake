@@ -1,6 +1,8 @@
 # halvane_compile_catalogues(VAR DIR): Qt's lrelease (Debian's qt6-l10n-tools) compiles every catalogue
 # of res/translations into DIR/halvane_LANG.qm, at build time; VAR names the compiled files. The window
-# builds them in as resources, the send page as a table of its own texts.
+# builds them in as resources, the send page as a table of its own texts; each directory compiles its
+# own copies (eleven small lrelease runs), since a file made by another directory's command is no
+# dependency the Makefile generator can follow.
 function(halvane_compile_catalogues var dir)
   find_program(HALVANE_LRELEASE lrelease PATHS /usr/lib/qt6/bin NO_DEFAULT_PATH)
   find_program(HALVANE_LRELEASE lrelease)

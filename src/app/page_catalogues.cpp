@@ -24,8 +24,10 @@
 namespace {
 
 constexpr char kContext[] = "SendPage";
-constexpr QLatin1StringView kEmptyTable(
-    R"(<script type="application/json" id="catalogues" nonce="{{NONCE}}">{}</script>)");
+// The element of the table as the page holds it, which the build fills; and the end of a script.
+constexpr QLatin1StringView kTableStart(
+    R"(<script type="application/json" id="catalogues" nonce="{{NONCE}}">)");
+constexpr QLatin1StringView kScriptEnd("</script>");
 constexpr QLatin1StringView kScriptStart(R"(<script nonce="{{NONCE}}">)");
 // The forms the table holds for a text with a count: 0 to 99, then 100 to 199, which stand for every
 // count of 100 or more by its last two digits.
@@ -128,9 +130,10 @@ int main(int argc, char** argv) {
         return Fail(pageFile.fileName() + QStringLiteral(": ") + pageFile.errorString());
     }
     const QString page = QString::fromUtf8(pageFile.readAll());
+    const QString emptyTable = kTableStart + QLatin1StringView("{}") + kScriptEnd;
     const qsizetype scriptAt = page.indexOf(kScriptStart);
-    const qsizetype scriptEnd = page.indexOf(QLatin1StringView("</script>"), scriptAt);
-    if (scriptAt < 0 || scriptEnd < 0 || page.count(kEmptyTable) != 1) {
+    const qsizetype scriptEnd = page.indexOf(kScriptEnd, scriptAt);
+    if (scriptAt < 0 || scriptEnd < 0 || page.count(emptyTable) != 1) {
         return Fail(QStringLiteral("the page has not one empty table of catalogues and a script after it"));
     }
     QList<Source> sources;
@@ -149,12 +152,6 @@ int main(int argc, char** argv) {
             return Fail(path + QStringLiteral(": not a catalogue"));
         }
         const QJsonObject texts = TableOf(catalogue, sources);
-        for (auto it = texts.begin(); it != texts.end(); ++it) {
-            // Served pages put their nonce where "{{NONCE}}" stands: a translation must not look like it.
-            if (QJsonDocument(QJsonArray{it.value()}).toJson().contains("{{")) {
-                return Fail(path + QStringLiteral(": a translation holds \"{{\": ") + it.key());
-            }
-        }
         const QLocale locale(name);
         catalogues.insert(name, QJsonObject{{QStringLiteral("lang"), QString(name).replace(u'_', u'-')},
                                             {QStringLiteral("dir"), locale.textDirection() == Qt::RightToLeft
@@ -166,10 +163,13 @@ int main(int argc, char** argv) {
     // No '<' inside the script element, which "</script>" or "<!--" in a translation would end or bend.
     QByteArray table = QJsonDocument(catalogues).toJson(QJsonDocument::Compact);
     table.replace("<", "\\u003c");
+    // Served pages put their nonce where "{{NONCE}}" stands; JSON's own braces never meet, so "{{" can
+    // only come from a translation.
+    if (table.contains("{{")) {
+        return Fail(QStringLiteral("a translation holds \"{{\""));
+    }
     QString out = page;
-    out.replace(kEmptyTable,
-                QStringLiteral(R"(<script type="application/json" id="catalogues" nonce="{{NONCE}}">)") +
-                    QString::fromUtf8(table) + QStringLiteral("</script>"));
+    out.replace(emptyTable, kTableStart + QString::fromUtf8(table) + kScriptEnd);
 
     // Whole or not at all: a page cut short by a full disk must not look built to the next make.
     QSaveFile output(QString::fromLocal8Bit(argv[2]));
