@@ -30,9 +30,28 @@ bool IsReplaced(ucs4_t c) {
            std::string_view("<>:\"|?*").find(static_cast<char>(c)) != std::string_view::npos;
 }
 
+// Characters that show as nothing but room: the spaces (general category Zs) and the letters and signs
+// that draw blank (the Hangul fillers, the Braille blank, the Khmer inherent vowels). A run of them pads a
+// name until its real ending falls outside what a dialog shows ("holiday.jpg      .desktop"); each run
+// becomes one plain space.
+bool IsBlank(ucs4_t c) {
+    switch (c) {
+        case 0x115F:  // HANGUL CHOSEONG FILLER
+        case 0x1160:  // HANGUL JUNGSEONG FILLER
+        case 0x17B4:  // KHMER VOWEL INHERENT AQ
+        case 0x17B5:  // KHMER VOWEL INHERENT AA
+        case 0x2800:  // BRAILLE PATTERN BLANK
+        case 0x3164:  // HANGUL FILLER
+        case 0xFFA0:  // HALFWIDTH HANGUL FILLER
+            return true;
+        default:
+            return uc_is_general_category(c, UC_CATEGORY_Zs);
+    }
+}
+
 // Whether `c` may stand in a name SafeReceivedName makes ('/' and '\\' end the components it drops).
 bool IsKept(ucs4_t c) {
-    return !IsRemoved(c) && !IsReplaced(c) && c != '/' && c != '\\';
+    return !IsRemoved(c) && !IsReplaced(c) && c != '/' && c != '\\' && (c == ' ' || !IsBlank(c));
 }
 
 struct FreeDeleter {
@@ -40,8 +59,8 @@ struct FreeDeleter {
 };
 
 // The code points of `bytes`, each ill-formed sequence (a stray continuation byte, an overlong form, a
-// surrogate, a sequence cut short) read as one U+FFFD, the removed characters left out and the replaced
-// ones made '_'.
+// surrogate, a sequence cut short) read as one U+FFFD, the removed characters left out, the replaced
+// ones made '_' and each run of blanks one space (a removed character inside a run does not split it).
 CodePoints KeptCodePoints(std::string_view bytes) {
     CodePoints kept;
     const auto* s = reinterpret_cast<const std::uint8_t*>(bytes.data());
@@ -53,6 +72,10 @@ CodePoints KeptCodePoints(std::string_view bytes) {
         left -= static_cast<std::size_t>(length);
         if (IsReplaced(c)) {
             kept.push_back('_');
+        } else if (IsBlank(c)) {
+            if (kept.empty() || kept.back() != ' ') {
+                kept.push_back(' ');
+            }
         } else if (!IsRemoved(c)) {
             kept.push_back(c);
         }
@@ -148,12 +171,14 @@ bool IsSafeReceivedName(std::string_view name) {
     if (std::string_view(reinterpret_cast<const char*>(nfc.get()), length) != name) {
         return false;
     }
+    ucs4_t previous = 0;
     for (std::size_t at = 0; at < name.size();) {
         ucs4_t c = 0;
         at += static_cast<std::size_t>(u8_mbtouc(&c, s + at, name.size() - at));
-        if (!IsKept(c)) {
+        if (!IsKept(c) || (c == ' ' && previous == ' ')) {
             return false;
         }
+        previous = c;
     }
     return true;
 }

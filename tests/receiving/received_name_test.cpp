@@ -165,7 +165,25 @@ INSTANTIATE_TEST_SUITE_P(
         SafeCase{"LongCutEndsInSpace", Repeated("a", 239) + "   " + Repeated("b", 20), Repeated("a", 239)},
         SafeCase{"LongLastComponentOnly", Repeated("d", 500) + "/" + "short.txt", "short.txt"},
         SafeCase{"Empty", "", "file"}, SafeCase{"AllRemoved", "\x01\x02\xE2\x80\x8B\xE2\x80\xAE", "file"},
-        SafeCase{"OnlyDotsAndSpaces", ". . .  ", "file"}),
+        SafeCase{"OnlyDotsAndSpaces", ". . .  ", "file"},
+        // Padding that pushes the real ending out of sight in a question: one space is all that is left.
+        SafeCase{"RunOfSpaces", "holiday.jpg        .desktop", "holiday.jpg .desktop"},
+        SafeCase{"HangulFillers",
+                 "a\xE1\x85\x9F\xE1\x85\xA0\xE3\x85\xA4\xEF\xBE\xA0"
+                 "b",
+                 "a b"},
+        SafeCase{"BrailleBlanks", "photo.jpg" + Repeated("\xE2\xA0\x80", 40) + ".sh", "photo.jpg .sh"},
+        SafeCase{"KhmerInherentVowels",
+                 "a\xE1\x9E\xB4\xE1\x9E\xB5"
+                 "b",
+                 "a b"},
+        SafeCase{"OtherSpacesBecomeOne",
+                 "a\xC2\xA0\xE3\x80\x80\xE2\x80\x83"
+                 "b",
+                 "a b"},
+        SafeCase{"RemovedInsideARun", "a \xE2\x80\x8B b", "a b"},
+        SafeCase{"TrailingFillers", "x.txt\xE3\x85\xA4\xE2\xA0\x80", "x.txt"},
+        SafeCase{"LeadingFillers", "\xE2\xA0\x80.bashrc", "bashrc"}),
     [](const testing::TestParamInfo<SafeCase>& info) { return std::string(info.param.test); });
 
 struct SafeCheckCase {
@@ -204,7 +222,20 @@ INSTANTIATE_TEST_SUITE_P(
                       "b",
                       false},
         SafeCheckCase{"Decomposed", "e\xCC\x81", false}, SafeCheckCase{"Invalid", "a\x80", false},
-        SafeCheckCase{"Question", "a?b", false}, SafeCheckCase{"Colon", "a:b", false}),
+        SafeCheckCase{"Question", "a?b", false}, SafeCheckCase{"Colon", "a:b", false},
+        SafeCheckCase{"OneSpace", "a b", true}, SafeCheckCase{"TwoSpaces", "a  b", false},
+        SafeCheckCase{"NoBreakSpace",
+                      "a\xC2\xA0"
+                      "b",
+                      false},
+        SafeCheckCase{"HangulFiller",
+                      "a\xE3\x85\xA4"
+                      "b",
+                      false},
+        SafeCheckCase{"BrailleBlank",
+                      "a\xE2\xA0\x80"
+                      "b",
+                      false}),
     [](const testing::TestParamInfo<SafeCheckCase>& info) { return std::string(info.param.test); });
 
 // Pieces that reach the rules' edges more often than random bytes alone: separators, dots, spaces,
@@ -232,6 +263,9 @@ constexpr std::string_view kPieces[] = {"/",
                                         "\xEA\xB0\x80",
                                         "\xE1\x85\xA1",
                                         "\xE1\x86\xA8",
+                                        "\xE3\x85\xA4",
+                                        "\xE2\xA0\x80",
+                                        "\xC2\xA0",
                                         ".txt"};
 
 TEST(SafeReceivedName, AnyBytesGiveASafeNameThatStaysAsItIs) {
