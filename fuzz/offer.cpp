@@ -52,8 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const OfferResult offer = ParseOffer(body);
     if (offer.error != OfferError::kNone) {
         Check(offer.files.empty());
-        const bool hasLine =
-            offer.error == OfferError::kMalformed || offer.error == OfferError::kTooManyFiles;
+        const bool hasLine = offer.error == OfferError::kMalformed ||
+                             offer.error == OfferError::kTooManyFiles ||
+                             offer.error == OfferError::kTotalTooLarge;
         Check(hasLine == (offer.line > 0));
         Check(offer.error != OfferError::kTooManyFiles || offer.line == kMaxOfferFiles + 1);
         Check(offer.error != OfferError::kEmpty || body.empty());
@@ -62,8 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Check(offer.line == 0 && body.size() <= kMaxOfferBytes);
     Check(!offer.files.empty() && offer.files.size() <= kMaxOfferFiles);
-    for (const OfferedFile& file : offer.files)
+    std::uint64_t total = 0;
+    for (const OfferedFile& file : offer.files) {
         Check(file.size <= kMaxOfferedFileSize);
+        total += file.size;
+        Check(total <= kMaxOfferedFileSize);
+    }
     const std::string again = EncodeOffer(offer);
     Check(again.size() <= body.size());
     const OfferResult reread = ParseOffer(again);

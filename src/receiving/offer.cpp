@@ -88,6 +88,7 @@ OfferResult ParseOffer(std::string_view body) {
         body.remove_suffix(1);
     }
     OfferResult offer;
+    std::uint64_t total = 0;
     std::size_t lineNumber = 0;
     for (std::size_t start = 0; start <= body.size();) {
         ++lineNumber;
@@ -98,6 +99,11 @@ OfferResult ParseOffer(std::string_view body) {
         std::optional<OfferedFile> file = ParseLine(body.substr(start, end - start));
         if (!file) {
             return Refused(OfferError::kMalformed, lineNumber);
+        }
+        // Both are at most kMaxOfferedFileSize, so the sum cannot wrap before it is compared.
+        total += file->size;
+        if (total > kMaxOfferedFileSize) {
+            return Refused(OfferError::kTotalTooLarge, lineNumber);
         }
         offer.files.push_back(std::move(*file));
         start = end + 1;

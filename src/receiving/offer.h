@@ -27,14 +27,17 @@ struct OfferedFile {
 
 enum class OfferError {
     kNone,
-    kEmpty,         // no byte at all
-    kTooLarge,      // more than kMaxOfferBytes
-    kTooManyFiles,  // more than kMaxOfferFiles lines
-    kMalformed,     // a line that is not SIZE SP NAME (see `line`)
+    kEmpty,          // no byte at all
+    kTooLarge,       // more than kMaxOfferBytes
+    kTooManyFiles,   // more than kMaxOfferFiles lines
+    kMalformed,      // a line that is not SIZE SP NAME (see `line`)
+    kTotalTooLarge,  // the sizes add up past kMaxOfferedFileSize (see `line`): no disk holds that, and a
+                     // total that wrapped would tell the owner a lie
+
 };
 
 // What ParseOffer read: the files when `error` is kNone (then `line` is 0), otherwise no file and, for
-// kMalformed and kTooManyFiles, the 1-based line at which the offer was given up.
+// kMalformed, kTooManyFiles and kTotalTooLarge, the 1-based line at which the offer was given up.
 struct OfferResult {
     OfferError error = OfferError::kNone;
     std::size_t line = 0;
@@ -45,6 +48,7 @@ struct OfferResult {
 // CR is refused, as the page never sends one). SIZE is decimal digits, "0" or without leading zeros, at
 // most kMaxOfferedFileSize; NAME is the name's bytes as encodeURIComponent writes them: the unreserved
 // characters A-Z a-z 0-9 - _ . ! ~ * ' ( ) as they are and every other byte as %XX (hexadecimal digits of
-// either case). An empty NAME is allowed. 1 to kMaxOfferFiles lines in at most kMaxOfferBytes.
+// either case). An empty NAME is allowed. 1 to kMaxOfferFiles lines in at most kMaxOfferBytes, whose
+// sizes add up to at most kMaxOfferedFileSize.
 // The first fault in the body's order decides the error. Pure, any thread; the result owns its names.
 OfferResult ParseOffer(std::string_view body);

@@ -287,7 +287,9 @@ void ServeSendRequest(SendConnection c) {
             }
             const OfferResult offer = ParseOffer(body);
             if (offer.error != OfferError::kNone) {
-                return Refuse(c, reader, offer.error == OfferError::kTooManyFiles ? 413 : 400);
+                const bool tooMuch =
+                    offer.error == OfferError::kTooManyFiles || offer.error == OfferError::kTotalTooLarge;
+                return Refuse(c, reader, tooMuch ? 413 : 400);
             }
             const std::string id = c.desk->Offer(c.peer, offer.files);
             return id.empty() ? Refuse(c, reader, 503) : Answer(c, reader, id + "\n");

@@ -132,4 +132,29 @@ TEST(Offer, RefusesOneByteMoreThan64KiB) {
     EXPECT_TRUE(offer.files.empty());
 }
 
+// Sizes that each pass but add up past what an offset can reach: two of 8 EiB wrapped a 64-bit total
+// to a few bytes, which the owner's question then showed.
+TEST(Offer, RefusesSizesThatAddUpPastTheLargestFile) {
+    struct Case {
+        const char* name;
+        std::string body;
+        OfferError error;
+        std::size_t line;
+    };
+    const Case cases[] = {
+        {"two_halves_fit", "4611686018427387903 a\n4611686018427387904 b\n", OfferError::kNone, 0},
+        {"one_byte_over", "4611686018427387904 a\n4611686018427387904 b\n", OfferError::kTotalTooLarge, 2},
+        {"wraps_past_2_64", "9223372036854775807 a\n9223372036854775807 b\n9 c\n", OfferError::kTotalTooLarge,
+         2},
+        {"largest_then_empty", "9223372036854775807 a\n0 b\n", OfferError::kNone, 0},
+        {"largest_then_one", "0 a\n9223372036854775807 b\n1 c\n", OfferError::kTotalTooLarge, 3},
+    };
+    for (const Case& c : cases) {
+        const OfferResult offer = ParseOffer(c.body);
+        EXPECT_EQ(offer.error, c.error) << c.name;
+        EXPECT_EQ(offer.line, c.line) << c.name;
+        EXPECT_EQ(offer.files.empty(), c.error != OfferError::kNone) << c.name;
+    }
+}
+
 }  // namespace
