@@ -8,6 +8,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -179,6 +180,8 @@ IncomingFile::IncomingFile(IncomingFile&& other) noexcept
       m_size(other.m_size),
       m_received(other.m_received),
       m_started(other.m_started),
+      m_ledger(std::move(other.m_ledger)),
+      m_promised(std::exchange(other.m_promised, 0)),
       m_status(std::exchange(other.m_status, CreateStatus::kFailed)),
       m_error(other.m_error),
       m_finished(other.m_finished) {}
@@ -192,6 +195,8 @@ IncomingFile& IncomingFile::operator=(IncomingFile&& other) noexcept {
         m_size = other.m_size;
         m_received = other.m_received;
         m_started = other.m_started;
+        m_ledger = std::move(other.m_ledger);
+        m_promised = std::exchange(other.m_promised, 0);
         m_status = std::exchange(other.m_status, CreateStatus::kFailed);
         m_error = other.m_error;
         m_finished = other.m_finished;
@@ -208,6 +213,17 @@ void IncomingFile::Discard() {
     m_hidden.clear();
     m_file.Close();
     m_dir.Close();
+    Unpromise(m_promised);
+}
+
+void IncomingFile::Unpromise(std::uint64_t bytes) {
+    bytes = std::min(bytes, m_promised);
+    if (bytes == 0 || !m_ledger) {
+        return;
+    }
+    const std::lock_guard<std::mutex> lock(m_ledger->lock);
+    m_ledger->promised -= std::min(bytes, m_ledger->promised);
+    m_promised -= bytes;
 }
 
 bool IncomingFile::Fail(int error) {
@@ -219,12 +235,20 @@ bool IncomingFile::Fail(int error) {
 IncomingFile IncomingFile::Create(const ReceiveFolder& folder, std::uint64_t size) {
     IncomingFile file;
     file.m_size = size;
-    const std::optional<std::uint64_t> free = folder.IsOpen() ? folder.FreeSpace() : std::nullopt;
-    if (!free) {
-        file.m_error = folder.IsOpen() ? errno : EBADF;
+    if (!folder.IsOpen()) {
+        file.m_error = EBADF;
         return file;
     }
-    if (*free < folder.KeepFree() || size > *free - folder.KeepFree()) {
+    // Held until the size is reserved: a file made meanwhile would find the same room free.
+    SpaceLedger& ledger = *folder.Ledger();
+    const std::lock_guard<std::mutex> lock(ledger.lock);
+    const std::optional<std::uint64_t> free = folder.FreeSpace();
+    if (!free) {
+        file.m_error = errno;
+        return file;
+    }
+    const std::uint64_t unpromised = *free > ledger.promised ? *free - ledger.promised : 0;
+    if (unpromised < folder.KeepFree() || size > unpromised - folder.KeepFree()) {
         file.m_status = CreateStatus::kNoRoom;
         file.m_error = ENOSPC;
         return file;
@@ -271,14 +295,24 @@ IncomingFile IncomingFile::Create(const ReceiveFolder& folder, std::uint64_t siz
         return file;
     }
     // The reservation: a disk that fills while the bytes come cannot leave the upload half done.
-    if (size > 0 && folder.Way() != UnseenWay::kNoReservation &&
-        ::fallocate(file.m_file.Get(), 0, 0, static_cast<off_t>(size)) != 0 && errno != EOPNOTSUPP) {
-        const int error = errno;
-        file.Discard();
-        // EFBIG: larger than the file system takes a file, which is as much no room as a full disk.
-        file.m_status = error == ENOSPC || error == EFBIG ? CreateStatus::kNoRoom : CreateStatus::kFailed;
-        file.m_error = error;
-        return file;
+    bool reserved = false;
+    if (size > 0 && folder.Way() != UnseenWay::kNoReservation) {
+        if (::fallocate(file.m_file.Get(), 0, 0, static_cast<off_t>(size)) == 0) {
+            reserved = true;
+        } else if (errno != EOPNOTSUPP) {
+            const int error = errno;
+            file.Discard();
+            // EFBIG: larger than the file system takes a file, which is as much no room as a full disk.
+            file.m_status = error == ENOSPC || error == EFBIG ? CreateStatus::kNoRoom : CreateStatus::kFailed;
+            file.m_error = error;
+            return file;
+        }
+    }
+    // A size the disk does not hold for the file is held in the ledger until it is written.
+    if (!reserved && size > 0) {
+        ledger.promised += size;
+        file.m_ledger = folder.Ledger();
+        file.m_promised = size;
     }
     file.m_status = CreateStatus::kReady;
     return file;
@@ -301,6 +335,7 @@ bool IncomingFile::Write(std::uint64_t offset, std::string_view bytes) {
         }
         m_received += static_cast<std::uint64_t>(n);
         bytes.remove_prefix(static_cast<std::size_t>(n));
+        Unpromise(static_cast<std::uint64_t>(n));  // the disk counts these itself now
     }
     // The disk starts on what has come while the rest still arrives: Finish's flush, which the page
     // waits for, then has only the last few MiB left instead of the whole file. A hint: its failure is
@@ -339,7 +374,7 @@ int IncomingFile::TryName(const std::string& candidate) {
     return 0;
 }
 
-std::string IncomingFile::Finish(std::string_view safeName) {
+std::string IncomingFile::Finish(std::string_view safeName, unsigned* number) {
     if (m_status != CreateStatus::kReady || m_finished || m_received != m_size || !IsGivableName(safeName)) {
         Fail(EINVAL);
         return {};
@@ -349,7 +384,7 @@ std::string IncomingFile::Finish(std::string_view safeName) {
         Fail(errno);
         return {};
     }
-    for (unsigned n = 0; n < kMaxNameTries; ++n) {
+    for (unsigned n = number != nullptr ? *number : 0; n < kMaxNameTries; ++n) {
         std::string candidate = NumberedName(safeName, n);
         const int error = TryName(candidate);
         if (error == EEXIST) {
@@ -370,6 +405,9 @@ std::string IncomingFile::Finish(std::string_view safeName) {
         }
         m_finished = true;
         m_file.Close();
+        if (number != nullptr) {
+            *number = n;
+        }
         return candidate;
     }
     Fail(EEXIST);

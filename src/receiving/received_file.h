@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +32,15 @@ enum class UnseenWay {
     kNoReservation,  // as kUnnamedFile, but the size is not reserved with fallocate
 };
 
+// The room on the disk that files of one folder were promised: making a file checks the free space and
+// reserves its size in one step under `lock`, so that uploads started together cannot each find the room
+// that only one of them gets. `promised` counts what files whose size the file system would not reserve
+// (no fallocate) have still to write; a reserved file is already counted by the disk itself.
+struct SpaceLedger {
+    std::mutex lock;
+    std::uint64_t promised = 0;  // guarded by lock
+};
+
 // The folder received files are written into, opened once. Move-only; the descriptor is its own.
 class ReceiveFolder {
 public:
@@ -53,9 +64,12 @@ public:
     // The bytes an unprivileged user may still write on the folder's file system (fstatvfs), or none
     // when it cannot be asked (errno says why).
     std::optional<std::uint64_t> FreeSpace() const;
+    // The folder's ledger, shared with the files made in it (they may outlive the folder).
+    const std::shared_ptr<SpaceLedger>& Ledger() const { return m_ledger; }
 
 private:
     UniqueFd m_fd;
+    std::shared_ptr<SpaceLedger> m_ledger = std::make_shared<SpaceLedger>();
     std::string m_why;
     std::uint64_t m_keepFree;
     UnseenWay m_way;
@@ -82,9 +96,10 @@ public:
     IncomingFile& operator=(const IncomingFile&) = delete;
 
     // Makes an unseen file of mode 0600 for `size` bytes in `folder` (which must be open) and reserves
-    // its size: kNoRoom, before a byte is written, when the folder's free space less its KeepFree()
-    // cannot hold it or the file system says it has no room. The file keeps a descriptor of the folder
-    // of its own: it may outlive `folder`.
+    // its size: kNoRoom, before a byte is written, when the folder's free space less its KeepFree() and
+    // less what the ledger has promised cannot hold it, or the file system says it has no room. The check
+    // and the reservation are one step for all the files of the folder (its SpaceLedger). The file keeps a
+    // descriptor of the folder of its own: it may outlive `folder`.
     static IncomingFile Create(const ReceiveFolder& folder, std::uint64_t size);
 
     CreateStatus Status() const { return m_status; }
@@ -102,22 +117,27 @@ public:
     // Gives the whole file (Received() == Size(), else EINVAL) a name in its folder, once its bytes are
     // on disk: `safeName` (a name SafeReceivedName made: one component, no leading dot), or the first of
     // NumberedName(safeName, 1), (…, 2), ... that nothing in the folder has: nothing there is ever
-    // replaced. Returns the name given, once the folder is on disk too; "" with Error() set when it
-    // failed (EEXIST: kMaxNameTries names taken), and then nothing is visible and the file may only be
-    // dropped.
-    std::string Finish(std::string_view safeName);
+    // replaced. `number` starts the search there (the caller knows the lower ones are taken) and is set
+    // to the number of the name given. Returns the name given, once the folder is on disk too; "" with
+    // Error() set when it failed (EEXIST: kMaxNameTries names taken), and then nothing is visible and the
+    // file may only be dropped.
+    std::string Finish(std::string_view safeName, unsigned* number = nullptr);
 
 private:
     bool Fail(int error);
     int TryName(const std::string& candidate);
     void Discard();
+    // Takes `bytes` (at most what is left) off what the ledger holds for this file.
+    void Unpromise(std::uint64_t bytes);
 
     UniqueFd m_dir;
     UniqueFd m_file;
     std::string m_hidden;  // the hidden file's name while it has one; "" for an unnamed file
     std::uint64_t m_size = 0;
     std::uint64_t m_received = 0;
-    std::uint64_t m_started = 0;  // the bytes the disk has been told to start writing
+    std::uint64_t m_started = 0;            // the bytes the disk has been told to start writing
+    std::shared_ptr<SpaceLedger> m_ledger;  // set while this file holds a promise in it
+    std::uint64_t m_promised = 0;           // what of the ledger's promise is this file's
     CreateStatus m_status = CreateStatus::kFailed;
     int m_error = 0;
     bool m_finished = false;

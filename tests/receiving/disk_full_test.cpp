@@ -11,7 +11,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <latch>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "netns.h"
 #include "platform/unique_fd.h"
@@ -135,6 +138,46 @@ TEST_F(DiskFullTest, AWriteThatFindsTheDiskFullLeavesNothing) {
     file = IncomingFile();
     EXPECT_TRUE(FolderNames(FolderPath()).empty());
     EXPECT_EQ(FreeBytes(), freeBefore);
+}
+
+// Uploads started together: each checks the free space and reserves its size as one step, so that they
+// cannot all find the same room free and take the margin that must stay. With and without the disk's own
+// reservation (a file system without fallocate is held to the margin by the ledger alone).
+TEST_F(DiskFullTest, UploadsStartedTogetherKeepTheMarginFree) {
+    constexpr std::uint64_t kReserve = 16 * kMiB;
+    constexpr std::uint64_t kSize = 12 * kMiB;
+    constexpr int kUploads = 8;
+    for (const UnseenWay way : {UnseenWay::kUnnamedFile, UnseenWay::kNoReservation}) {
+        SCOPED_TRACE(way == UnseenWay::kNoReservation ? "no reservation" : "reserved");
+        for (int round = 0; round < 20; ++round) {
+            std::filesystem::remove_all(FolderPath());
+            const ReceiveFolder folder(FolderPath(), kReserve, way);
+            ASSERT_TRUE(folder.IsOpen()) << folder.Why();
+            const std::uint64_t free = FreeBytes();
+            const int fit = static_cast<int>((free - kReserve) / kSize);
+            ASSERT_LT(fit, kUploads);
+            std::vector<IncomingFile> files(kUploads);
+            std::latch start(kUploads);
+            std::vector<std::thread> threads;
+            for (int i = 0; i < kUploads; ++i) {
+                threads.emplace_back([&, i] {
+                    start.arrive_and_wait();
+                    files[static_cast<std::size_t>(i)] = IncomingFile::Create(folder, kSize);
+                });
+            }
+            for (std::thread& thread : threads) {
+                thread.join();
+            }
+            int ready = 0;
+            for (IncomingFile& file : files) {
+                ready += file.Status() == CreateStatus::kReady ? 1 : 0;
+            }
+            ASSERT_EQ(ready, fit) << "round " << round;
+            // What the reserved files will hold once written, and what stays free beside it.
+            const std::uint64_t written = way == UnseenWay::kNoReservation ? ready * kSize : 0;
+            ASSERT_GE(FreeBytes(), kReserve + written) << "round " << round;
+        }
+    }
 }
 
 }  // namespace
