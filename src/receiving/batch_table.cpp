@@ -55,27 +55,44 @@ const BatchTable::Batch* BatchTable::Find(const std::string& id, std::uint32_t a
     return const_cast<BatchTable*>(this)->Find(id, address);
 }
 
-int BatchTable::Count(std::uint32_t address, bool waiting) const {
+int BatchTable::Count(std::uint32_t address, What what) const {
     int count = 0;
     for (const Batch& batch : m_batches) {
         if (address != 0 && batch.address != address) {
             continue;
         }
-        if (waiting) {
-            count += batch.state == BatchState::kWaiting ? 1 : 0;
-        } else {
-            count += static_cast<int>(std::count_if(batch.files.begin(), batch.files.end(),
-                                                    [](const FileState& f) { return f.uploading; }));
+        switch (what) {
+            case What::kWaiting:
+                count += batch.state == BatchState::kWaiting ? 1 : 0;
+                break;
+            case What::kOpen:
+                count += batch.state == BatchState::kWaiting || batch.state == BatchState::kAccepted ? 1 : 0;
+                break;
+            case What::kUploads:
+                count += static_cast<int>(std::count_if(batch.files.begin(), batch.files.end(),
+                                                        [](const FileState& f) { return f.uploading; }));
+                break;
         }
     }
     return count;
 }
 
+bool BatchTable::MayOfferLocked(std::uint32_t address) const {
+    return address != 0 && Count(address, What::kWaiting) < m_limits.waitingPerAddress &&
+           Count(0, What::kWaiting) < m_limits.waitingInAll &&
+           Count(address, What::kOpen) < m_limits.openPerAddress &&
+           Count(0, What::kOpen) < m_limits.openInAll;
+}
+
+bool BatchTable::MayOffer(std::uint32_t address) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return MayOfferLocked(address);
+}
+
 std::string BatchTable::Offer(std::uint32_t address, std::vector<OfferedFile> files,
                               BatchClock::time_point now) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (address == 0 || files.empty() || Count(address, true) >= m_limits.waitingPerAddress ||
-        Count(0, true) >= m_limits.waitingInAll) {
+    if (files.empty() || !MayOfferLocked(address)) {
         return {};
     }
     Batch batch;
@@ -148,8 +165,8 @@ UploadStart BatchTable::BeginUpload(const std::string& id, std::uint32_t address
         return {BatchAnswer::kDone};
     }
     // One upload per file: a retry while the interrupted one still holds the file waits for it to end.
-    if (file.uploading || Count(address, false) >= m_limits.uploadsPerAddress ||
-        Count(0, false) >= m_limits.uploadsInAll) {
+    if (file.uploading || Count(address, What::kUploads) >= m_limits.uploadsPerAddress ||
+        Count(0, What::kUploads) >= m_limits.uploadsInAll) {
         return {BatchAnswer::kBusy};
     }
     if (length != file.offered.size - file.received) {
@@ -175,6 +192,16 @@ void BatchTable::EndUpload(const std::string& id, std::size_t index, std::uint64
     it->since = now;
     if (std::all_of(it->files.begin(), it->files.end(), [](const FileState& f) { return f.whole; })) {
         m_batches.erase(it);
+    }
+}
+
+void BatchTable::Forget(const std::string& id, std::size_t index) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (Batch& batch : m_batches) {
+        if (SameToken(batch.id, id) && index < batch.files.size() && !batch.files[index].uploading &&
+            !batch.files[index].whole) {
+            batch.files[index].received = 0;
+        }
     }
 }
 
@@ -229,5 +256,5 @@ std::vector<std::string> BatchTable::EndAll() {
 
 int BatchTable::Uploads() const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return Count(0, false);
+    return Count(0, What::kUploads);
 }

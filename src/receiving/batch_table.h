@@ -17,14 +17,25 @@
 
 using BatchClock = std::chrono::steady_clock;
 
-// How many offers and uploads the table lets in: an offer waits for the owner, an upload holds a
-// connection and a file. Uploads have limits of their own so that they never take what downloads and
-// knocks need.
+// Every bound on what allowed clients can make the receiving side hold, in one place. An offer waits for
+// the owner; an accepted batch holds its rows in the window and its files' bookkeeping; an upload holds a
+// connection, a thread and a file; a cut file kept for its resume holds two descriptors and its reserved
+// disk space. The page sends one batch at a time and two of its files at once: the numbers leave it
+// room for a second tab, and tie up nothing that downloads and knocks need. What is over a bound is
+// refused before any costly work, with 503 and the page's "try again" (a kept file over its bound is
+// given up instead: its bytes are sent again, from the start).
 struct BatchLimits {
     int waitingPerAddress = 1;
     int waitingInAll = 4;
+    // Batches offered and not yet over (waiting, or accepted and not every file whole): 1000 files and
+    // their rows each at most (kMaxOfferFiles), so that the window shows at most 8000 arriving rows.
+    int openPerAddress = 2;
+    int openInAll = 8;
     int uploadsPerAddress = 2;
     int uploadsInAll = 8;
+    // Cut files kept between an upload and its resume: two descriptors each, so at most 32 in all.
+    int keptPerAddress = 4;
+    int keptInAll = 16;
     BatchClock::duration answerWithin = std::chrono::seconds(120);  // then the offer is declined
     BatchClock::duration idleFor = std::chrono::minutes(30);        // then an accepted batch ends
 };
@@ -54,9 +65,12 @@ public:
     explicit BatchTable(BatchLimits limits = {}, std::function<std::string()> makeToken = {});
 
     // A new waiting batch of `files` (named as they will be saved: the caller makes them safe) from
-    // `address`: its id, or "" when the address (or everybody) already has as many offers waiting as
-    // the limits allow.
+    // `address`: its id, or "" when MayOffer(address) is false.
     std::string Offer(std::uint32_t address, std::vector<OfferedFile> files, BatchClock::time_point now);
+    // Whether the limits leave room for another offer of `address`: fewer offers waiting than
+    // waitingPerAddress (waitingInAll of everybody) and fewer open batches than openPerAddress
+    // (openInAll). Asked before the offer's names are looked at: refusing is the cheap part.
+    bool MayOffer(std::uint32_t address) const;
 
     // The owner's answer. Accepting gives the batch its secret, which only a wait by its own address
     // will read. False when the batch is not waiting any more (ended, timed out, answered).
@@ -80,6 +94,10 @@ public:
     // name. Frees the upload's place.
     void EndUpload(const std::string& id, std::size_t index, std::uint64_t received, bool whole,
                    BatchClock::time_point now);
+
+    // The file `index` of batch `id`, not being uploaded, starts again from its first byte: the file
+    // kept for its resume was given up.
+    void Forget(const std::string& id, std::size_t index);
 
     // Whether the upload of file `index` may go on: false once its batch has ended (the owner disabled
     // the address or switched receiving off, or it ran out), so that the writer drops the file.
@@ -116,14 +134,17 @@ private:
 
     Batch* Find(const std::string& id, std::uint32_t address);
     const Batch* Find(const std::string& id, std::uint32_t address) const;
-    // Waiting offers, or uploads running, of `address`, or of everybody for 0 (no client has it).
-    int Count(std::uint32_t address, bool waiting) const;
+    enum class What { kWaiting, kOpen, kUploads };
+    // Waiting offers, open batches or uploads running, of `address`, or of everybody for 0 (no client
+    // has it).
+    int Count(std::uint32_t address, What what) const;
+    bool MayOfferLocked(std::uint32_t address) const;
     std::vector<std::string> EndWhere(const std::function<bool(const Batch&)>& ends);
 
     const BatchLimits m_limits;
     const std::function<std::string()> m_makeToken;
     mutable std::mutex m_mutex;
-    std::vector<Batch> m_batches;  // few: at most waitingInAll waiting, and the accepted ones
+    std::vector<Batch> m_batches;  // few: the open ones and the declined ones kept for their pages
 };
 
 // 32 lowercase hex characters of 128 bits from getrandom(2).

@@ -1,37 +1,84 @@
 #include "receiving/receiving_desk.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "receiving/received_name.h"
 
 namespace {
 
-// Whether the folder already has something called `name` (a file, a folder, a link, anything).
-bool FolderHas(const ReceiveFolder& folder, const std::string& name) {
-    struct stat st {};
-    return ::fstatat(folder.Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
-}
+// The most names of the folder that one offer's prediction reads into memory; a folder with more is
+// asked name by name instead (a look-up per candidate, still linear in the offer's names).
+constexpr std::size_t kMaxNamesRead = 100000;
+
+// What the folder holds, read once per offer: a set of its names, or, for a folder too large to read
+// whole, a look-up per name.
+class FolderNames {
+public:
+    explicit FolderNames(const ReceiveFolder& folder) : m_dir(folder.Fd()) {
+        UniqueFd own(::openat(m_dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        DIR* listing = own.IsOpen() ? ::fdopendir(own.Get()) : nullptr;
+        if (listing == nullptr) {
+            return;  // asked name by name
+        }
+        own.Release();  // closedir closes it
+        bool whole = true;
+        while (const dirent* entry = ::readdir(listing)) {
+            if (m_names.size() == kMaxNamesRead) {
+                whole = false;
+                break;
+            }
+            m_names.emplace(entry->d_name);
+        }
+        ::closedir(listing);
+        m_read = whole;
+        if (!whole) {
+            m_names.clear();
+        }
+    }
+
+    // Whether the folder has something called `name` (a file, a folder, a link, anything).
+    bool Has(const std::string& name) const {
+        if (m_read) {
+            return m_names.count(name) != 0;
+        }
+        struct stat st {};
+        return ::fstatat(m_dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
+    }
+
+private:
+    int m_dir;
+    bool m_read = false;
+    std::unordered_set<std::string> m_names;
+};
 
 // The names the files will most likely be saved under: Finish takes the first free numbered name when
-// the file is whole, so a name taken in the folder or by an earlier file of the batch is numbered.
+// the file is whole, so a name taken in the folder or by an earlier file of the batch is numbered. Each
+// base name goes on numbering where its last file stopped, so a thousand equal names cost a thousand
+// look-ups, not half a million.
 std::vector<std::string> PredictNames(const ReceiveFolder& folder,
                                       const std::vector<std::string>& safeNames) {
+    const FolderNames inFolder(folder);
+    std::unordered_set<std::string> taken;
+    std::unordered_map<std::string, unsigned> nextNumber;
     std::vector<std::string> predicted;
     predicted.reserve(safeNames.size());
     for (const std::string& safe : safeNames) {
-        std::string name = safe;
-        for (unsigned n = 1; n < kMaxNameTries; ++n) {
-            if (!FolderHas(folder, name) &&
-                std::find(predicted.begin(), predicted.end(), name) == predicted.end()) {
-                break;
-            }
-            name = NumberedName(safe, n);
+        unsigned& n = nextNumber[safe];
+        n = std::min(n, kMaxNameTries - 1);
+        std::string name = NumberedName(safe, n);
+        while (n + 1 < kMaxNameTries && (taken.count(name) != 0 || inFolder.Has(name))) {
+            name = NumberedName(safe, ++n);
         }
+        ++n;
+        taken.insert(name);
         predicted.push_back(std::move(name));
     }
     return predicted;
@@ -162,7 +209,8 @@ std::string ReceivingDesk::Offer(std::uint32_t address, const std::vector<Offere
         std::lock_guard<std::mutex> lock(m_mutex);
         folder = m_folder;
     }
-    if (!folder || files.empty()) {
+    // The limits first: an offer that will be refused costs no name made safe and no look-up.
+    if (!folder || files.empty() || !m_table.MayOffer(address)) {
         return {};
     }
     OfferNotice notice;
@@ -199,6 +247,7 @@ std::string ReceivingDesk::Offer(std::uint32_t address, const std::vector<Offere
         entry.incoming.resize(files.size());
         entry.saved.resize(files.size());
         entry.uploading.resize(files.size());
+        entry.keptAt.resize(files.size());
         for (const OfferedFile& file : files) {
             entry.sizes.push_back(file.size);
         }
@@ -289,6 +338,16 @@ UploadTicket ReceivingDesk::BeginUpload(const std::string& id, std::uint32_t add
     return ticket;
 }
 
+unsigned ReceivingDesk::NextNumber(const std::string& id, const std::string& safeName) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_files.find(id);
+    if (it == m_files.end()) {
+        return 0;
+    }
+    const auto next = it->second.nextNumber.find(safeName);
+    return next == it->second.nextNumber.end() ? 0 : next->second;
+}
+
 bool ReceivingDesk::MayGoOn(const std::string& id, std::size_t index) const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_folder != nullptr && m_table.MayGoOn(id, index);
@@ -304,9 +363,20 @@ std::string ReceivingDesk::FinishUpload(const std::string& id, std::size_t index
     // lives: a batch the owner ended meanwhile leaves nothing.
     std::string name;
     if (file->Received() == file->Size() && MayGoOn(id, index)) {
-        name = file->Finish(ticket.safeName);
+        // Files of the batch with the same name go on numbering where the last one stopped: a thousand
+        // "IMG.jpg" would otherwise try half a million names between them.
+        unsigned number = NextNumber(id, ticket.safeName);
+        name = file->Finish(ticket.safeName, &number);
+        if (!name.empty()) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (const auto it = m_files.find(id); it != m_files.end()) {
+                unsigned& next = it->second.nextNumber[ticket.safeName];
+                next = std::max(next, number + 1);
+            }
+        }
     }
     std::vector<BatchReport> reports;
+    std::vector<std::unique_ptr<IncomingFile>> givenUp;  // closed once the lock is let go
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         const bool lives = m_table.MayGoOn(id, index);
@@ -325,6 +395,8 @@ std::string ReceivingDesk::FinishUpload(const std::string& id, std::size_t index
                 files.saved[index] = name;
             } else if (lives && received > 0) {
                 files.incoming[index] = std::move(file);  // kept for the upload that resumes it
+                files.keptAt[index] = now;
+                GiveUpKeptOverLimits(files.address, givenUp);
             }
             if (files.phase == Files::kLive && std::none_of(files.saved.begin(), files.saved.end(),
                                                             [](const std::string& s) { return s.empty(); })) {
@@ -337,6 +409,47 @@ std::string ReceivingDesk::FinishUpload(const std::string& id, std::size_t index
     }
     Report(reports);
     return name;
+}
+
+void ReceivingDesk::GiveUpKeptOverLimits(std::uint32_t address,
+                                         std::vector<std::unique_ptr<IncomingFile>>& givenUp) {
+    for (;;) {
+        int ofAddress = 0;
+        int inAll = 0;
+        // The oldest kept file of the address, and of everybody.
+        std::pair<std::string, std::size_t> oldestOfAddress, oldest;
+        BatchClock::time_point oldestOfAddressAt = BatchClock::time_point::max();
+        BatchClock::time_point oldestAt = oldestOfAddressAt;
+        for (const auto& [id, files] : m_files) {
+            for (std::size_t i = 0; i < files.incoming.size(); ++i) {
+                if (!files.incoming[i]) {
+                    continue;
+                }
+                ++inAll;
+                if (files.keptAt[i] < oldestAt) {
+                    oldestAt = files.keptAt[i];
+                    oldest = {id, i};
+                }
+                if (files.address == address) {
+                    ++ofAddress;
+                    if (files.keptAt[i] < oldestOfAddressAt) {
+                        oldestOfAddressAt = files.keptAt[i];
+                        oldestOfAddress = {id, i};
+                    }
+                }
+            }
+        }
+        const std::pair<std::string, std::size_t>* drop = ofAddress > m_limits.keptPerAddress
+                                                              ? &oldestOfAddress
+                                                          : inAll > m_limits.keptInAll ? &oldest
+                                                                                       : nullptr;
+        if (drop == nullptr) {
+            return;
+        }
+        // Its bytes so far are forgotten with it: the page asks how much has come and sends it all again.
+        givenUp.push_back(std::move(m_files[drop->first].incoming[drop->second]));
+        m_table.Forget(drop->first, drop->second);
+    }
 }
 
 void ReceivingDesk::Progress(const std::string& id, std::size_t index, std::uint64_t received) {

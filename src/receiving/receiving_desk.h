@@ -114,7 +114,8 @@ public:
     // The request side (workers and upload threads). `address` in network order.
     //
     // A new offer of `files` (as ParseOffer read them): the batch id, or "" when the limits leave no
-    // room for another waiting offer (503). Tells the owner (or accepts at once, see AcceptAlwaysFrom).
+    // room for another offer (503: BatchTable::MayOffer, asked before any name is looked at). Tells the owner
+    // (or accepts at once, see AcceptAlwaysFrom).
     std::string Offer(std::uint32_t address, const std::vector<OfferedFile>& files,
                       BatchClock::time_point now = BatchClock::now());
     WaitAnswer Wait(const std::string& id, std::uint32_t address) const;
@@ -129,8 +130,9 @@ public:
     // Whether the upload may go on (receiving on, the batch not ended).
     bool MayGoOn(const std::string& id, std::size_t index) const;
     // Ends an upload: names the file when it is whole (the name given, "" when that failed or it is not
-    // whole), else keeps it for a resumed upload while its batch lives. Tells the owner when the batch
-    // is then complete.
+    // whole), else keeps it for a resumed upload while its batch lives (within keptPerAddress and
+    // keptInAll: over them the oldest kept file is given up and starts again from its first byte). Tells the
+    // owner when the batch is then complete.
     std::string FinishUpload(const std::string& id, std::size_t index, UploadTicket ticket,
                              BatchClock::time_point now = BatchClock::now());
 
@@ -157,6 +159,8 @@ private:
         std::vector<std::string> saved;                       // "" until the file has its name
         std::vector<std::uint64_t> sizes;
         std::vector<std::optional<std::uint64_t>> uploading;  // the bytes so far while an upload runs
+        std::vector<BatchClock::time_point> keptAt;           // when incoming[i] was kept
+        std::map<std::string, unsigned> nextNumber;           // per safe name, the first number not yet given
     };
 
     // Ends the batches `ids` that the table has just removed: drops their unfinished files and makes
@@ -164,6 +168,11 @@ private:
     void EndLocked(const std::vector<std::string>& ids, BatchClock::time_point now,
                    std::vector<BatchReport>& reports);
     void Report(const std::vector<BatchReport>& reports) const;
+    // Where the numbered names of `safeName` in batch `id` go on from.
+    unsigned NextNumber(const std::string& id, const std::string& safeName) const;
+    // Gives up the oldest kept files (of `address`, then of everybody) while more are kept than the
+    // limits allow, into `givenUp` for the caller to close once the lock is let go.
+    void GiveUpKeptOverLimits(std::uint32_t address, std::vector<std::unique_ptr<IncomingFile>>& givenUp);
 
     const BatchLimits m_limits;
     BatchTable m_table;
