@@ -1,5 +1,6 @@
 #include "app/share_app.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -108,6 +109,20 @@ HandOver HandOverOf(const std::vector<std::string>& files) {
     return handOver;
 }
 
+// Raises the soft limit on open descriptors toward the hard one, as servers do: each download, upload
+// and kept file holds descriptors, and the usual soft limit of 1024 is kept low for programs that use
+// select(), which nothing here does. At most kDescriptors: the programs Halvane starts inherit the limit,
+// and some walk every descriptor below it.
+void RaiseDescriptorLimit() {
+    constexpr rlim_t kDescriptors = 65536;
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= kDescriptors) {
+        return;
+    }
+    limit.rlim_cur = std::min(limit.rlim_max, kDescriptors);
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 }  // namespace
 
 int CShareApp::InitInstance(int argc, char** argv) {
@@ -136,6 +151,7 @@ int CShareApp::InitInstance(int argc, char** argv) {
         case CommandLine::kRun:
             break;
     }
+    RaiseDescriptorLimit();
     const HandOver handOver = HandOverOf(line.files);
 
     // One program per personal lists folder: a later start hands its files to the one that runs, before

@@ -170,7 +170,10 @@ void CHttpJob::SendFile(const std::string& path, const FileIdentity& noted, cons
     // Opened once: every byte and every "FILE " text of this answer are of this descriptor's file.
     const OpenedFile file = OpenSharedFile(path, noted);
     if (!file.fd.IsOpen()) {
-        SendAll(fd, kNotFoundText.data(), kNotFoundText.size());
+        // Out of descriptors (or memory) says nothing of the file: the client is told to come back, as
+        // when every worker is busy, and not that a listed file is gone.
+        const std::string_view answer = file.error != 0 ? kBusyText : kNotFoundText;
+        SendAll(fd, answer.data(), answer.size());
         return;
     }
     const std::int64_t size = file.st.st_size;

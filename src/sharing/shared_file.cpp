@@ -38,6 +38,34 @@ void PushComponents(Pending& pending, std::string_view text) {
     }
 }
 
+// Whether a failed open of a path's component says that the file is not there for us (rather than
+// that the program is out of descriptors or memory, or the disk failed).
+bool SaysNotThere(int error) {
+    switch (error) {
+        case 0:
+        case ENOENT:
+        case ENOTDIR:
+        case ELOOP:
+        case EACCES:
+        case EPERM:
+        case ENAMETOOLONG:
+        case ENXIO:
+        case ENODEV:
+        case EISDIR:
+        case EXDEV:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Nothing to send, and why: `error` when it says nothing of the file.
+OpenedFile Missing(int error) {
+    OpenedFile none;
+    none.error = SaysNotThere(error) ? 0 : error;
+    return none;
+}
+
 // Follows the symbolic link `name` in `folder` when it belongs to `self` or to root and the walk has
 // followed fewer than kMaxWalkLinks: its target's components go in front of `pending`, and `folder`
 // becomes "/" for an absolute target (a relative one goes on from the link's folder). False when `name`
@@ -74,8 +102,10 @@ bool FollowLink(UniqueFd& folder, const std::string& name, uid_t self, int& link
 OpenedFile RegularFileIn(const UniqueFd& folder, UniqueFd file) {
     OpenedFile result;
     struct stat dir {};
-    if (!file.IsOpen() || ::fstat(file.Get(), &result.st) != 0 || !S_ISREG(result.st.st_mode) ||
-        ::fstat(folder.Get(), &dir) != 0) {
+    if (!file.IsOpen() || ::fstat(file.Get(), &result.st) != 0 || ::fstat(folder.Get(), &dir) != 0) {
+        return Missing(errno);
+    }
+    if (!S_ISREG(result.st.st_mode)) {
         return result;
     }
     result.fd = std::move(file);
@@ -112,6 +142,9 @@ OpenedFile OpenByTrustedWalk(const std::string& path, uid_t self) {
     Pending pending;
     PushComponents(pending, path);
     UniqueFd folder(::openat(AT_FDCWD, path.starts_with('/') ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.IsOpen()) {
+        return Missing(errno);
+    }
     int links = 0;
     while (folder.IsOpen() && !pending.empty()) {
         const std::string name = std::move(pending.back());
@@ -131,14 +164,16 @@ OpenedFile OpenByTrustedWalk(const std::string& path, uid_t self) {
                 continue;
             }
             if (errno != ENOTDIR) {
-                break;
+                return Missing(errno);
             }
         }
+        // Not a link, another user's link, too many links: not there for us. A failure to open the link
+        // or its target's first folder leaves its own errno.
         if (!FollowLink(folder, name, self, links, pending)) {
-            break;
+            return Missing(errno);
         }
     }
-    // A path that ends in a folder (or in a link to one), or a walk that stopped short.
+    // A path that ends in a folder (or in a link to one).
     return {};
 }
 

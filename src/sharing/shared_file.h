@@ -36,6 +36,10 @@ struct FileIdentity {
 // of the folder it was found in (zero when the walk did not look: the fast path of OpenSharedFile).
 struct OpenedFile {
     UniqueFd fd;  // closed when nothing may be read
+    // With fd closed: 0 when the file is not there to send (missing, not a regular file, behind a link
+    // not followed, not readable, refused), else the errno of a failure that says nothing of the file
+    // (EMFILE, ENFILE, ENOMEM...): the download is answered busy, not missing.
+    int error = 0;
     struct stat st {};
     dev_t folderDevice = 0;
     ino_t folderInode = 0;

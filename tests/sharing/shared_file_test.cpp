@@ -5,15 +5,19 @@
 #include "sharing/shared_file.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "test_util.h"
 
@@ -82,6 +86,8 @@ private:
 std::optional<std::string> Download(const std::string& path, const FileIdentity& noted) {
     const OpenedFile file = OpenSharedFile(path, noted);
     if (!file.fd.IsOpen()) {
+        // Refused for what the path is, never answered as busy: the program has descriptors to spare.
+        EXPECT_EQ(file.error, 0) << std::strerror(file.error);
         return std::nullopt;
     }
     std::string bytes;
@@ -312,6 +318,48 @@ TEST(NoteSharedFile, NotesTheRegularFileTheWalkReachesAndItsFolder) {
     for (const char* unknown : {"share/missing", "home", "home/", "share/link/", ""}) {
         EXPECT_FALSE(NoteSharedFile(unknown[0] == '\0' ? "" : folder.At(unknown)).known) << unknown;
     }
+}
+
+// Out of descriptors, a listed file cannot be opened, and that says nothing of the file: the download is
+// answered busy (error set), never "not found". Each road: the noted file at once, the walk for a file
+// not noted, and a walk through the owner's link.
+TEST(OpenSharedFile, WithoutADescriptorToSpareTheFileIsBusyNotMissing) {
+    const Folder folder("halvane-no-descriptors");
+    folder.Write("home/album.txt", "album");
+    folder.Symlink("../home/album.txt", "share/link");
+    const FileIdentity noted = NoteSharedFile(folder.At("home/album.txt"));
+    ASSERT_TRUE(noted.known);
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old), 0);
+    std::vector<UniqueFd> held;
+    {
+        rlimit lowered = old;
+        lowered.rlim_cur = std::min<rlim_t>(old.rlim_cur, 256);
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+        // Every descriptor the limit leaves is taken.
+        for (UniqueFd fd(::dup(0)); fd.IsOpen(); fd = UniqueFd(::dup(0))) {
+            held.push_back(std::move(fd));
+        }
+        ASSERT_EQ(errno, EMFILE);
+        const struct {
+            const char* name;
+            std::string path;
+            FileIdentity noted;
+        } rows[] = {
+            {"noted", folder.At("home/album.txt"), noted},
+            {"not noted", folder.At("home/album.txt"), FileIdentity{}},
+            {"through a link", folder.At("share/link"), noted},
+        };
+        for (const auto& row : rows) {
+            const OpenedFile file = OpenSharedFile(row.path, row.noted);
+            EXPECT_FALSE(file.fd.IsOpen()) << row.name;
+            EXPECT_EQ(file.error, EMFILE) << row.name;
+        }
+    }
+    held.clear();
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &old), 0);
+    // With descriptors again, the same file is sent.
+    EXPECT_EQ(Download(folder.At("share/link"), noted), "album");
 }
 
 }  // namespace
