@@ -542,8 +542,16 @@ void CShareDlg::OnUserWhitelist() {
 }
 
 void CShareDlg::OnUserRemove() {
+    // A removed address is no longer allowed either: what it is sending ends, as for Disabled.
+    std::vector<std::string> removed;
+    for (int row = m_userList.GetNextSelected(-1); row >= 0; row = m_userList.GetNextSelected(row)) {
+        removed.push_back(m_userList.GetItemText(row, USER_COL_ADDRESS));
+    }
     DeleteSelectedRows(m_userList);
     SaveUserList();
+    for (const std::string& address : removed) {
+        m_receiving->EndAddress(address);
+    }
 }
 
 void CShareDlg::dragEnterEvent(QDragEnterEvent* e) {

@@ -10,8 +10,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QTreeView>
 
 #include <cstdlib>
 #include <filesystem>
@@ -131,6 +133,31 @@ TEST_F(ReceivingWindowTest, TheQuestionNamesTheFilesAsSavedAndWhatTheSenderTyped
     EXPECT_EQ(StateOf(id), BatchState::kWaiting);
 }
 
+// A name padded to push its ending out of sight shows that ending all the same: the padding is one space
+// in the saved name, and a name too long for the list is cut in its middle, never at its end.
+TEST_F(ReceivingWindowTest, EveryNameInTheQuestionShowsItsEnding) {
+    SwitchOn();
+    const std::string padded = "holiday.jpg" + std::string(60, ' ') + "\xE3\x85\xA4\xE2\xA0\x80.desktop";
+    const std::string longName = std::string(200, 'a') + ".desktop";
+    const std::string id = Offer({{padded, 10}, {longName, 20}});
+    OfferDlg* question = Question(id);
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->ShownNames(), (std::vector<std::string>{"holiday.jpg .desktop", longName}));
+    QTreeView* view = question->FilesView();
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        const QModelIndex index = view->model()->index(row, 0);
+        const QString shown = index.data().toString();
+        // What the view draws in the cell: its font, its elide mode, the column's width.
+        const QString drawn = QFontMetrics(view->font())
+                                  .elidedText(shown, view->textElideMode(), view->visualRect(index).width());
+        EXPECT_TRUE(drawn.endsWith(QStringLiteral(".desktop"))) << drawn.toStdString();
+    }
+    const QModelIndex longCell = view->model()->index(1, 0);
+    EXPECT_GT(QFontMetrics(view->font()).horizontalAdvance(longCell.data().toString()),
+              view->visualRect(longCell).width())
+        << "the long name does not need cutting: the check above proves nothing";
+}
+
 // One way the owner answers a question, and what the desk then says of the batch.
 struct AnswerCase {
     const char* name;
@@ -208,7 +235,11 @@ TEST_F(ReceivingWindowTest, AcceptedUntilTheEndTheNextOfferIsNotAskedAndItsArriv
               (std::vector<std::string>{"b.txt", "c.txt", "b (1).txt"}));
 }
 
-TEST_F(ReceivingWindowTest, DisablingTheAddressEndsItsBatchesAndWithdrawsItsQuestion) {
+// Disabled and removed alike: an address that is no longer allowed sends nothing more.
+class EndingAnAddressTest : public ReceivingWindowTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(EndingAnAddressTest, EndsItsBatchesAndWithdrawsItsQuestion) {
+    const bool remove = GetParam();
     AppendUserRow(m_dlg->m_userList, "192.0.2.77", "other:x", "Enabled");
     AppendUserRow(m_dlg->m_userList, "192.0.2.9", "guest:1234", "Enabled");
     SwitchOn();
@@ -222,8 +253,14 @@ TEST_F(ReceivingWindowTest, DisablingTheAddressEndsItsBatchesAndWithdrawsItsQues
     ASSERT_NE(Question(others), nullptr);
 
     SelectRow(m_dlg->m_userList, 1);
-    m_dlg->OnUserDisable();
-    EXPECT_EQ(m_dlg->m_userList.GetItemText(1, USER_COL_STATUS), "Disabled");
+    if (remove) {
+        m_dlg->OnUserRemove();
+        ASSERT_EQ(m_dlg->m_userList.GetItemCount(), 1);
+        EXPECT_EQ(m_dlg->m_userList.GetItemText(0, USER_COL_ADDRESS), "192.0.2.77");
+    } else {
+        m_dlg->OnUserDisable();
+        EXPECT_EQ(m_dlg->m_userList.GetItemText(1, USER_COL_STATUS), "Disabled");
+    }
     EXPECT_EQ(StateOf(accepted), BatchState::kEnded);
     EXPECT_EQ(StateOf(waiting), BatchState::kDeclined);
     EXPECT_TRUE(ProcessUntil([&] { return m_panel->OfferDialog(waiting) == nullptr; }));
@@ -231,5 +268,10 @@ TEST_F(ReceivingWindowTest, DisablingTheAddressEndsItsBatchesAndWithdrawsItsQues
     EXPECT_EQ(StateOf(others, other), BatchState::kWaiting);
     EXPECT_NE(m_panel->OfferDialog(others), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(ReceivingWindow, EndingAnAddressTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Removed" : "Disabled");
+                         });
 
 }  // namespace
