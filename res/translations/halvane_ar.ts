@@ -39,10 +39,6 @@
         <translation>في الانتظار</translation>
     </message>
     <message>
-        <source>Received of %1</source>
-        <translation>المُستلَم من %1</translation>
-    </message>
-    <message>
         <source>arrived</source>
         <translation>وصل</translation>
     </message>
@@ -436,10 +432,6 @@ The lists stay as this window shows them and are saved again with your next chan
 </context>
 <context>
     <name>OfferDlg</name>
-    <message>
-        <source>Name</source>
-        <translation>الاسم</translation>
-    </message>
     <message>
         <source>Saved as</source>
         <translation>يُحفظ باسم</translation>

@@ -39,10 +39,6 @@
         <translation>wartet</translation>
     </message>
     <message>
-        <source>Received of %1</source>
-        <translation>Empfangener Anteil von %1</translation>
-    </message>
-    <message>
         <source>arrived</source>
         <translation>angekommen</translation>
     </message>
@@ -404,10 +400,6 @@ Die Listen bleiben so, wie dieses Fenster sie zeigt, und werden bei Ihrer nächs
 </context>
 <context>
     <name>OfferDlg</name>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
     <message>
         <source>Saved as</source>
         <translation>Gespeichert als</translation>

@@ -39,10 +39,6 @@
         <translation>en espera</translation>
     </message>
     <message>
-        <source>Received of %1</source>
-        <translation>Parte recibida de %1</translation>
-    </message>
-    <message>
         <source>arrived</source>
         <translation>recibido</translation>
     </message>
@@ -404,10 +400,6 @@ Las listas se quedan como las muestra esta ventana y se volverán a guardar con 
 </context>
 <context>
     <name>OfferDlg</name>
-    <message>
-        <source>Name</source>
-        <translation>Nombre</translation>
-    </message>
     <message>
         <source>Saved as</source>
         <translation>Guardado como</translation>

@@ -39,10 +39,6 @@
         <translation>en attente</translation>
     </message>
     <message>
-        <source>Received of %1</source>
-        <translation>Part reçue de %1</translation>
-    </message>
-    <message>
         <source>arrived</source>
         <translation>arrivé</translation>
     </message>
@@ -404,10 +400,6 @@ Les listes restent telles que cette fenêtre les affiche et seront de nouveau en
 </context>
 <context>
     <name>OfferDlg</name>
-    <message>
-        <source>Name</source>
-        <translation>Nom</translation>
-    </message>
     <message>
         <source>Saved as</source>
         <translation>Enregistré sous</translation>

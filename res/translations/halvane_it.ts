@@ -39,10 +39,6 @@
         <translation>in attesa</translation>
     </message>
     <message>
-        <source>Received of %1</source>
-        <translation>Ricezione di %1</translation>
-    </message>
-    <message>
         <source>arrived</source>
         <translation>arrivato</translation>
     </message>
@@ -404,10 +400,6 @@ Gli elenchi restano come li mostra questa finestra e verranno salvati di nuovo a
 </context>
 <context>
     <name>OfferDlg</name>
-    <message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
     <message>
         <source>Saved as</source>
         <translation>Salvato come</translation>

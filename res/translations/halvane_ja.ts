@@ -39,10 +39,6 @@
         <translation>待機中</translation>
     </message>
     <message>
-        <source>Received of %1</source>
-        <translation>%1 の受信状況</translation>
-    </message>
-    <message>
         <source>arrived</source>
         <translation>受信完了</translation>
     </message>
@@ -396,10 +392,6 @@ The lists stay as this window shows them and are saved again with your next chan
 </context>
 <context>
     <name>OfferDlg</name>
-    <message>
-        <source>Name</source>
-        <translation>名前</translation>
-    </message>
     <message>
         <source>Saved as</source>
         <translation>保存名</translation>

@@ -39,10 +39,6 @@
         <translation>oczekiwanie</translation>
     </message>
     <message>
-        <source>Received of %1</source>
-        <translation>Odbieranie pliku %1</translation>
-    </message>
-    <message>
         <source>arrived</source>
         <translation>ukończono</translation>
     </message>
@@ -412,10 +408,6 @@ Listy pozostają takie, jak pokazuje to okno, i zostaną ponownie zapisane przy 
 </context>
 <context>
     <name>OfferDlg</name>
-    <message>
-        <source>Name</source>
-        <translation>Nazwa</translation>
-    </message>
     <message>
         <source>Saved as</source>
         <translation>Zapisany jako</translation>

@@ -39,10 +39,6 @@
         <translation>aguardando</translation>
     </message>
     <message>
-        <source>Received of %1</source>
-        <translation>Recebimento de %1</translation>
-    </message>
-    <message>
         <source>arrived</source>
         <translation>concluído</translation>
     </message>
@@ -404,10 +400,6 @@ As listas continuam como esta janela as mostra e serão salvas de novo na sua pr
 </context>
 <context>
     <name>OfferDlg</name>
-    <message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
     <message>
         <source>Saved as</source>
         <translation>Salvo como</translation>

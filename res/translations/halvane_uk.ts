@@ -39,10 +39,6 @@
         <translation>очікування</translation>
     </message>
     <message>
-        <source>Received of %1</source>
-        <translation>Отримання файла %1</translation>
-    </message>
-    <message>
         <source>arrived</source>
         <translation>отримано</translation>
     </message>
@@ -412,10 +408,6 @@ The lists stay as this window shows them and are saved again with your next chan
 </context>
 <context>
     <name>OfferDlg</name>
-    <message>
-        <source>Name</source>
-        <translation>Назва</translation>
-    </message>
     <message>
         <source>Saved as</source>
         <translation>Зберігається як</translation>

@@ -3,9 +3,8 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -24,9 +23,6 @@ constexpr std::size_t kKnockShown = 120;
 // How many rows of names show without scrolling.
 constexpr int kRowsShown = 8;
 
-// A bar counts per mille: sizes go far beyond what its int holds.
-constexpr int kBarSteps = 1000;
-
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -40,27 +36,60 @@ QLabel* AddText(QWidget* parent, QVBoxLayout* layout, const std::string& text) {
     return label;
 }
 
-// A list of names (and sizes, when given): a list and not a label, since a batch may hold many.
-QTreeWidget* AddNames(QWidget* parent, QVBoxLayout* layout, const std::vector<std::string>& names,
-                      const std::vector<std::uint64_t>& sizes, const QString& accessibleName) {
-    auto* list = new QTreeWidget(parent);
-    list->setRootIsDecorated(false);
-    list->setSelectionMode(QAbstractItemView::NoSelection);
-    list->setAccessibleName(accessibleName);
-    list->setColumnCount(sizes.empty() ? 1 : 2);
-    list->setHeaderLabels(sizes.empty() ? QStringList{OfferDlg::tr("Name")}
-                                        : QStringList{OfferDlg::tr("Saved as"), OfferDlg::tr("Size")});
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        auto* item = new QTreeWidgetItem(list);
-        item->setText(0, QString::fromStdString(ReplaceControlCharacters(names[i])));
-        if (!sizes.empty()) {
-            item->setText(1, QString::fromStdString(ReceivedBytesText(sizes[i])));
-            item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+// The files of an offer as the question lists them: the names they will be saved under and their sizes.
+class OfferedFilesModel : public QAbstractTableModel {
+public:
+    OfferedFilesModel(const std::vector<OfferedFile>& files, QObject* parent) : QAbstractTableModel(parent) {
+        m_names.reserve(static_cast<qsizetype>(files.size()));
+        m_sizes.reserve(static_cast<qsizetype>(files.size()));
+        for (const OfferedFile& file : files) {
+            m_names.push_back(QString::fromStdString(ReplaceControlCharacters(file.name)));
+            m_sizes.push_back(QString::fromStdString(ReceivedBytesText(file.size)));
         }
     }
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(m_names.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 2; }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= rowCount()) {
+            return {};
+        }
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
+            return index.column() == 0 ? m_names[index.row()] : m_sizes[index.row()];
+        }
+        if (role == Qt::TextAlignmentRole && index.column() == 1) {
+            return static_cast<int>(Qt::AlignRight | Qt::AlignVCenter);
+        }
+        return {};
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+            return {};
+        }
+        return section == 0 ? OfferDlg::tr("Saved as") : OfferDlg::tr("Size");
+    }
+
+private:
+    QStringList m_names;
+    QStringList m_sizes;
+};
+
+// A list of files over `model`: one view, whatever the number of rows. A name too long for its column is
+// cut in the middle, so that its ending, which tells what the file is, always shows.
+QTreeView* AddList(QWidget* parent, QVBoxLayout* layout, QAbstractItemModel* model,
+                   const QString& accessibleName) {
+    auto* list = new QTreeView(parent);
+    list->setModel(model);
+    list->setRootIsDecorated(false);
+    list->setItemsExpandable(false);
+    list->setUniformRowHeights(true);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setTextElideMode(Qt::ElideMiddle);
+    list->setAccessibleName(accessibleName);
     list->header()->setStretchLastSection(false);
     list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    const int rows = std::clamp(static_cast<int>(names.size()), 1, kRowsShown);
+    const int rows = std::clamp(model->rowCount(), 1, kRowsShown);
     list->setMinimumSize(420,
                          list->header()->sizeHint().height() + rows * list->fontMetrics().height() * 3 / 2);
     layout->addWidget(list);
@@ -125,13 +154,7 @@ OfferDlg::OfferDlg(QWidget* parent, const OfferNotice& notice, const std::string
     setWindowModality(Qt::NonModal);
     auto* layout = new QVBoxLayout(this);
     AddText(this, layout, OfferQuestionText(notice, knockText));
-    std::vector<std::string> names;
-    std::vector<std::uint64_t> sizes;
-    for (const OfferedFile& file : notice.files) {
-        names.push_back(file.name);
-        sizes.push_back(file.size);
-    }
-    m_files = AddNames(this, layout, names, sizes, tr("Files offered"));
+    m_files = AddList(this, layout, new OfferedFilesModel(notice.files, this), tr("Files offered"));
 
     auto* buttons = new QDialogButtonBox(this);
     m_accept = buttons->addButton(tr("&Accept"), QDialogButtonBox::AcceptRole);
@@ -153,8 +176,9 @@ OfferDlg::OfferDlg(QWidget* parent, const OfferNotice& notice, const std::string
 
 std::vector<std::string> OfferDlg::ShownNames() const {
     std::vector<std::string> names;
-    for (int i = 0; i < m_files->topLevelItemCount(); ++i) {
-        names.push_back(m_files->topLevelItem(i)->text(0).toStdString());
+    const QAbstractItemModel* model = m_files->model();
+    for (int i = 0; i < model->rowCount(); ++i) {
+        names.push_back(model->index(i, 0).data().toString().toStdString());
     }
     return names;
 }
@@ -189,12 +213,14 @@ ArrivalDlg::ArrivalDlg(QWidget* parent, std::uint32_t address, const std::string
     setAttribute(Qt::WA_ShowWithoutActivating);
     auto* layout = new QVBoxLayout(this);
     m_text = AddText(this, layout, "");
-    m_files = AddNames(this, layout, {}, {0}, tr("Files received"));
-    m_files->setColumnCount(3);
-    m_files->setHeaderLabels({OfferDlg::tr("Saved as"), OfferDlg::tr("Size"), tr("Received")});
-    m_files->header()->setSectionResizeMode(2, QHeaderView::Fixed);
-    m_files->header()->resizeSection(2, m_files->fontMetrics().horizontalAdvance(QStringLiteral("M")) * 24);
-    m_files->setMinimumWidth(m_files->minimumWidth() + m_files->header()->sectionSize(2));
+    m_model = new ArrivalModel(this);
+    m_files = AddList(this, layout, m_model, tr("Files received"));
+    m_files->setItemDelegateForColumn(ArrivalModel::kReceived, new ArrivalBarDelegate(m_files));
+    m_files->header()->setSectionResizeMode(ArrivalModel::kReceived, QHeaderView::Fixed);
+    m_files->header()->resizeSection(ArrivalModel::kReceived,
+                                     m_files->fontMetrics().horizontalAdvance(QStringLiteral("M")) * 24);
+    m_files->setMinimumWidth(m_files->minimumWidth() +
+                             m_files->header()->sectionSize(ArrivalModel::kReceived));
     auto* buttons = new QDialogButtonBox(this);
     m_open = buttons->addButton(tr("&Open folder"), QDialogButtonBox::ActionRole);
     QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
@@ -207,119 +233,26 @@ ArrivalDlg::ArrivalDlg(QWidget* parent, std::uint32_t address, const std::string
 }
 
 void ArrivalDlg::AddBatch(const OfferNotice& notice) {
-    for (std::size_t i = 0; i < notice.files.size(); ++i) {
-        Row row;
-        row.id = notice.id;
-        row.index = i;
-        row.name = notice.files[i].name;
-        row.size = notice.files[i].size;
-        AddRow(std::move(row), true);
-    }
+    m_model->AddBatch(notice);
     SayWhat();
 }
 
 bool ArrivalDlg::Holds(const std::string& id) const {
-    return std::any_of(m_rows.begin(), m_rows.end(), [&id](const Row& row) { return row.id == id; });
+    return m_model->Holds(id);
 }
 
-void ArrivalDlg::AddRow(Row row, bool arriving) {
-    row.item = new QTreeWidgetItem(m_files);
-    row.item->setText(0, QString::fromStdString(ReplaceControlCharacters(row.name)));
-    if (row.size) {
-        row.item->setText(1, QString::fromStdString(ReceivedBytesText(*row.size)));
-    }
-    row.item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-    if (arriving) {
-        // Per mille: a file's size may be far beyond what the bar's int counts.
-        row.bar = new QProgressBar(m_files);
-        row.bar->setRange(0, kBarSteps);
-        row.bar->setValue(0);
-        row.bar->setFormat(tr("waiting"));
-        row.bar->setAccessibleName(tr("Received of %1").arg(Text(ReplaceControlCharacters(row.name))));
-        m_files->setItemWidget(row.item, 2, row.bar);
-    } else {
-        row.item->setText(2, tr("arrived"));
-    }
-    m_rows.push_back(std::move(row));
-}
-
-QProgressBar* ArrivalDlg::Bar(const std::string& id, std::size_t index) const {
-    for (const Row& row : m_rows) {
-        if (row.id == id && row.index == index) {
-            return row.bar;
-        }
-    }
-    return nullptr;
+std::optional<BarFigure> ArrivalDlg::Figure(const std::string& id, std::size_t index) const {
+    return m_model->Figure(id, index);
 }
 
 void ArrivalDlg::ShowProgress(const std::vector<UploadProgress>& uploads,
                               std::chrono::steady_clock::time_point now) {
-    for (const UploadProgress& upload : uploads) {
-        for (Row& row : m_rows) {
-            if (row.bar != nullptr && row.id == upload.id && row.index == upload.index) {
-                Draw(row, upload.received, now);
-                break;
-            }
-        }
-    }
-}
-
-void ArrivalDlg::Draw(Row& row, std::uint64_t received, std::chrono::steady_clock::time_point now) {
-    const std::uint64_t size = row.size.value_or(0);
-    received = std::min(received, size);
-    if (row.markAt == std::chrono::steady_clock::time_point{} || received < row.markReceived) {
-        row.markAt = now;
-        row.markReceived = received;
-    } else if (const auto since = now - row.markAt; since >= std::chrono::seconds(1)) {
-        row.rate =
-            static_cast<double>(received - row.markReceived) / std::chrono::duration<double>(since).count();
-        row.markAt = now;
-        row.markReceived = received;
-    }
-    if (row.drawn && received == row.received) {
-        return;
-    }
-    row.drawn = true;
-    row.received = received;
-    row.bar->setValue(size == 0 ? kBarSteps : static_cast<int>(received * kBarSteps / size));
-    const QString text =
-        row.rate ? tr("%1 of %2, %3/s")
-                       .arg(Text(ReceivedBytesText(received)), Text(ReceivedBytesText(size)),
-                            Text(ReceivedBytesText(static_cast<std::uint64_t>(*row.rate))))
-                 : tr("%1 of %2").arg(Text(ReceivedBytesText(received)), Text(ReceivedBytesText(size)));
-    row.bar->setFormat(text);
+    m_model->ShowProgress(uploads, now);
 }
 
 void ArrivalDlg::Ended(const BatchReport& report) {
-    std::vector<Row> batch;
-    for (auto it = m_rows.begin(); it != m_rows.end();) {
-        if (it->id == report.id) {
-            batch.push_back(std::move(*it));
-            it = m_rows.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (Row& row : batch) {
-        delete row.item;
-    }
-    for (std::size_t i = 0; i < report.saved.size(); ++i) {
-        // Whole: each file the offer named arrived, in its order. Cut short: a size is known only for a
-        // name the offer gave.
-        std::optional<std::uint64_t> size;
-        if (report.how == BatchReport::kComplete && i < batch.size()) {
-            size = batch[i].size;
-        }
-        for (const Row& row : batch) {
-            size = !size && row.name == report.saved[i] ? row.size : size;
-        }
-        Row row;
-        row.name = report.saved[i];
-        row.size = size;
-        AddRow(std::move(row), false);
-    }
-    m_endedShort = m_endedShort || (report.how != BatchReport::kComplete && !report.saved.empty());
-    if (m_rows.empty()) {
+    m_model->End(report);
+    if (m_model->rowCount() == 0) {
         close();
         return;
     }
@@ -327,26 +260,20 @@ void ArrivalDlg::Ended(const BatchReport& report) {
 }
 
 std::vector<std::string> ArrivalDlg::Saved() const {
-    std::vector<std::string> saved;
-    for (const Row& row : m_rows) {
-        if (row.id.empty()) {
-            saved.push_back(row.name);
-        }
-    }
-    return saved;
+    return m_model->Saved();
+}
+
+std::size_t ArrivalDlg::ArrivedCount() const {
+    return m_model->ArrivedCount();
 }
 
 std::uint64_t ArrivalDlg::SavedBytes() const {
-    std::uint64_t bytes = 0;
-    for (const Row& row : m_rows) {
-        bytes += row.id.empty() ? row.size.value_or(0) : 0;
-    }
-    return bytes;
+    return m_model->ArrivedBytes();
 }
 
 void ArrivalDlg::SayWhat() {
-    const std::size_t arrived = Saved().size();
-    const std::size_t arriving = m_rows.size() - arrived;
+    const std::size_t arrived = m_model->ArrivedCount();
+    const std::size_t arriving = m_model->Arriving();
     const int arrivingCount = static_cast<int>(arriving);
     const int arrivedCount = static_cast<int>(arrived);
     // Each text takes its arguments in one pass: the folder's name may hold a '%' of its own.
@@ -360,7 +287,7 @@ void ArrivalDlg::SayWhat() {
         text = OneOrMany(arriving, tr("1 file arriving from %1 in %2:"),
                          tr("%n files arriving from %1 in %2:", nullptr, arrivingCount))
                    .arg(address, folder);
-    } else if (m_endedShort) {
+    } else if (m_model->EndedShort()) {
         text = OneOrMany(
                    arrived, tr("A batch from %1 in %2 ended before every file came. 1 file arrived whole:"),
                    tr("A batch from %1 in %2 ended before every file came. %n files arrived whole:", nullptr,

@@ -13,13 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "app/arrival_model.h"
 #include "receiving/receiving_desk.h"
 
 class QLabel;
-class QProgressBar;
 class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
 
 // Who offers how much: "192.0.2.9 offers to send 2 files, 3.0 MiB in all."
 std::string OfferSummaryText(const OfferNotice& notice);
@@ -55,6 +54,7 @@ public:
     QPushButton* AcceptAlwaysButton() const { return m_acceptAlways; }
     // The names the files will be saved under, in the offer's order, as the list shows them.
     std::vector<std::string> ShownNames() const;
+    QTreeView* FilesView() const { return m_files; }
 
 protected:
     // Escape and the close box decline: an offer left unanswered must not stay open for the sender.
@@ -66,7 +66,7 @@ private:
     QPushButton* m_accept = nullptr;
     QPushButton* m_decline = nullptr;
     QPushButton* m_acceptAlways = nullptr;
-    QTreeWidget* m_files = nullptr;
+    QTreeView* m_files = nullptr;
 };
 
 // The batches one address sends: each accepted batch's files with a bar that fills as they arrive, then
@@ -92,41 +92,27 @@ public:
     void Ended(const BatchReport& report);
 
     QPushButton* OpenButton() const { return m_open; }
-    // The names the arrived files were saved under, in the order they are shown.
+    // The names the arrived files were saved under, in the order they are shown (the newest
+    // ArrivalModel::kArrivedShown).
     std::vector<std::string> Saved() const;
-    // Their bytes, as far as they are known (the offer's sizes).
+    // How many files arrived in all, and their bytes as far as they are known (the offer's sizes).
+    std::size_t ArrivedCount() const;
     std::uint64_t SavedBytes() const;
-    // The bar of file `index` of arriving batch `id`; null when there is none.
-    QProgressBar* Bar(const std::string& id, std::size_t index) const;
+    // The bar of file `index` of arriving batch `id`; none when there is none.
+    std::optional<BarFigure> Figure(const std::string& id, std::size_t index) const;
+    // The rows, for the view and for tests.
+    const ArrivalModel& Model() const { return *m_model; }
+    QTreeView* View() const { return m_files; }
 
 private:
-    // One file of the window: arriving (with `id` and `index`) or arrived (`id` empty).
-    struct Row {
-        std::string id;
-        std::size_t index = 0;
-        std::string name;
-        std::optional<std::uint64_t> size;
-        QTreeWidgetItem* item = nullptr;
-        QProgressBar* bar = nullptr;
-        std::uint64_t received = 0;
-        bool drawn = false;  // the bar shows `received`
-        // The figure the rate is taken from, renewed once a second.
-        std::chrono::steady_clock::time_point markAt{};
-        std::uint64_t markReceived = 0;
-        std::optional<double> rate;
-    };
-
-    void AddRow(Row row, bool arriving);
-    void Draw(Row& row, std::uint64_t received, std::chrono::steady_clock::time_point now);
     void SayWhat();
 
     std::string m_address;
     std::string m_folder;
     QLabel* m_text = nullptr;
-    QTreeWidget* m_files = nullptr;
+    ArrivalModel* m_model = nullptr;
+    QTreeView* m_files = nullptr;
     QPushButton* m_open = nullptr;
-    std::vector<Row> m_rows;
-    bool m_endedShort = false;  // a batch ended before every file came
 };
 
 // The dotted-decimal text of `address` (network order).

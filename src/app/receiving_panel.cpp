@@ -14,6 +14,7 @@
 #include <cmath>
 #include <utility>
 
+#include "app/desk_inbox.h"
 #include "app/desktop_notices.h"
 #include "app/link_static.h"
 #include "app/offer_dlg.h"
@@ -74,17 +75,15 @@ ReceivingPanel::ReceivingPanel(ReceivingDesk* desk, QWidget& window, KnockText k
     if (m_desk == nullptr) {
         return;
     }
-    // Workers call these and must return at once: what they tell is copied into an event for this
-    // object's thread, which a panel already gone would never see (its handlers are taken back first).
-    m_desk->SetHandlers(
-        [this](const OfferNotice& notice) {
-            QMetaObject::invokeMethod(
-                this, [this, notice] { OnOffer(notice); }, Qt::QueuedConnection);
-        },
-        [this](const BatchReport& report) {
-            QMetaObject::invokeMethod(
-                this, [this, report] { OnReport(report); }, Qt::QueuedConnection);
-        });
+    // Workers call these and must return at once: what they tell is copied into the inbox, run on this
+    // object's thread; a panel already gone never sees it (the inbox drops it, and the handlers are
+    // taken back first).
+    auto* inbox = new DeskInbox(this);
+    m_desk->SetHandlers([this, post = inbox->Poster()](
+                            const OfferNotice& notice) { post([this, notice] { OnOffer(notice); }); },
+                        [this, post = inbox->Poster()](const BatchReport& report) {
+                            post([this, report] { OnReport(report); });
+                        });
     connect(&m_expire, &QTimer::timeout, this, [this] { m_desk->Expire(); });
     m_expire.start(kExpireEvery);
     connect(&m_progress, &QTimer::timeout, this, [this] { ReadProgress(); });
@@ -267,15 +266,15 @@ void ReceivingPanel::OnReport(const BatchReport& report) {
 }
 
 void ReceivingPanel::TellArrival(const ArrivalDlg& arrival, std::uint32_t address) {
+    const std::size_t count = arrival.ArrivedCount();
     const std::vector<std::string> saved = arrival.Saved();
-    if (saved.empty()) {
+    if (count == 0 || saved.empty()) {
         return;
     }
     const QString folder = Text(ReplaceControlCharacters(m_folder));
-    const QString what = saved.size() == 1
-                             ? tr("%1 in %2").arg(Text(ReplaceControlCharacters(saved[0])), folder)
-                             : tr("%n files, %1 in %2", nullptr, static_cast<int>(saved.size()))
-                                   .arg(Text(ReceivedBytesText(arrival.SavedBytes())), folder);
+    const QString what = count == 1 ? tr("%1 in %2").arg(Text(ReplaceControlCharacters(saved[0])), folder)
+                                    : tr("%n files, %1 in %2", nullptr, static_cast<int>(count))
+                                          .arg(Text(ReceivedBytesText(arrival.SavedBytes())), folder);
     m_notices->Show(ArrivalKey(address), tr("Files received from %1").arg(Text(DottedText(address))), what,
                     {{QStringLiteral("open"), tr("Open folder")}},
                     [this](const QString&) { m_folderLink->OnClicked(); });

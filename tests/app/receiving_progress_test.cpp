@@ -2,7 +2,6 @@
 // window's timer, which runs at the screen's frame only while uploads run and stops with the last batch.
 #include <gtest/gtest.h>
 
-#include <QProgressBar>
 #include <QPushButton>
 
 #include <atomic>
@@ -51,11 +50,10 @@ TEST_P(BarFiguresTest, EachFileTakesItsOwnFigure) {
     arrival.AddBatch(NoticeOf("b1", c.files));
     arrival.ShowProgress(c.uploads, Clock::now());
     for (std::size_t i = 0; i < c.files.size(); ++i) {
-        const QProgressBar* bar = arrival.Bar("b1", i);
-        ASSERT_NE(bar, nullptr) << i;
-        EXPECT_EQ(bar->value(), c.values[i]) << i;
-        EXPECT_EQ(bar->format().toStdString().rfind(c.texts[i], 0), 0u)
-            << i << ": " << bar->format().toStdString();
+        const std::optional<BarFigure> bar = arrival.Figure("b1", i);
+        ASSERT_TRUE(bar) << i;
+        EXPECT_EQ(bar->perMille, c.values[i]) << i;
+        EXPECT_EQ(bar->text.toStdString().rfind(c.texts[i], 0), 0u) << i << ": " << bar->text.toStdString();
     }
     arrival.close();
 }
@@ -96,9 +94,60 @@ TEST(ReceivingProgress, TheRateIsTakenOverASecondOfFigures) {
     const Clock::time_point start = Clock::now();
     arrival.ShowProgress({{"b1", 0, kSender, "a.bin", 0, 10 << 20}}, start);
     arrival.ShowProgress({{"b1", 0, kSender, "a.bin", 1 << 20, 10 << 20}}, start + milliseconds(500));
-    EXPECT_EQ(arrival.Bar("b1", 0)->format().toStdString(), "1.0 MiB of 10.0 MiB");
+    EXPECT_EQ(arrival.Figure("b1", 0)->text.toStdString(), "1.0 MiB of 10.0 MiB");
     arrival.ShowProgress({{"b1", 0, kSender, "a.bin", 2 << 20, 10 << 20}}, start + seconds(2));
-    EXPECT_EQ(arrival.Bar("b1", 0)->format().toStdString(), "2.0 MiB of 10.0 MiB, 1.0 MiB/s");
+    EXPECT_EQ(arrival.Figure("b1", 0)->text.toStdString(), "2.0 MiB of 10.0 MiB, 1.0 MiB/s");
+    arrival.close();
+}
+
+// A batch of a thousand files is a thousand rows of one model in one view: no widget per file, so that
+// adding, drawing and ending it does not grow the window's work with the batch.
+TEST(ReceivingProgress, AThousandFilesAreRowsOfOneView) {
+    ArrivalDlg arrival(nullptr, kSender, "/tmp/in", [] {});
+    const qsizetype widgets = arrival.findChildren<QWidget*>().size();
+    std::vector<OfferedFile> files;
+    for (int i = 0; i < 1000; ++i) {
+        files.push_back({"photo " + std::to_string(i) + ".jpg", 1000});
+    }
+    arrival.AddBatch(NoticeOf("b1", files));
+    EXPECT_EQ(arrival.Model().rowCount(), 1000);
+    EXPECT_EQ(arrival.findChildren<QWidget*>().size(), widgets);
+    arrival.ShowProgress({{"b1", 999, kSender, "photo 999.jpg", 500, 1000}}, Clock::now());
+    EXPECT_EQ(arrival.Figure("b1", 999)->perMille, 500);
+    // Whole: the names the files were saved under, the newest kArrivedShown of them shown.
+    BatchReport report{"b1", kSender, BatchReport::kComplete, {}};
+    for (const OfferedFile& file : files) {
+        report.saved.push_back(file.name);
+    }
+    arrival.Ended(report);
+    EXPECT_EQ(arrival.ArrivedCount(), 1000u);
+    EXPECT_EQ(arrival.SavedBytes(), 1000u * 1000u);
+    EXPECT_EQ(arrival.findChildren<QWidget*>().size(), widgets);
+    arrival.close();
+}
+
+// An address accepted until the end sends batch after batch: the oldest arrived rows give way, the counts
+// keep every file.
+TEST(ReceivingProgress, ArrivedRowsAreBoundedAndCountedWhole) {
+    ArrivalDlg arrival(nullptr, kSender, "/tmp/in", [] {});
+    const std::size_t batches = ArrivalModel::kArrivedShown / 100 + 3;
+    for (std::size_t b = 0; b < batches; ++b) {
+        const std::string id = "b" + std::to_string(b);
+        std::vector<OfferedFile> files;
+        BatchReport report{id, kSender, BatchReport::kComplete, {}};
+        for (int i = 0; i < 100; ++i) {
+            files.push_back({id + "-" + std::to_string(i), 7});
+            report.saved.push_back(files.back().name);
+        }
+        arrival.AddBatch(NoticeOf(id, files));
+        arrival.Ended(report);
+    }
+    EXPECT_EQ(arrival.ArrivedCount(), batches * 100);
+    EXPECT_EQ(arrival.SavedBytes(), batches * 100 * 7);
+    const std::vector<std::string> saved = arrival.Saved();
+    ASSERT_EQ(saved.size(), ArrivalModel::kArrivedShown);
+    EXPECT_EQ(saved.front(), "b3-0");
+    EXPECT_EQ(saved.back(), "b" + std::to_string(batches - 1) + "-99");
     arrival.close();
 }
 
@@ -114,17 +163,22 @@ protected:
         }
         return id;
     }
-    const QProgressBar* BarOf(const std::string& id, std::size_t index) {
+    std::optional<BarFigure> BarOf(const std::string& id, std::size_t index) {
         ArrivalDlg* arrival = m_panel->ArrivalDialog(kSender);
-        return arrival == nullptr ? nullptr : arrival->Bar(id, index);
+        return arrival == nullptr ? std::nullopt : arrival->Figure(id, index);
+    }
+    // The per mille of a bar, -1 for none.
+    int ValueOf(const std::string& id, std::size_t index) {
+        const std::optional<BarFigure> bar = BarOf(id, index);
+        return bar ? bar->perMille : -1;
     }
 };
 
 TEST_F(ArrivingTest, TheBarsFollowTheUploadsAndTheTimerStopsWithTheBatch) {
     SwitchOn();
     const std::string id = Accepted({{"a.bin", 1000}, {"b.bin", 4000}});
-    ASSERT_NE(BarOf(id, 0), nullptr);
-    ASSERT_NE(BarOf(id, 1), nullptr);
+    ASSERT_TRUE(BarOf(id, 0));
+    ASSERT_TRUE(BarOf(id, 1));
     // Accepted, nothing sent yet: looked at now and then, not every frame.
     EXPECT_TRUE(m_panel->ProgressTimer().isActive());
     EXPECT_GE(m_panel->ProgressTimer().interval(), 100);
@@ -137,18 +191,18 @@ TEST_F(ArrivingTest, TheBarsFollowTheUploadsAndTheTimerStopsWithTheBatch) {
         ASSERT_TRUE(first.file->Write(0, std::string(400, 'a')));
         m_desk.Progress(id, 0, first.file->Received());
     });
-    ASSERT_TRUE(ProcessUntil([&] { return BarOf(id, 0)->value() == 400; })) << BarOf(id, 0)->value();
+    ASSERT_TRUE(ProcessUntil([&] { return ValueOf(id, 0) == 400; })) << ValueOf(id, 0);
     // While an upload runs the figures are read every frame, never more often.
     EXPECT_TRUE(m_panel->ProgressTimer().isActive());
     EXPECT_LT(m_panel->ProgressTimer().interval(), 100);
     EXPECT_GE(m_panel->ProgressTimer().interval(), 4);
-    EXPECT_EQ(BarOf(id, 1)->value(), 0);
+    EXPECT_EQ(ValueOf(id, 1), 0);
 
     OnWorker([&] {
         ASSERT_TRUE(first.file->Write(400, std::string(600, 'a')));
         m_desk.Progress(id, 0, first.file->Received());
     });
-    ASSERT_TRUE(ProcessUntil([&] { return BarOf(id, 0)->value() == 1000; }));
+    ASSERT_TRUE(ProcessUntil([&] { return ValueOf(id, 0) == 1000; }));
     OnWorker([&] { m_desk.FinishUpload(id, 0, std::move(first)); });
     // Between two uploads of a live batch: back to looking now and then.
     ASSERT_TRUE(ProcessUntil([&] { return m_panel->ProgressTimer().interval() >= 100; }));
@@ -178,7 +232,8 @@ TEST_F(ArrivingTest, FiguresFasterThanTheFrameAreDrawnOncePerTick) {
     int ticks = 0;
     int drawn = 0;
     QObject::connect(&m_panel->ProgressTimer(), &QTimer::timeout, [&] { ++ticks; });
-    QObject::connect(BarOf(id, 0), &QProgressBar::valueChanged, [&] { ++drawn; });
+    QObject::connect(&m_panel->ArrivalDialog(kSender)->Model(), &QAbstractItemModel::dataChanged,
+                     [&] { ++drawn; });
     // A figure every byte, as fast as the thread can: far more figures than frames.
     std::atomic<bool> done{false};
     std::thread upload([&] {
@@ -189,7 +244,7 @@ TEST_F(ArrivingTest, FiguresFasterThanTheFrameAreDrawnOncePerTick) {
     });
     ProcessUntil([&] { return done.load(); });
     upload.join();
-    ASSERT_TRUE(ProcessUntil([&] { return BarOf(id, 0)->value() == 1000; }));
+    ASSERT_TRUE(ProcessUntil([&] { return ValueOf(id, 0) == 1000; }));
     EXPECT_GE(ticks, 1);
     EXPECT_LE(drawn, ticks);
     OnWorker([&] { m_desk.FinishUpload(id, 0, std::move(ticket)); });
