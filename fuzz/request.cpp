@@ -1,10 +1,12 @@
 // A request head from parsing to the formatted answer, as a connection would see it.
 #include <arpa/inet.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "server/answer.h"
 #include "server/request.h"
@@ -12,21 +14,26 @@
 
 namespace {
 
-// Two connections: reached over loopback on a machine named "mypc", and over the LAN on "Box.lan".
+// Two connections: reached over loopback on a machine named "mypc" whose resolver has no search domain,
+// and over the LAN on "Box.lan" whose resolver completes names with "lan" and "fritz.box".
 struct Place {
     const char* dotted;
     const char* hostName;
-    const char* label;  // the host name's first label, in lower case
+    std::vector<std::string> searchDomains;
+    std::vector<std::string> names;  // the names it is answered for, in lower case, written out
 };
-constexpr Place kPlaces[] = {{"127.0.0.1", "mypc", "mypc"}, {"192.168.1.20", "Box.lan", "box"}};
+const Place kPlaces[] = {
+    {"127.0.0.1", "mypc", {}, {"mypc", "mypc.local"}},
+    {"192.168.1.20", "Box.lan", {"lan", "fritz.box"}, {"box.lan", "box", "box.local", "box.fritz.box"}},
+};
 
 char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
 }
 
 // What the rule says a served Host is, read the plain way: the dotted address the connection reached,
-// localhost, or a name whose first label is the host name's, in any case, one trailing dot, any port,
-// and only characters a Host may hold.
+// localhost, or one of the place's names, in any case, one trailing dot, any port, and only characters
+// a Host may hold.
 bool LooksOwn(std::string_view value, const Place& place) {
     std::string host;
     for (const char c : value) {
@@ -37,10 +44,8 @@ bool LooksOwn(std::string_view value, const Place& place) {
     host = host.substr(0, host.find(':'));
     if (!host.empty() && host.back() == '.')
         host.pop_back();
-    const std::string label = place.label;
-    const bool named = host.compare(0, label.size(), label) == 0 &&
-                       (host.size() == label.size() || host[label.size()] == '.');
-    return host == place.dotted || host == "localhost" || named;
+    return host == place.dotted || host == "localhost" ||
+           std::find(place.names.begin(), place.names.end(), host) != place.names.end();
 }
 
 }  // namespace
@@ -79,9 +84,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         own.local.sin_family = AF_INET;
         own.local.sin_addr.s_addr = ::inet_addr(place.dotted);
         own.hostName = place.hostName;
-        // A verdict said to need no host name is the same whatever the name is.
-        if (!HostNeedsName(head.host) &&
-            IsOwnHost(head.host, own.local, "") != IsOwnHost(head.host, own.local, head.host))
+        own.searchDomains = place.searchDomains;
+        // A verdict said to need no host name is the same whatever the name and the domains are.
+        const std::string asDomain[] = {head.host};
+        if (!HostNeedsName(head.host) && IsOwnHost(head.host, {own.local, "", {}}) !=
+                                             IsOwnHost(head.host, {own.local, head.host, asDomain}))
             std::abort();
         const AnswerChoice choice = ChooseAnswer(head, allowed, own, files);
         const bool refused = choice.kind == AnswerKind::kMisdirected || choice.kind == AnswerKind::kBadHost;

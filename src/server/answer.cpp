@@ -31,7 +31,7 @@ AnswerChoice ChooseAnswer(const RequestHead& head, bool allowed, const OwnNames&
     if (head.hostLines > 1 || (head.hostLines == 1 && !IsValidHost(head.host))) {
         return {AnswerKind::kBadHost};
     }
-    if (head.hostLines == 1 && !IsOwnHost(head.host, own.local, own.hostName)) {
+    if (head.hostLines == 1 && !IsOwnHost(head.host, own)) {
         return {AnswerKind::kMisdirected};
     }
     if (!allowed) {

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -112,16 +113,28 @@ bool IsLiteral(const HostPart& part) {
     return part.bracketed || IsNumeric(part.name) || EqualsNoCase(part.name, "localhost");
 }
 
-bool IsNameOfThisMachine(std::string_view name, std::string_view hostName) {
-    const std::string_view own = FirstLabel(hostName);
-    // An empty label (a second trailing dot, "a..b") makes no name.
-    if (own.empty() || EqualsNoCase(own, "localhost") || name.find("..") != std::string_view::npos ||
-        name.ends_with('.')) {
+// Whether `name` is `label` followed by "." and `suffix`, but for letter case.
+bool IsLabelWithSuffix(std::string_view name, std::string_view label, std::string_view suffix) {
+    return name.size() == label.size() + 1 + suffix.size() &&
+           EqualsNoCase(name.substr(0, label.size()), label) && name[label.size()] == '.' &&
+           EqualsNoCase(name.substr(label.size() + 1), suffix);
+}
+
+// Only names this machine is known by, never "the host name's first label and whatever follows": a
+// page on "mypc.attacker.example" re-pointed at this machine would read the shares (DNS rebinding).
+// The suffixes are those no stranger can give a page: mDNS's, and the ones the local network hands out.
+bool IsNameOfThisMachine(std::string_view name, const OwnNames& own) {
+    const std::string_view label = FirstLabel(own.hostName);
+    if (label.empty() || EqualsNoCase(label, "localhost")) {
         return false;
     }
-    // "mypc", "mypc.local" (mDNS), "mypc.fritz.box" (a home router's own domain): the first label
-    // decides, since the suffix a network gives its machines is not known here.
-    return EqualsNoCase(FirstLabel(name), own);
+    if (EqualsNoCase(name, own.hostName) || EqualsNoCase(name, label) ||
+        IsLabelWithSuffix(name, label, "local")) {
+        return true;
+    }
+    return std::ranges::any_of(own.searchDomains, [&](const std::string& domain) {
+        return !domain.empty() && IsLabelWithSuffix(name, label, domain);
+    });
 }
 
 }  // namespace
@@ -130,14 +143,14 @@ bool IsValidHost(std::string_view host) {
     return SplitHost(host).has_value();
 }
 
-bool IsOwnHost(std::string_view host, const sockaddr_in& local, std::string_view hostName) {
+bool IsOwnHost(std::string_view host, const OwnNames& own) {
     const std::optional<HostPart> part = SplitHost(host);
     if (!part || part->name.empty() || part->bracketed) {
         return false;
     }
-    if (local.sin_family == AF_INET && local.sin_addr.s_addr != htonl(INADDR_ANY)) {
+    if (own.local.sin_family == AF_INET && own.local.sin_addr.s_addr != htonl(INADDR_ANY)) {
         char dotted[DOTTED_SIZE];
-        FormatDotted(local.sin_addr.s_addr, dotted);
+        FormatDotted(own.local.sin_addr.s_addr, dotted);
         if (part->name == dotted) {
             return true;
         }
@@ -145,7 +158,7 @@ bool IsOwnHost(std::string_view host, const sockaddr_in& local, std::string_view
     if (EqualsNoCase(part->name, "localhost")) {
         return true;
     }
-    return !IsLiteral(*part) && IsNameOfThisMachine(part->name, hostName);
+    return !IsLiteral(*part) && IsNameOfThisMachine(part->name, own);
 }
 
 bool HostNeedsName(std::string_view host) {

@@ -5,12 +5,15 @@
 
 #include <netinet/in.h>
 
+#include <span>
+#include <string>
 #include <string_view>
 
 // The names one connection is answered for.
 struct OwnNames {
     sockaddr_in local{};        // the connection's own local address, as getsockname reports it
-    std::string_view hostName;  // this machine's host name (gethostname); only its first label counts
+    std::string_view hostName;  // this machine's host name, whole, as gethostname gives it
+    std::span<const std::string> searchDomains;  // the resolver's search domains (ParseSearchDomains)
 };
 
 // Whether `host`, a Host field value without the blanks around it, is uri-host [":" port] (RFC 9110
@@ -19,15 +22,16 @@ struct OwnNames {
 // 65535 (none at all is allowed, as RFC 3986 allows it). An empty value is valid: it names no host.
 bool IsValidHost(std::string_view host);
 
-// Whether `host` names this server as the connection reached it: `local`'s dotted-decimal address,
-// exactly as written (browsers write an IPv4 literal in that one form), "localhost", or a name whose
-// first label is the first label of `hostName`; names compared without regard to ASCII letter case
-// (RFC 9110 4.2.3), one trailing dot allowed, any port. False for every value IsValidHost refuses and
-// for IPv6 literals. No address matches a `local` that is not a bound IPv4 address (a failed
-// getsockname), and no name matches when `hostName`'s first label is empty or "localhost" (then
-// "localhost.example" would).
-bool IsOwnHost(std::string_view host, const sockaddr_in& local, std::string_view hostName);
+// Whether `host` names this server as the connection reached it: `own.local`'s dotted-decimal address,
+// exactly as written (browsers write an IPv4 literal in that one form), "localhost", `own.hostName`
+// whole, or its first label alone or followed by ".local" (mDNS) or by "." and one of
+// `own.searchDomains` (the names the local network completes the short name to, "mypc.fritz.box");
+// names compared without regard to ASCII letter case (RFC 9110 4.2.3), one trailing dot allowed, any
+// port. False for every value IsValidHost refuses and for IPv6 literals. No address matches a `local`
+// that is not a bound IPv4 address (a failed getsockname); no name matches when the host name's first
+// label is empty or "localhost" (then "localhost.example" could), and an empty search domain adds none.
+bool IsOwnHost(std::string_view host, const OwnNames& own);
 
-// Whether IsOwnHost(host, ...) can depend on the host name: false for a literal address, "localhost"
-// and a value that is not valid, so that the caller reads the host name only when it counts.
+// Whether IsOwnHost(host, own) can depend on `own.hostName` and `own.searchDomains`: false for a literal
+// address, "localhost" and a value that is not valid, so that the caller reads them only when they count.
 bool HostNeedsName(std::string_view host);

@@ -1,18 +1,24 @@
 // Serving one connection: receive the head, decide, answer, close.
+#include <fcntl.h>
 #include <limits.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "platform/netif.h"
+#include "platform/unique_fd.h"
 #include "receiving/receiving_desk.h"
 #include "server/answer.h"
 #include "server/job.h"
 #include "server/runtime.h"
+#include "server/search_domains.h"
 #include "server/send_job.h"
 #include "sharing/notify_text.h"
 #include "sharing/shared_file.h"
@@ -66,10 +72,36 @@ ssize_t SendFileChunk(int socket, int file, off_t* offset, std::size_t count) {
     return sent == 0 ? -1 : static_cast<ssize_t>(sent);
 }
 
-// The names the connection `fd` is answered for, read only as far as `head` needs them; `hostName` holds
-// the text that the result's hostName views. The host name is read for each request: the owner may
-// rename the machine while the program runs.
-OwnNames ReadOwnNames(int fd, const RequestHead& head, std::string& hostName) {
+// The resolver's search domains (ParseSearchDomains) from the first RESOLV_CONF_BYTES of
+// RESOLV_CONF_PATH; none when it cannot be read. Only a regular file is read, opened without blocking,
+// so that a FIFO or a device in its place cannot stall a worker.
+std::vector<std::string> ReadSearchDomains() {
+    const UniqueFd file(::open(RESOLV_CONF_PATH, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    struct stat status {};
+    if (!file.IsOpen() || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return {};
+    }
+    std::string text(RESOLV_CONF_BYTES, '\0');
+    std::size_t length = 0;
+    while (length < text.size()) {
+        const ssize_t n = ::read(file.Get(), text.data() + length, text.size() - length);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        length += static_cast<std::size_t>(n);
+    }
+    text.resize(length);
+    return ParseSearchDomains(text);
+}
+
+// The names the connection `fd` is answered for, read only as far as `head` needs them; `hostName` and
+// `searchDomains` hold what the result views. Both are read for each request: the owner may rename the
+// machine, and the network hand out another domain, while the program runs.
+OwnNames ReadOwnNames(int fd, const RequestHead& head, std::string& hostName,
+                      std::vector<std::string>& searchDomains) {
     OwnNames own;
     if (head.hostLines == 0) {
         return own;
@@ -81,8 +113,10 @@ OwnNames ReadOwnNames(int fd, const RequestHead& head, std::string& hostName) {
     char name[HOST_NAME_MAX + 1] = {};
     if (HostNeedsName(head.host) && ::gethostname(name, sizeof name - 1) == 0) {
         hostName = name;
+        searchDomains = ReadSearchDomains();
     }
     own.hostName = hostName;
+    own.searchDomains = searchDomains;
     return own;
 }
 
@@ -124,7 +158,8 @@ int CHttpJob::Run() {
     }
     const RequestHead head = ParseRequestHead(headBytes);
     std::string hostName;
-    const OwnNames own = ReadOwnNames(fd, head, hostName);
+    std::vector<std::string> searchDomains;
+    const OwnNames own = ReadOwnNames(fd, head, hostName, searchDomains);
     const std::shared_ptr<const SharedFileTable> files = g_sharedFiles.Load();
     const AnswerChoice choice = ChooseAnswer(head, allowed, own, *files);
     if (choice.knock) {

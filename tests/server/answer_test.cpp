@@ -91,6 +91,8 @@ TEST_P(ChooseAnswerHostTest, RefusesForeignAndMalformedHostsFromAnyone) {
     own.local.sin_family = AF_INET;
     own.local.sin_addr.s_addr = ::inet_addr("192.168.1.20");
     own.hostName = "mypc";
+    const std::string domains[] = {"fritz.box"};
+    own.searchDomains = domains;
     RequestHead head;
     head.path = c.path;
     head.hostLines = c.hostLines;
@@ -112,6 +114,7 @@ const HostChoiceCase kHostChoiceCases[] = {
     {"OwnAddressFile", 1, "192.168.1.20:80", true, "/a.bin", AnswerKind::kFile},
     {"OwnNameFile", 1, "MyPC.fritz.box", true, "/a.bin", AnswerKind::kFile},
     {"OwnNameStrangerKnocks", 1, "mypc.local", false, "/", AnswerKind::kWaitingPage, true},
+    {"HostNameUnderForeignDomain", 1, "mypc.attacker.test", true, "/a.bin", AnswerKind::kMisdirected},
     {"LocalhostList", 1, "localhost", true, "/", AnswerKind::kLinkList},
     {"ForeignList", 1, "evil.example", true, "/", AnswerKind::kMisdirected},
     {"ForeignFile", 1, "evil.example", true, "/a.bin", AnswerKind::kMisdirected},

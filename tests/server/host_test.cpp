@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "server/search_domains.h"
 
 namespace {
 
@@ -17,6 +20,7 @@ struct HostCase {
     bool needsName;                      // the verdict can depend on the host name
     const char* local = "192.168.1.20";  // the connection's local address; "" for a zeroed one
     const char* hostName = "mypc";
+    std::vector<std::string> searchDomains = {"fritz.box"};
 };
 
 class HostRuleTest : public testing::TestWithParam<HostCase> {};
@@ -29,7 +33,8 @@ TEST_P(HostRuleTest, Decides) {
         ASSERT_EQ(::inet_pton(AF_INET, c.local, &local.sin_addr), 1);
     }
     EXPECT_EQ(IsValidHost(c.host), c.valid);
-    EXPECT_EQ(IsOwnHost(c.host, local, c.hostName), c.own);
+    const OwnNames own{local, c.hostName, c.searchDomains};
+    EXPECT_EQ(IsOwnHost(c.host, own), c.own);
     EXPECT_EQ(HostNeedsName(c.host), c.needsName);
 }
 
@@ -57,19 +62,74 @@ const HostCase kHostCases[] = {
     {"HostName", "mypc", true, true, true},
     {"HostNameAnyCase", "MyPC:80", true, true, true},
     {"HostNameDotLocal", "mypc.local", true, true, true},
-    {"HostNameOfHomeRouter", "MYPC.fritz.box", true, true, true},
+    {"HostNameDotLocalAnyCase", "MYPC.Local:8080", true, true, true},
+    {"HostNameUnderSearchDomain", "MYPC.fritz.box", true, true, true},
+    {"HostNameUnderSearchDomainTrailingDot", "mypc.Fritz.Box.:80", true, true, true},
+    {"HostNameUnderLaterSearchDomain",
+     "mypc.lan",
+     true,
+     true,
+     true,
+     "192.168.1.20",
+     "mypc",
+     {"fritz.box", "lan"}},
+    {"HostNameUnderNoSearchDomain", "mypc.fritz.box", true, false, true, "192.168.1.20", "mypc", {}},
     {"HostNameTrailingDot", "mypc.local.", true, true, true},
     {"HostNameTwoTrailingDots", "mypc.local..", true, false, true},
     {"HostNameEmptyLabel", "mypc..local", true, false, true},
     {"HostNameAsLaterLabel", "evil.mypc", true, false, true},
-    {"FirstLabelDecidesWhateverFollows", "mypc.evil.example", true, true, true},
+    {"HostNameUnderForeignDomain", "mypc.evil.example", true, false, true},
+    {"HostNameUnderLocalThenMore", "mypc.local.evil.example", true, false, true},
+    {"HostNameUnderSearchDomainThenMore", "mypc.fritz.box.evil", true, false, true},
+    {"HostNameUnderSearchDomainsTail", "mypc.box", true, false, true},
+    {"SearchDomainAlone", "fritz.box", true, false, true},
+    {"OtherNameUnderSearchDomain", "evil.fritz.box", true, false, true},
+    {"EmptySearchDomainAddsNoName", "mypc..", true, false, true, "192.168.1.20", "mypc", {""}},
     {"HostNameAsPrefix", "mypc-evil.example", true, false, true},
     {"LongerLabel", "mypcx.local", true, false, true},
     {"LeadingDot", ".mypc", true, false, true},
-    {"FirstLabelOfAQualifiedHostName", "mypc.lan", true, true, true, "192.168.1.20", "MyPC.example.org"},
+    // A page on "vm.attacker.test" re-pointed at a machine named "vm" (DNS rebinding).
+    {"RebindingName", "vm.attacker.test", true, false, true, "192.168.1.20", "vm"},
+    {"RebindingNameAnyCaseWithPort", "VM.attacker.test:80", true, false, true, "192.168.1.20", "vm"},
+    {"RebindingUnderSearchDomainAsPrefix", "vm.lan.evil", true, false, true, "192.168.1.20", "vm", {"lan"}},
+    {"ShortNameDotLocalTrailingDot", "vm.local.", true, true, true, "192.168.1.20", "vm"},
+    {"ShortNameUnderRouterDomain", "vm.fritz.box", true, true, true, "192.168.1.20", "vm"},
+    {"ShortNameLonger", "vmx", true, false, true, "192.168.1.20", "vm"},
+    {"ShortNameAsSuffix", "xvm.local", true, false, true, "192.168.1.20", "vm"},
+    {"ShortNameEmptyLabel", "vm..local", true, false, true, "192.168.1.20", "vm"},
+    // gethostname may give a qualified name: it is served whole, and its first label is the short name.
+    {"QualifiedHostNameWhole", "mypc.example.org", true, true, true, "192.168.1.20", "MyPC.example.org"},
+    {"QualifiedHostNameAnyCaseTrailingDotPort", "MYPC.EXAMPLE.ORG.:8080", true, true, true, "192.168.1.20",
+     "MyPC.example.org"},
+    {"QualifiedHostNameFirstLabel", "mypc", true, true, true, "192.168.1.20", "MyPC.example.org"},
+    {"QualifiedHostNameFirstLabelDotLocal", "mypc.local", true, true, true, "192.168.1.20",
+     "MyPC.example.org"},
+    {"QualifiedHostNameFirstLabelUnderSearchDomain",
+     "mypc.lan",
+     true,
+     true,
+     true,
+     "192.168.1.20",
+     "MyPC.example.org",
+     {"example.org", "lan"}},
+    {"QualifiedHostNameFirstLabelUnderOtherDomain", "mypc.lan", true, false, true, "192.168.1.20",
+     "MyPC.example.org"},
+    {"QualifiedHostNameDotLocal", "mypc.example.org.local", true, false, true, "192.168.1.20",
+     "MyPC.example.org"},
+    {"QualifiedHostNameLongerLastLabel", "mypc.example.orgx", true, false, true, "192.168.1.20",
+     "MyPC.example.org"},
     {"NoHostName", "mypc", true, false, true, "192.168.1.20", ""},
-    {"HostNameLocalhostGivesNoNames", "localhost.evil.example", true, false, true, "192.168.1.20",
-     "localhost.localdomain"},
+    {"NoHostNameNoSearchDomainName", ".fritz.box", true, false, true, "192.168.1.20", ""},
+    {"HostNameLocalhostGivesNoNames",
+     "localhost.evil.example",
+     true,
+     false,
+     true,
+     "192.168.1.20",
+     "localhost.localdomain",
+     {"evil.example"}},
+    {"HostNameLocalhostGivesNoNameUnderSearchDomain", "localhost.fritz.box", true, false, true,
+     "192.168.1.20", "localhost"},
     {"ForeignName", "evil.example", true, false, true},
     {"ForeignNameWithPort", "evil.example:80", true, false, true},
     {"PercentEncodedNameIsNotDecoded", "%6Dypc", true, false, true},

@@ -154,16 +154,23 @@ TEST_F(ServerTest, ThisMachinesHostNameIsServed) {
                    [](unsigned char c) { return std::tolower(c); });
     const bool usable =
         lower.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-") == std::string::npos &&
-        lower.find_first_not_of("0123456789") != std::string::npos && lower != "localhost";
+        lower.find_first_not_of("0123456789") != std::string::npos && lower != "localhost" &&
+        std::string(name).find_first_not_of(
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-.") == std::string::npos;
     if (!usable) {
         GTEST_SKIP() << "this machine's host name \"" << name << "\" is no name a browser would send";
     }
     PublishAllowedAddrs({Addr("127.0.0.3")});
     EXPECT_EQ(Exchange(GetAs(label, "/"), "127.0.0.3"), kListHead);
     EXPECT_EQ(Exchange(GetAs(label + ".local:" + std::to_string(m_port), "/"), "127.0.0.3"), kListHead);
-    EXPECT_EQ(Exchange(GetAs(label + ".fritz.box.", "/"), "127.0.0.3"), kListHead);
+    EXPECT_EQ(Exchange(GetAs(std::string(name) + ".", "/"), "127.0.0.3"), kListHead);
     EXPECT_EQ(Exchange(GetAs("evil." + label, "/"), "127.0.0.3"), kMisdirected);
     EXPECT_EQ(Exchange(GetAs(label + "x", "/"), "127.0.0.3"), kMisdirected);
+    // DNS rebinding: a stranger's domain under the machine's short name.
+    EXPECT_EQ(Exchange(GetAs(label + ".attacker.test", "/"), "127.0.0.3"), kMisdirected);
+    EXPECT_EQ(
+        Exchange(GetAs(label + ".local.attacker.test:" + std::to_string(m_port), "/f.bin"), "127.0.0.3"),
+        kMisdirected);
 }
 
 struct DownloadCase {
