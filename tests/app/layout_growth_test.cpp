@@ -26,6 +26,7 @@
 #include "offline_window.h"
 #include "platform/gui_dialog_units.h"
 #include "platform/gui_list_view.h"
+#include "window_template.h"
 
 namespace {
 
@@ -50,25 +51,42 @@ public:
     }
 };
 
-// Installs the pseudo language, or a right-to-left layout, for one test.
+// Every text one letter long: it fits any rectangle of the template, whatever the font. Texts with
+// placeholders stay as they are, so that their arguments still find them.
+class ShortTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char*, const char* source, const char*, int) const override {
+        return QString::fromUtf8(source).contains(u'%') ? QString() : QStringLiteral("x");
+    }
+};
+
+enum class Texts { kEnglish, kShort, kPseudo };
+
+// Installs the pseudo language or one-letter texts, or a right-to-left layout, for one test.
 class LanguageScope {
 public:
-    explicit LanguageScope(bool pseudo, Qt::LayoutDirection direction = Qt::LeftToRight) : m_pseudo(pseudo) {
-        if (m_pseudo) {
-            QCoreApplication::installTranslator(&m_translator);
+    explicit LanguageScope(Texts texts, Qt::LayoutDirection direction = Qt::LeftToRight)
+        : m_translator(texts == Texts::kPseudo  ? static_cast<QTranslator*>(&m_pseudo)
+                       : texts == Texts::kShort ? static_cast<QTranslator*>(&m_short)
+                                                : nullptr) {
+        if (m_translator != nullptr) {
+            QCoreApplication::installTranslator(m_translator);
         }
         QGuiApplication::setLayoutDirection(direction);
     }
     ~LanguageScope() {
-        if (m_pseudo) {
-            QCoreApplication::removeTranslator(&m_translator);
+        if (m_translator != nullptr) {
+            QCoreApplication::removeTranslator(m_translator);
         }
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     }
 
 private:
-    bool m_pseudo;
-    PseudoTranslator m_translator;
+    PseudoTranslator m_pseudo;
+    ShortTranslator m_short;
+    QTranslator* m_translator;
 };
 
 QString TextOf(const QWidget* widget) {
@@ -121,27 +139,39 @@ void ExpectNothingCut(QWidget& dialog, const char* name, bool everyText = false)
     }
 }
 
-TEST(LayoutGrowth, EnglishKeepsTheTemplatesSizeAndALongerLanguageGrowsTheWindow) {
+// Each text keeps its template rectangle where it fits it and widens by what it needs where it does not,
+// the window by as much: in English at the desktop's font, with one-letter texts, which fit every
+// rectangle, and in the longer language, which grows the window.
+TEST(LayoutGrowth, TheWindowKeepsTheTemplateWhereTheTextsFitAndGrowsByWhatTheyNeed) {
     RemoveListFiles();
-    QSize english;
-    {
+    struct Row {
+        const char* name;
+        Texts texts;
+        int width = 0;
+    };
+    Row rows[] = {{"English", Texts::kEnglish}, {"one letter", Texts::kShort}, {"pseudo", Texts::kPseudo}};
+    for (Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const LanguageScope language(row.texts);
         FakeServer server;
         CShareDlg dlg(nullptr, server.Hooks());
-        const DialogUnits du = DialogUnits::Of(dlg.font());
-        english = dlg.size();
-        EXPECT_EQ(english, QSize(du.X(412), du.Y(258)));
+        ExpectTemplatePlaces(dlg);
+        EXPECT_EQ(dlg.minimumSize(), dlg.maximumSize());
+        ExpectNothingCut(dlg, row.name, true);
+        row.width = dlg.width();
+        if (row.texts == Texts::kShort) {
+            const DialogUnits du = DialogUnits::Of(dlg.font());
+            for (const TemplatePlace& text : LeftTexts(dlg, du)) {
+                ASSERT_NE(text.control, nullptr) << text.name;
+                EXPECT_EQ(ExtraWidth(du, text), 0) << text.name;
+            }
+        }
     }
-    const LanguageScope pseudo(true);
-    FakeServer server;
-    CShareDlg dlg(nullptr, server.Hooks());
-    EXPECT_GT(dlg.width(), english.width());
-    EXPECT_EQ(dlg.height(), english.height());
-    EXPECT_EQ(dlg.minimumSize(), dlg.maximumSize());
-    ExpectNothingCut(dlg, "window");
+    EXPECT_GT(rows[2].width, rows[0].width);
 }
 
 TEST(LayoutGrowth, EveryDialogShowsItsLongerTextsWhole) {
-    const LanguageScope pseudo(true);
+    const LanguageScope pseudo(Texts::kPseudo);
     CAboutDlg about;
     ExpectNothingCut(about, "About");
     CInputDlg input;
@@ -172,7 +202,7 @@ TEST(LayoutGrowth, RightToLeftMirrorsTheWindow) {
         closeLeftToRight = dlg.m_close->geometry();
         width = dlg.width();
     }
-    const LanguageScope rtl(false, Qt::RightToLeft);
+    const LanguageScope rtl(Texts::kEnglish, Qt::RightToLeft);
     FakeServer server;
     CShareDlg dlg(nullptr, server.Hooks());
     ASSERT_EQ(dlg.width(), width);
@@ -185,7 +215,7 @@ TEST(LayoutGrowth, RightToLeftMirrorsTheWindow) {
 // A path reads left to right in a mirrored window too, its first slash first: the cell's text, as the
 // list's delegate hands it to the style, laid out as the style lays out a cell of a right-to-left view.
 TEST(LayoutGrowth, PathsReadLeftToRightInAMirroredWindow) {
-    const LanguageScope scope(false, Qt::RightToLeft);
+    const LanguageScope scope(Texts::kEnglish, Qt::RightToLeft);
     RemoveListFiles();
     FakeServer server;
     CShareDlg dlg(nullptr, server.Hooks());

@@ -60,9 +60,14 @@ TEST_F(QrCodesTest, TheButtonShowsOneCodePerUrlThatDecodesBackToIt) {
     dlg.show();
     QToolButton* button = dlg.m_publicUrls->QrButton();
     const DialogUnits du = DialogUnits::Of(dlg.font());
-    // The field keeps its place; the button ends where the field ends, on the line above it.
-    EXPECT_EQ(dlg.m_urls->geometry(), du.Rect(11, 198, 389, 12));
-    EXPECT_EQ(button->geometry().right(), dlg.m_urls->geometry().right());
+    // The field keeps its place and spans whatever the window grew by for its texts; the button ends
+    // where the field ends, at the template's unit 400, on the line above it, and moves with the
+    // window's edge. Each rectangle rounds its x and its width apart, as templates do: at some fonts
+    // the two right edges are a pixel apart.
+    const int growth = dlg.width() - du.X(412);
+    EXPECT_GE(growth, 0);
+    EXPECT_EQ(dlg.m_urls->geometry(), du.Rect(11, 198, 389, 12).adjusted(0, 0, growth, 0));
+    EXPECT_EQ(button->geometry(), du.Rect(388, 185, 12, 12).translated(growth, 0));
     EXPECT_LE(button->geometry().bottom(), dlg.m_urls->geometry().top());
     EXPECT_EQ(button->toolTip(), "Show QR Codes");
     EXPECT_FALSE(button->icon().isNull());

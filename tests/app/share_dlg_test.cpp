@@ -36,6 +36,7 @@
 #include "platform/gui_signals.h"
 
 #include "offline_window.h"
+#include "window_template.h"
 
 namespace {
 
@@ -108,17 +109,14 @@ TEST(ShareDlg, TextsAndTheServerStart) {
 TEST(ShareDlg, FixedSizeMinimisableWindowInTemplateOrder) {
     FakeServer server;
     CShareDlg dlg(nullptr, server.Hooks());
-    const DialogUnits du = DialogUnits::Of(dlg.font());
     EXPECT_EQ(dlg.font().pointSize(), 8);
     // One row below the bottom band for the switch of receiving files.
-    EXPECT_EQ(dlg.minimumSize(), QSize(du.X(412), du.Y(258)));
+    ExpectTemplatePlaces(dlg);
+    EXPECT_EQ(dlg.minimumSize(), dlg.size());
     EXPECT_EQ(dlg.maximumSize(), dlg.minimumSize());
     EXPECT_TRUE(dlg.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(dlg.windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(dlg.m_userList.geometry(), du.Rect(11, 21, 389, 61));
-    EXPECT_EQ(dlg.m_close->geometry(), du.Rect(351, 224, 50, 14));
     EXPECT_LT(dlg.m_userList.geometry().bottom(), dlg.m_fileList.geometry().top());
-    EXPECT_EQ(dlg.m_receiving->Switch()->geometry(), du.Rect(11, 244, 66, 10));
     EXPECT_GT(dlg.m_receiving->Switch()->geometry().top(), dlg.m_close->geometry().bottom());
     EXPECT_LE(dlg.m_receiving->FolderLink()->geometry().bottom(), dlg.height());
 
