@@ -17,6 +17,9 @@ namespace {
 
 constexpr int kBarSteps = 1000;
 
+// Pixels between a bar and the row above and below it.
+constexpr int kBarMargin = 2;
+
 QString BytesText(std::uint64_t bytes) {
     return Units::Bytes(static_cast<std::int64_t>(std::min<std::uint64_t>(
         bytes, static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))));
@@ -255,7 +258,7 @@ void ArrivalBarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     }
     QStyleOptionProgressBar bar;
     bar.initFrom(option.widget);
-    bar.rect = option.rect.adjusted(1, 1, -1, -1);
+    bar.rect = option.rect.adjusted(1, kBarMargin, -1, -kBarMargin);
     bar.minimum = 0;
     bar.maximum = kBarSteps;
     bar.progress = perMille.toInt();
@@ -265,4 +268,16 @@ void ArrivalBarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     bar.state |= QStyle::State_Horizontal;
     QStyle* style = option.widget != nullptr ? option.widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ProgressBar, &bar, painter, option.widget);
+}
+
+QSize ArrivalBarDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    QStyleOptionProgressBar bar;
+    bar.initFrom(option.widget);
+    bar.textVisible = true;
+    const QStyle* style = option.widget != nullptr ? option.widget->style() : QApplication::style();
+    const QSize barSize = style->sizeFromContents(
+        QStyle::CT_ProgressBar, &bar, QSize(size.width(), option.fontMetrics.height()), option.widget);
+    size.setHeight(std::max(size.height(), barSize.height() + 2 * kBarMargin));
+    return size;
 }

@@ -101,4 +101,6 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    // A text's height and the bar's frame around it: every row of the view is as tall (uniform rows).
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };

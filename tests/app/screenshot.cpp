@@ -1,7 +1,8 @@
 // Draws the main window into the PNG file named on the command line: with a few rows in both lists, or,
 // given "not-listening", empty with the note that an unbound server leaves in the URL field; given
 // "qr", the QR window that the button beside the URL field opens; given "progress", with two
-// downloads moving and a finished one.
+// downloads moving and a finished one; given "offer" or "arriving", the question about an offer or the
+// window of files arriving.
 #include <QApplication>
 #include <QCheckBox>
 #include <QPixmap>
@@ -99,6 +100,21 @@ bool SaveOfferQuestion(QWidget& parent, const char* path) {
     return question->grab().save(QString::fromLocal8Bit(path));
 }
 
+// An address's arrival window with two files, the first at 12 MiB of 28.6 MiB and 4 MiB/s.
+bool SaveArrivals(QWidget& parent, const char* path) {
+    OfferNotice notice;
+    notice.id = "0123456789abcdef0123456789abcdef";
+    notice.address = ::inet_addr("127.0.0.1");
+    notice.files = {{"holiday video.mp4", 29989273}, {"notes.txt", 12}};
+    auto* arrival = new ArrivalDlg(&parent, notice.address, "/home/anna/Downloads/Halvane", [] {});
+    arrival->AddBatch(notice);
+    const auto start = std::chrono::steady_clock::now();
+    arrival->ShowProgress({{notice.id, 0, notice.address, "holiday video.mp4", 8 << 20, 29989273}}, start);
+    arrival->ShowProgress({{notice.id, 0, notice.address, "holiday video.mp4", 12 << 20, 29989273}},
+                          start + std::chrono::seconds(1));
+    return arrival->grab().save(QString::fromLocal8Bit(path));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,8 +123,10 @@ int main(int argc, char** argv) {
     const bool progress = argc == 3 && std::strcmp(argv[2], "progress") == 0;
     const bool receive = argc == 3 && std::strcmp(argv[2], "receive") == 0;
     const bool offer = argc == 3 && std::strcmp(argv[2], "offer") == 0;
-    if (argc != 2 && !notListening && !qr && !progress && !receive && !offer) {
-        std::fprintf(stderr, "usage: %s OUT.png [not-listening | qr | progress | receive | offer]\n",
+    const bool arriving = argc == 3 && std::strcmp(argv[2], "arriving") == 0;
+    if (argc != 2 && !notListening && !qr && !progress && !receive && !offer && !arriving) {
+        std::fprintf(stderr,
+                     "usage: %s OUT.png [not-listening | qr | progress | receive | offer | arriving]\n",
                      argv[0]);
         return 2;
     }
@@ -137,8 +155,8 @@ int main(int argc, char** argv) {
         dlg.CloseNotifications();
         return saved ? 0 : 1;
     }
-    if (offer) {
-        const bool saved = SaveOfferQuestion(dlg, argv[1]);
+    if (offer || arriving) {
+        const bool saved = offer ? SaveOfferQuestion(dlg, argv[1]) : SaveArrivals(dlg, argv[1]);
         dlg.CloseNotifications();
         return saved ? 0 : 1;
     }
