@@ -473,10 +473,13 @@ def switch_receiving_on(server):
     raise RuntimeError(f"{server.name}: the Receive files switch did not turn on")
 
 
-def send_request(server, path, body=None, headers=(), upload=None, timeout=600):
-    """One request of the sending page's protocol with curl; returns (status, body, seconds)."""
+def send_request(server, path, body=None, headers=(), upload=None, timeout=600, source=None):
+    """One request of the sending page's protocol with curl, from the address `source` (127.0.0.1 when
+    None); returns (status, body, seconds)."""
     cmd = ["curl", "-s", "-m", str(timeout), "-H", "Origin: http://127.0.0.1", "-H", "Expect:",
            "-o", "-", "-w", "\n%{http_code} %{time_total}"]
+    if source is not None:
+        cmd += ["--interface", source]
     for h in headers:
         cmd += ["-H", h]
     if upload is not None:
@@ -491,17 +494,18 @@ def send_request(server, path, body=None, headers=(), upload=None, timeout=600):
     return int(parts[0]), text, float(parts[1])
 
 
-def accepted_batch(server, offer):
-    """Offers `offer` and waits for the owner's yes: (batch, secret), or None. The first offer's question
-    is answered in the window with "Accept from 127.0.0.1 until Halvane ends"; later ones need none."""
-    code, text, _ = send_request(server, "send/offer", body=offer)
+def accepted_batch(server, offer, source="127.0.0.1"):
+    """Offers `offer` from the address `source` and waits for the owner's yes: (batch, secret), or None.
+    The address's first offer's question is answered in the window with "Accept from SOURCE until
+    Halvane ends"; later ones need none."""
+    code, text, _ = send_request(server, "send/offer", body=offer, source=source)
     if code != 200:
         return None
     batch = text.strip()
     asked = set()
     deadline = time.monotonic() + 60
     while time.monotonic() < deadline:
-        code, text, _ = send_request(server, "send/wait", headers=[f"X-Halvane-Batch: {batch}"])
+        code, text, _ = send_request(server, "send/wait", headers=[f"X-Halvane-Batch: {batch}"], source=source)
         if code == 200 and text.startswith("accepted "):
             return batch, text.split()[1]
         if code != 200 or text.strip() != "waiting":
@@ -509,7 +513,7 @@ def accepted_batch(server, offer):
         for window in server.x.windows_of(server.proc.pid):
             if window != server.window and window not in asked:
                 asked.add(window)
-                log(f"  {server.name}: the offer's question is window {window}: Accept from 127.0.0.1 until Halvane ends")
+                log(f"  {server.name}: the offer's question is window {window}: Accept from {source} until Halvane ends")
                 press(server, window, "alt+u")
         time.sleep(0.2)
     return None
