@@ -49,6 +49,7 @@ import threading
 import time
 
 import bench
+import knock
 from bench import MIB, Server, accepted_batch, curl_get, log, main_thread_cpu_s, run, send_request
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -71,8 +72,6 @@ SETTLE_S = 5  # after figure 2's answers, for the window's CPU
 WAIT_BOUND_S = 120  # one request or one upload of a figure
 CLIENT_BOUND_S = 600  # one --client run in all
 KNOCK_FIRST = 200  # 127.0.0.200 on: apart from the allowed addresses
-# Whatever a server answers is small here; a cap keeps a server that sends on and on from holding a client.
-MOST_BYTES = 1 << 20
 
 
 # ---- the client, run inside the server's namespace -------------------------------------------------
@@ -85,7 +84,7 @@ def exchange(source, head, body, timeout, on_sent=None):
     end of the connection's bytes, takes it as the client gone. `on_sent` is called once, when the bytes
     are sent or the sending failed."""
     deadline = time.monotonic() + timeout
-    answer = bytearray()
+    answer = b""
     sent = False
     try:
         with socket.socket(socket.AF_INET, socket.SOCK_STREAM) as s:
@@ -97,12 +96,7 @@ def exchange(source, head, body, timeout, on_sent=None):
             sent = True
             if on_sent is not None:
                 on_sent()
-            while len(answer) < MOST_BYTES:
-                s.settimeout(max(0.001, deadline - time.monotonic()))
-                chunk = s.recv(65536)
-                if not chunk:
-                    break
-                answer += chunk
+            answer = knock.read_to_close(s, deadline)
     except OSError:
         return -1
     finally:
@@ -120,32 +114,32 @@ def request_head(method, path, length, fields=()):
     return ("\r\n".join(lines) + "\r\n\r\n").encode()
 
 
-def client_cut(spec):
+def client_cut(job):
     """Cuts the uploads of files 0..count-1 one after another; returns {status: count}."""
     tally = {}
     deadline = time.monotonic() + CLIENT_BOUND_S
-    fields = [f"X-Halvane-Batch: {spec['batch']}", f"X-Halvane-Secret: {spec['secret']}"]
-    for index in range(spec["count"]):
+    fields = [f"X-Halvane-Batch: {job['batch']}", f"X-Halvane-Secret: {job['secret']}"]
+    for index in range(job["count"]):
         if time.monotonic() >= deadline:
-            tally["not sent"] = spec["count"] - index
+            tally["not sent"] = job["count"] - index
             break
-        head = request_head("PUT", f"send/file/{index}", spec["size"], fields)
-        status = exchange(spec["source"], head, b"x", WAIT_BOUND_S)
+        head = request_head("PUT", f"send/file/{index}", job["size"], fields)
+        status = exchange(job["source"], head, b"x", WAIT_BOUND_S)
         tally[str(status)] = tally.get(str(status), 0) + 1
     return tally
 
 
-def client_offers(spec):
-    """Sends the offers `spec['bodies']` at once, each on a connection of its own; prints "sent" once every
+def client_offers(job):
+    """Sends the offers `job['bodies']` at once, each on a connection of its own; prints "sent" once every
     body is sent (or has failed), and returns their statuses in order."""
-    bodies = [body.encode() for body in spec["bodies"]]
+    bodies = [body.encode() for body in job["bodies"]]
     start = threading.Barrier(len(bodies))
     sent = threading.Barrier(len(bodies) + 1)
 
     def one(body):
         start.wait(WAIT_BOUND_S)
         head = request_head("POST", "send/offer", len(body), ["Content-Type: text/plain"])
-        return exchange(spec["source"], head, body, WAIT_BOUND_S, lambda: sent.wait(WAIT_BOUND_S))
+        return exchange(job["source"], head, body, WAIT_BOUND_S, lambda: sent.wait(WAIT_BOUND_S))
 
     with concurrent.futures.ThreadPoolExecutor(len(bodies)) as pool:
         statuses = pool.map(one, bodies)
@@ -155,13 +149,13 @@ def client_offers(spec):
 
 
 def client_main():
-    # The spec comes on standard input: four offers' bodies are more than one argument may hold.
-    spec = json.load(sys.stdin)
-    work = {"cut": client_cut, "offers": client_offers}[spec["mode"]]
-    print(json.dumps(work(spec)), flush=True)
+    # The job comes on standard input: four offers' bodies are more than one argument may hold.
+    job = json.load(sys.stdin)
+    work = {"cut": client_cut, "offers": client_offers}[job["mode"]]
+    print(json.dumps(work(job)), flush=True)
 
 
-def run_client(server, spec, on_sent=None):
+def run_client(server, job, on_sent=None):
     """Runs this script's client mode inside `server`'s namespace, calling `on_sent` when it says that its
     offers are sent; returns its result, None if it gave none."""
     cmd = server.ns.cmd(sys.executable, os.path.abspath(__file__), "--client")
@@ -172,7 +166,7 @@ def run_client(server, spec, on_sent=None):
     bound.start()
     last = ""
     try:
-        proc.stdin.write(json.dumps(spec))
+        proc.stdin.write(json.dumps(job))
         proc.stdin.close()
         for line in proc.stdout:
             if line.strip() == "sent" and on_sent is not None:

@@ -29,6 +29,19 @@ def address(index):
     return socket.inet_ntoa(struct.pack("!I", (127 << 24) + index))
 
 
+def read_to_close(s, deadline):
+    """What the connected socket `s` receives until the server closes it, at most MOST_BYTES; socket.timeout
+    (an OSError) once `deadline` (time.monotonic()) has passed."""
+    answer = bytearray()
+    while len(answer) < MOST_BYTES:
+        s.settimeout(max(0.001, deadline - time.monotonic()))
+        chunk = s.recv(65536)
+        if not chunk:
+            break
+        answer += chunk
+    return bytes(answer)
+
+
 def fetch(source, port, request, timeout):
     """Sends `request` from `source` to 127.0.0.1:`port` and reads the answer to the server's close; returns
     (milliseconds from the request's first byte sent to the answer's end, the answer)."""
@@ -37,16 +50,10 @@ def fetch(source, port, request, timeout):
         s.settimeout(timeout)
         s.bind((source, 0))
         s.connect(("127.0.0.1", port))
-        answer = bytearray()
         start = time.perf_counter()
         s.sendall(request)
-        while len(answer) < MOST_BYTES:
-            s.settimeout(max(0.001, deadline - time.monotonic()))
-            chunk = s.recv(65536)
-            if not chunk:
-                break
-            answer += chunk
-        return (time.perf_counter() - start) * 1000, bytes(answer)
+        answer = read_to_close(s, deadline)
+        return (time.perf_counter() - start) * 1000, answer
 
 
 def first_line(answer):
