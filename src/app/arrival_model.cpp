@@ -84,11 +84,11 @@ QVariant ArrivalModel::headerData(int section, Qt::Orientation orientation, int 
     return {};
 }
 
-std::optional<std::size_t> ArrivalModel::FirstRow(const std::string& id) const {
+std::optional<ArrivalModel::Span> ArrivalModel::RowsOf(const std::string& id) const {
     std::size_t first = 0;
     for (const Batch& batch : m_batches) {
         if (batch.id == id) {
-            return first;
+            return Span{first, batch.rows};
         }
         first += batch.rows;
     }
@@ -96,7 +96,7 @@ std::optional<std::size_t> ArrivalModel::FirstRow(const std::string& id) const {
 }
 
 void ArrivalModel::AddBatch(const OfferNotice& notice) {
-    if (notice.files.empty() || FirstRow(notice.id)) {
+    if (notice.files.empty() || RowsOf(notice.id)) {
         return;
     }
     std::vector<Row> rows;
@@ -121,28 +121,26 @@ void ArrivalModel::AddBatch(const OfferNotice& notice) {
 }
 
 bool ArrivalModel::Holds(const std::string& id) const {
-    return FirstRow(id).has_value();
+    return RowsOf(id).has_value();
 }
 
 std::optional<BarFigure> ArrivalModel::Figure(const std::string& id, std::size_t index) const {
-    const std::optional<std::size_t> first = FirstRow(id);
-    const auto batch =
-        std::find_if(m_batches.begin(), m_batches.end(), [&id](const Batch& b) { return b.id == id; });
-    if (!first || index >= batch->rows) {
+    const std::optional<Span> rows = RowsOf(id);
+    if (!rows || index >= rows->rows) {
         return std::nullopt;
     }
-    return m_rows[*first + index].figure;
+    return m_rows[rows->first + index].figure;
 }
 
 void ArrivalModel::ShowProgress(const std::vector<UploadProgress>& uploads,
                                 std::chrono::steady_clock::time_point now) {
     for (const UploadProgress& upload : uploads) {
-        const std::optional<std::size_t> first = FirstRow(upload.id);
-        if (!first) {
+        const std::optional<Span> rows = RowsOf(upload.id);
+        if (!rows || upload.index >= rows->rows) {
             continue;
         }
-        const std::size_t at = *first + upload.index;
-        if (at < m_arriving && m_rows[at].id == upload.id && Draw(m_rows[at], upload.received, now)) {
+        const std::size_t at = rows->first + upload.index;
+        if (Draw(m_rows[at], upload.received, now)) {
             const QModelIndex cell = index(static_cast<int>(at), kReceived);
             emit dataChanged(cell, cell, {Qt::DisplayRole, kPerMilleRole});
         }
@@ -177,16 +175,14 @@ bool ArrivalModel::Draw(Row& row, std::uint64_t received, std::chrono::steady_cl
 
 void ArrivalModel::End(const BatchReport& report) {
     std::vector<Row> batch;
-    if (const std::optional<std::size_t> first = FirstRow(report.id)) {
-        const auto held = std::find_if(m_batches.begin(), m_batches.end(),
-                                       [&](const Batch& b) { return b.id == report.id; });
-        const auto begin = m_rows.begin() + static_cast<std::ptrdiff_t>(*first);
-        const auto end = begin + static_cast<std::ptrdiff_t>(held->rows);
-        beginRemoveRows({}, static_cast<int>(*first), static_cast<int>(*first + held->rows) - 1);
+    if (const std::optional<Span> rows = RowsOf(report.id)) {
+        const auto begin = m_rows.begin() + static_cast<std::ptrdiff_t>(rows->first);
+        const auto end = begin + static_cast<std::ptrdiff_t>(rows->rows);
+        beginRemoveRows({}, static_cast<int>(rows->first), static_cast<int>(rows->first + rows->rows) - 1);
         batch.assign(std::make_move_iterator(begin), std::make_move_iterator(end));
         m_rows.erase(begin, end);
-        m_arriving -= held->rows;
-        m_batches.erase(held);
+        m_arriving -= rows->rows;
+        std::erase_if(m_batches, [&](const Batch& b) { return b.id == report.id; });
         endRemoveRows();
     }
     // A name the offer gave finds its size in one look-up, however many files the batch had.

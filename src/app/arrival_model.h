@@ -82,8 +82,13 @@ private:
         std::size_t rows = 0;
     };
 
-    // The first row of arriving batch `id`, or none.
-    std::optional<std::size_t> FirstRow(const std::string& id) const;
+    // Where the rows of arriving batch `id` are: the first and how many.
+    struct Span {
+        std::size_t first = 0;
+        std::size_t rows = 0;
+    };
+    // The rows of arriving batch `id`, or none.
+    std::optional<Span> RowsOf(const std::string& id) const;
     bool Draw(Row& row, std::uint64_t received, std::chrono::steady_clock::time_point now);
     void AddArrived(std::vector<Row> rows);
 

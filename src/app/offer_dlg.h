@@ -100,9 +100,8 @@ public:
     std::uint64_t SavedBytes() const;
     // The bar of file `index` of arriving batch `id`; none when there is none.
     std::optional<BarFigure> Figure(const std::string& id, std::size_t index) const;
-    // The rows, for the view and for tests.
+    // The rows, as the view shows them.
     const ArrivalModel& Model() const { return *m_model; }
-    QTreeView* View() const { return m_files; }
 
 private:
     void SayWhat();

@@ -81,19 +81,19 @@ std::vector<std::string> ReadSearchDomains() {
     if (!file.IsOpen() || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
         return {};
     }
-    std::string text(RESOLV_CONF_BYTES, '\0');
-    std::size_t length = 0;
-    while (length < text.size()) {
-        const ssize_t n = ::read(file.Get(), text.data() + length, text.size() - length);
+    // Read as long as the file is: a resolv.conf is a few hundred bytes, the bound only for a hostile one.
+    std::string text;
+    char chunk[4096];
+    while (text.size() < RESOLV_CONF_BYTES) {
+        const ssize_t n = ::read(file.Get(), chunk, std::min(sizeof chunk, RESOLV_CONF_BYTES - text.size()));
         if (n < 0 && errno == EINTR) {
             continue;
         }
         if (n <= 0) {
             break;
         }
-        length += static_cast<std::size_t>(n);
+        text.append(chunk, static_cast<std::size_t>(n));
     }
-    text.resize(length);
     return ParseSearchDomains(text);
 }
 

@@ -69,22 +69,30 @@ OpenedFile Missing(int error) {
 // Follows the symbolic link `name` in `folder` when it belongs to `self` or to root and the walk has
 // followed fewer than kMaxWalkLinks: its target's components go in front of `pending`, and `folder`
 // becomes "/" for an absolute target (a relative one goes on from the link's folder). False when `name`
-// is no such link (another user's link, no link at all, a loop, a failure): the walk ends there.
+// is no such link (another user's link, no link at all, a loop, a failure), with errno set: ELOOP for a
+// link it will not follow, the failed call's own otherwise. The walk ends there.
 bool FollowLink(UniqueFd& folder, const std::string& name, uid_t self, int& links, Pending& pending) {
     // The link is opened itself, so that its owner and its target are read from the same inode even if
     // the name is swapped meanwhile.
     const UniqueFd link(::openat(folder.Get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat st {};
-    if (!link.IsOpen() || ::fstat(link.Get(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+    if (!link.IsOpen() || ::fstat(link.Get(), &st) != 0) {
+        return false;
+    }
+    // The walk's own refusals set ELOOP, so that its caller never reads them as a want of resources.
+    if (!S_ISLNK(st.st_mode)) {
+        errno = ELOOP;
         return false;
     }
     // A link that another user made is theirs to point anywhere the program may read: never followed.
     if ((st.st_uid != self && st.st_uid != 0) || ++links > kMaxWalkLinks) {
+        errno = ELOOP;
         return false;
     }
     char target[PATH_MAX];
     const ssize_t n = ::readlinkat(link.Get(), "", target, sizeof target);
     if (n <= 0 || static_cast<std::size_t>(n) >= sizeof target) {
+        errno = n < 0 ? errno : ELOOP;
         return false;
     }
     if (target[0] == '/') {
@@ -167,8 +175,6 @@ OpenedFile OpenByTrustedWalk(const std::string& path, uid_t self) {
                 return Missing(errno);
             }
         }
-        // Not a link, another user's link, too many links: not there for us. A failure to open the link
-        // or its target's first folder leaves its own errno.
         if (!FollowLink(folder, name, self, links, pending)) {
             return Missing(errno);
         }
