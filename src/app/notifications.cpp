@@ -3,6 +3,7 @@
 #include "app/file_list.h"
 #include "app/user_list.h"
 #include "platform/gui_list_view.h"
+#include "sharing/folder_archive.h"
 #include "sharing/notify_text.h"
 #include "sharing/transfer_progress.h"
 
@@ -24,6 +25,52 @@ NoticeEffect HandleServerNotice(ListView& userList, ListView& fileList, const ch
             }
             fileList.SetItemText(row, FILE_COL_REMOTE, notice.address);
         }
+    } else if (notice.kind == ServerNotice::kArchive) {
+        const int row = fileList.FindItem(FILE_COL_PATH, notice.path);
+        if (row >= 0) {
+            if (!notice.archive.tooLarge) {
+                // The archive's size is the whole the row's progress counts towards.
+                fileList.SetItemNumber(row, FILE_COL_SIZE, static_cast<std::int64_t>(notice.archiveBytes));
+            }
+            effect.archiveRow = row;
+            effect.archivePath = notice.path;
+            effect.archive = notice.archive;
+        }
     }
     return effect;
+}
+
+QString ArchiveNoteText(const ArchiveNote& note, const std::string& path) {
+    const QString folder = QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size()));
+    if (note.tooLarge) {
+        return ArchiveWords::tr(
+                   "%1 is too large to be downloaded as one archive: an archive holds at most "
+                   "%2 files and folders, %3 levels deep. Share a smaller folder, or the "
+                   "folders inside it.")
+            .arg(folder)
+            .arg(kMaxArchiveEntries)
+            .arg(kMaxArchiveDepth);
+    }
+    if (note.LeftOut() == 0) {
+        return {};
+    }
+    QStringList why;
+    const std::pair<unsigned, QString> reasons[] = {
+        {note.foreign, ArchiveWords::tr("%n of another user", nullptr, static_cast<int>(note.foreign))},
+        {note.special, ArchiveWords::tr("%n neither a file nor a folder (a pipe, socket or device)", nullptr,
+                                        static_cast<int>(note.special))},
+        {note.unreadable,
+         ArchiveWords::tr("%n that cannot be read", nullptr, static_cast<int>(note.unreadable))},
+        {note.loops, ArchiveWords::tr("%n folder loop(s)", nullptr, static_cast<int>(note.loops))},
+        {note.names, ArchiveWords::tr("%n with a name that would lead out of the archive", nullptr,
+                                      static_cast<int>(note.names))},
+    };
+    for (const auto& [count, words] : reasons) {
+        if (count > 0) {
+            why << words;
+        }
+    }
+    return ArchiveWords::tr("The archive of %1 leaves %n item(s) out: %2.", nullptr,
+                            static_cast<int>(note.LeftOut()))
+        .arg(folder, why.join(QStringLiteral("; ")));
 }

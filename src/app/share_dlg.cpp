@@ -311,13 +311,23 @@ void CShareDlg::OnInitDialog() {
 long CShareDlg::WindowProc(unsigned message, const char* text) {
     if (message == WM_SERVER_NOTIFY) {
         const NoticeEffect effect = HandleServerNotice(m_userList, m_fileList, text);
-        if (effect.fileRow >= 0) {
+        if (effect.archiveRow >= 0) {
+            TellArchive(effect);
+        } else if (effect.fileRow >= 0) {
             m_progress->OnSent(effect.fileRow, effect.sent);
         } else if (effect.userRow >= 0) {
             m_knocks->OnKnock(m_userList, effect.userRow, *this);
         }
     }
     return 0;
+}
+
+void CShareDlg::TellArchive(const NoticeEffect& effect) {
+    // Once per folder while Halvane runs: each download of it would say the same again.
+    const QString text = ArchiveNoteText(effect.archive, effect.archivePath);
+    if (!text.isEmpty() && m_archivesTold.insert(effect.archivePath).second) {
+        ShowNoticeBox(this, text.toStdString());
+    }
 }
 
 ListFileRead CShareDlg::LoadFileList(std::vector<std::string>& unlisted) {

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "sharing/notify_text.h"
 
 class KnockNotifier;
+struct NoticeEffect;
 class PublicUrls;
 class QLineEdit;
 class QPushButton;
@@ -160,6 +162,8 @@ private:
     // both lists are saved again; the rows stay as they are, to be saved with the next change. `error` is
     // errno; for a folder that is not the user's alone (EPERM) the notice says what is wrong with it.
     void TellSaveResult(const char* list, bool saved, int error);
+    // Tells what a folder's archive left out, or that it was refused.
+    void TellArchive(const NoticeEffect& effect);
     // After the lists are loaded and saved at start, one notice of what the owner should know: list files
     // that were there but not loaded, file.txt lines left out, rows past the limits.
     void TellLoadResult(const ListFileRead& users, const ListFileRead& files,
@@ -171,6 +175,8 @@ private:
     GuiNotifyReceiver m_notify;
     // What each row of m_fileList noted of its file when it was added; published with the rows.
     FileNotes m_fileNotes;
+    // The folders whose archive's note was shown.
+    std::set<std::string> m_archivesTold;
     bool m_bEnding = false;
     bool m_bFileSaveFailed = false;
     bool m_bUserSaveFailed = false;

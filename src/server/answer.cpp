@@ -71,7 +71,10 @@ FilePlan PlanFileRange(std::int64_t size, const RangeRequest& range) {
     return {416, 0, 0};
 }
 
-std::string FormatFileHead(const FilePlan& plan, std::int64_t size, std::string_view name) {
+namespace {
+
+std::string FormatBodyHead(const FilePlan& plan, std::int64_t size, std::string_view name,
+                           std::string_view type, std::string_view tag) {
     char head[1024];
     int n = 0;
     if (plan.status == 416) {
@@ -83,20 +86,45 @@ std::string FormatFileHead(const FilePlan& plan, std::int64_t size, std::string_
     if (plan.status == 200) {
         n = std::snprintf(head, sizeof head,
                           "HTTP/1.0 200 OK\r\nAccept-Ranges: bytes\r\nContent-Length: %" PRId64
-                          "\r\nContent-Type: application/octet-stream\r\n",
-                          size);
+                          "\r\nContent-Type: %.*s\r\n",
+                          size, static_cast<int>(type.size()), type.data());
     } else {
-        n = std::snprintf(head, sizeof head,
-                          "HTTP/1.0 206 Partial Content\r\nAccept-Ranges: bytes\r\nContent-Length: %" PRId64
-                          "\r\nContent-Range: bytes %" PRId64 "-%" PRId64 "/%" PRId64
-                          "\r\nContent-Type: application/octet-stream\r\n",
-                          plan.length, plan.start, size - 1, size);
+        n = std::snprintf(
+            head, sizeof head,
+            "HTTP/1.0 206 Partial Content\r\nAccept-Ranges: bytes\r\nContent-Length: %" PRId64
+            "\r\nContent-Range: bytes %" PRId64 "-%" PRId64 "/%" PRId64 "\r\nContent-Type: %.*s\r\n",
+            plan.length, plan.start, size - 1, size, static_cast<int>(type.size()), type.data());
     }
     std::string text(head, static_cast<std::size_t>(n));
+    if (!tag.empty()) {
+        text += "ETag: ";
+        text += tag;
+        text += "\r\n";
+    }
     text += "Content-Disposition: attachment; ";
     text += FormatDispositionName(name);
     text += "\r\n\r\n";
     return text;
+}
+
+}  // namespace
+
+std::string FormatFileHead(const FilePlan& plan, std::int64_t size, std::string_view name) {
+    return FormatBodyHead(plan, size, name, "application/octet-stream", {});
+}
+
+std::string FormatArchiveHead(const FilePlan& plan, std::int64_t size, std::string_view folderName,
+                              std::string_view tag) {
+    return FormatBodyHead(plan, size, std::string(folderName) + ".zip", "application/zip", tag);
+}
+
+RangeRequest ArchiveRange(const RequestHead& head, std::string_view tag) {
+    // RFC 9110 13.1.5: a Range under an If-Range that is not this layout's tag (another layout's, a
+    // date, two lines) is ignored, and the whole new archive goes out.
+    if (head.ifRangeLines > 1 || (head.ifRangeLines == 1 && head.ifRange != tag)) {
+        return {};
+    }
+    return head.range;
 }
 
 std::string FormatLinkList(const std::vector<std::string>& names) {

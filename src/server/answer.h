@@ -70,6 +70,15 @@ FilePlan PlanFileRange(std::int64_t size, const RangeRequest& range);
 // The head of a file answer (200, 206 or 416) for the shared `name`.
 std::string FormatFileHead(const FilePlan& plan, std::int64_t size, std::string_view name);
 
+// The head of a folder's archive (200, 206 or 416): application/zip, the layout's validator `tag`, and
+// "FOLDERNAME.zip" as the attachment's name.
+std::string FormatArchiveHead(const FilePlan& plan, std::int64_t size, std::string_view folderName,
+                              std::string_view tag);
+
+// The Range that an archive request gets: the head's, unless an If-Range names another validator
+// than `tag`.
+RangeRequest ArchiveRange(const RequestHead& head, std::string_view tag);
+
 // The whole link list: head, the charset line when a name needs it, one link line per name.
 std::string FormatLinkList(const std::vector<std::string>& names);
 

@@ -193,17 +193,21 @@ int CHttpJob::Run() {
             break;
         case AnswerKind::kFile:
             SendFile(files->paths[choice.fileIndex], files->identities[choice.fileIndex],
-                     files->names[choice.fileIndex], head.range, dotted, buffer);
+                     files->names[choice.fileIndex], head, dotted, buffer);
             break;
     }
     return FinishConnection();
 }
 
 void CHttpJob::SendFile(const std::string& path, const FileIdentity& noted, const std::string& name,
-                        const RangeRequest& range, const char* dotted, char* buffer) {
+                        const RequestHead& head, const char* dotted, char* buffer) {
     const int fd = m_socket.Get();
     // Opened once: every byte and every "FILE " text of this answer are of this descriptor's file.
     const OpenedFile file = OpenSharedFile(path, noted);
+    if (!file.fd.IsOpen() && file.error == 0 && S_ISDIR(file.st.st_mode) &&
+        SendArchive(path, name, head, dotted, buffer)) {
+        return;
+    }
     if (!file.fd.IsOpen()) {
         // Out of descriptors (or memory) says nothing of the file: the client is told to come back, as
         // when every worker is busy, and not that a listed file is gone.
@@ -212,7 +216,7 @@ void CHttpJob::SendFile(const std::string& path, const FileIdentity& noted, cons
         return;
     }
     const std::int64_t size = file.st.st_size;
-    const FilePlan plan = PlanFileRange(size, range);
+    const FilePlan plan = PlanFileRange(size, head.range);
     const std::string headText = FormatFileHead(plan, size, name);
     if (::send(fd, headText.data(), headText.size(), MSG_NOSIGNAL | (plan.length > 0 ? MSG_MORE : 0)) !=
         static_cast<ssize_t>(headText.size())) {

@@ -76,8 +76,16 @@ private:
     // `path`) per chunk; or the not-found text when OpenSharedFile refuses it (missing, not a regular
     // file, or not the noted file nor its owner's renewal). `buffer` is the request's head buffer,
     // reused for the texts.
+    // A row's path that is a folder is sent as SendArchive sends it.
     void SendFile(const std::string& path, const FileIdentity& noted, const std::string& name,
-                  const RangeRequest& range, const char* dotted, char* buffer);
+                  const RequestHead& head, const char* dotted, char* buffer);
+
+    // Sends the shared folder at `path`, listed as `name`, as one ZIP archive (archive_job.cpp), with one
+    // "ARCHIVE " text and then "FILE " texts as for a file; or the busy text when kMaxArchiveSends run or
+    // the program is short of descriptors, or the not-found text when the folder is over the archive's
+    // bounds. Returns false, having sent nothing, when `path` is no folder that may be shared.
+    bool SendArchive(const std::string& path, const std::string& name, const RequestHead& head,
+                     const char* dotted, char* buffer);
 
     int m_nCloseResult = 0;
 };

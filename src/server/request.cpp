@@ -109,6 +109,9 @@ RequestHead ParseRequestHead(std::string_view text) {
         if (inHead && StartsWithNoCase(line, "Host:") && ++head.hostLines == 1) {
             head.host = TrimBlanks(line.substr(5));
         }
+        if (inHead && StartsWithNoCase(line, "If-Range:") && ++head.ifRangeLines == 1) {
+            head.ifRange = TrimBlanks(line.substr(9));
+        }
         if (head.path.empty() && !head.pathTooLong && StartsWithNoCase(line, "GET ")) {
             ReadPath(line.substr(4), head);
         }

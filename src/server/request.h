@@ -39,6 +39,10 @@ struct RequestHead {
     // the value of the first without the blanks (SP, HTAB) around it.
     int hostLines = 0;
     std::string host;
+    // The "If-Range:" lines of the head proper, likewise: an archive's Range holds only while its
+    // validator is the one given here.
+    int ifRangeLines = 0;
+    std::string ifRange;
 };
 
 // Length of the head up to and including the blank line "\r\n\r\n", or 0 when it has not all arrived.
@@ -47,8 +51,8 @@ std::size_t FindHeadEnd(std::string_view received, std::size_t searchFrom = 0);
 
 // Reads the head. Lines end with "\r\n"; every line, also after the blank one, is tested, in order,
 // for "GET " (path), "authorization:" (credentials) and "Range: bytes=" (start), and the lines before
-// the blank one for "Host:"; each key at the start of the line and without regard to letter case. The
-// text ends at its first NUL.
+// the blank one for "Host:" and "If-Range:"; each key at the start of the line and without regard to letter
+// case. The text ends at its first NUL.
 RequestHead ParseRequestHead(std::string_view head);
 
 // The value of a "Range: bytes=" line, read as atol reads a number (leading blanks, a sign, digits),

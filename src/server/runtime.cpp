@@ -86,6 +86,20 @@ int ServerRuntime::ConnectionCount() const {
     return static_cast<int>(m_connections.size());
 }
 
+bool ServerRuntime::BeginArchive() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_nArchives >= kMaxArchiveSends) {
+        return false;
+    }
+    ++m_nArchives;
+    return true;
+}
+
+void ServerRuntime::EndArchive() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    --m_nArchives;
+}
+
 void ServerRuntime::ShutdownConnections() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_bStopping = true;

@@ -11,12 +11,17 @@
 #include <unordered_set>
 
 #include "server/closer.h"
+#include "sharing/folder_archive.h"
 
 // Connections that addresses not in g_allowedAddrs may hold at once: each address, and all of them
 // together. Approval needs no worker, so a stranger has no use for more; the rest of the pool stays
 // for the allowed clients.
 inline constexpr int kMaxConnectionsPerStranger = 8;
 inline constexpr int kMaxStrangerConnections = 50;
+// Folders sent as archives at once. Each holds its walk (up to tens of megabytes for the largest
+// folder allowed) for as long as its client takes, and each walk reads a whole tree: the rest of the
+// pool stays for files, knocks and uploads.
+inline constexpr int kMaxArchiveSends = 4;
 
 class ServerRuntime;
 
@@ -66,6 +71,12 @@ public:
     // Where finished connections linger until their client has read the whole answer.
     LingeringCloser& Closer() { return m_closer; }
 
+    // A place for one archive's send: false when kMaxArchiveSends run. Given back by EndArchive().
+    bool BeginArchive();
+    void EndArchive();
+    // The CRCs of files that archives have read.
+    CrcMemory& Crcs() { return m_crcs; }
+
 private:
     friend class ConnectionSlot;
     void Remove(const ConnectionSlot& slot);
@@ -78,6 +89,8 @@ private:
     std::unordered_map<std::uint32_t, int> m_strangerCounts;  // only addresses that hold one
     int m_nStrangers = 0;
     LingeringCloser m_closer;
+    int m_nArchives = 0;
+    CrcMemory m_crcs;
 };
 
 ServerRuntime& Runtime();

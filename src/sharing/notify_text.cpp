@@ -1,5 +1,6 @@
 #include "sharing/notify_text.h"
 
+#include <charconv>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -22,6 +23,17 @@ bool TakeToken(std::string_view& rest, std::string& token) {
     return true;
 }
 
+// Takes a decimal token off `rest` into `value`.
+template <typename T>
+bool TakeNumber(std::string_view& rest, T& value) {
+    std::string token;
+    if (!TakeToken(rest, token)) {
+        return false;
+    }
+    const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
+    return error == std::errc() && end == token.data() + token.size();
+}
+
 }  // namespace
 
 int FormatUserNotice(char* out, std::size_t size, const char* address, const char* credentials) {
@@ -30,6 +42,13 @@ int FormatUserNotice(char* out, std::size_t size, const char* address, const cha
 
 int FormatFileNotice(char* out, std::size_t size, std::int64_t sent, const char* address, const char* path) {
     return std::snprintf(out, size, "FILE %" PRId64 " -> %s 0 %s", sent, address, path);
+}
+
+int FormatArchiveNotice(char* out, std::size_t size, std::int64_t archiveBytes, const ArchiveNote& note,
+                        const char* path) {
+    return std::snprintf(out, size, "ARCHIVE %" PRId64 " %u %u %u %u %u %u %s", archiveBytes, note.foreign,
+                         note.special, note.unreadable, note.loops, note.names, note.tooLarge ? 1U : 0U,
+                         path);
 }
 
 bool IsUserNotice(const char* text) {
@@ -51,6 +70,21 @@ ServerNotice ParseServerNotice(const char* text) {
         if (TakeToken(rest, notice.sent) && TakeToken(rest, arrow) && TakeToken(rest, notice.address) &&
             TakeToken(rest, zero)) {
             notice.kind = ServerNotice::kFile;
+            notice.path.assign(rest);
+        }
+    } else if (StartsWithNoCase(rest, "ARCHIVE ")) {
+        rest.remove_prefix(8);
+        unsigned over = 0;
+        unsigned* const counts[] = {&notice.archive.foreign,    &notice.archive.special,
+                                    &notice.archive.unreadable, &notice.archive.loops,
+                                    &notice.archive.names,      &over};
+        bool read = TakeNumber(rest, notice.archiveBytes);
+        for (unsigned* count : counts) {
+            read = read && TakeNumber(rest, *count);
+        }
+        if (read && over <= 1) {
+            notice.kind = ServerNotice::kArchive;
+            notice.archive.tooLarge = over == 1;
             notice.path.assign(rest);
         }
     }

@@ -17,15 +17,36 @@ int FormatUserNotice(char* out, std::size_t size, const char* address, const cha
 // the answer's body handed to the connection so far, `path` the full path of the file sent.
 int FormatFileNotice(char* out, std::size_t size, std::int64_t sent, const char* address, const char* path);
 
-// "USER <address> <credentials>" or "FILE <sent> -> <address> 0 <path>"; the two words in any letter
-// case. The last part (credentials, path) runs to the end of the text and may hold spaces.
+// What a folder's archive left out, by kind, and whether the folder was over the archive's bounds.
+struct ArchiveNote {
+    unsigned foreign = 0;
+    unsigned special = 0;
+    unsigned unreadable = 0;
+    unsigned loops = 0;
+    unsigned names = 0;
+    bool tooLarge = false;
+
+    unsigned LeftOut() const { return foreign + special + unreadable + loops + names; }
+};
+
+// Writes "ARCHIVE <bytes> <foreign> <special> <unreadable> <loops> <names> <over> <path>" as
+// FormatUserNotice does: a folder's archive is about to go out with `archiveBytes` in all (0 with
+// over = 1: the folder is over the bounds and is not sent), and what the walk left out. Sent once per
+// request of a folder, before its "FILE " texts; the window's own text, never a client's.
+int FormatArchiveNotice(char* out, std::size_t size, std::int64_t archiveBytes, const ArchiveNote& note,
+                        const char* path);
+
+// "USER <address> <credentials>", "FILE <sent> -> <address> 0 <path>" or "ARCHIVE ..."; the words in
+// any letter case. The last part (credentials, path) runs to the end of the text and may hold spaces.
 struct ServerNotice {
-    enum Kind { kNone, kUser, kFile };
+    enum Kind { kNone, kUser, kFile, kArchive };
     Kind kind = kNone;
     std::string address;
-    std::string credentials;  // kUser
-    std::string sent;         // kFile: the byte count as the text has it
-    std::string path;         // kFile
+    std::string credentials;         // kUser
+    std::string sent;                // kFile: the byte count as the text has it
+    std::string path;                // kFile, kArchive
+    std::uint64_t archiveBytes = 0;  // kArchive
+    ArchiveNote archive;             // kArchive
 };
 
 // The cells a "USER " text gives its row: the address and the credentials, each control byte and each

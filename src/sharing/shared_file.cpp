@@ -105,15 +105,15 @@ bool FollowLink(UniqueFd& folder, const std::string& name, uid_t self, int& link
     return true;
 }
 
-// The regular file opened in `folder`, with the folder's device and inode; or nothing (fd closed) when
-// `file` is closed or is anything but a regular file.
-OpenedFile RegularFileIn(const UniqueFd& folder, UniqueFd file) {
+// The regular file (or, with `folderToo`, the folder) opened in `folder`, with the folder's device and
+// inode; or nothing (fd closed) when `file` is closed or is anything else.
+OpenedFile RegularFileIn(const UniqueFd& folder, UniqueFd file, bool folderToo) {
     OpenedFile result;
     struct stat dir {};
     if (!file.IsOpen() || ::fstat(file.Get(), &result.st) != 0 || ::fstat(folder.Get(), &dir) != 0) {
         return Missing(errno);
     }
-    if (!S_ISREG(result.st.st_mode)) {
+    if (!S_ISREG(result.st.st_mode) && !(folderToo && S_ISDIR(result.st.st_mode))) {
         return result;
     }
     result.fd = std::move(file);
@@ -146,7 +146,9 @@ bool IsNotedFile(const FileIdentity& noted, const struct stat& file) {
 
 }  // namespace
 
-OpenedFile OpenByTrustedWalk(const std::string& path, uid_t self) {
+namespace {
+
+OpenedFile TrustedWalk(const std::string& path, uid_t self, bool folderToo) {
     Pending pending;
     PushComponents(pending, path);
     UniqueFd folder(::openat(AT_FDCWD, path.starts_with('/') ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
@@ -162,7 +164,7 @@ OpenedFile OpenByTrustedWalk(const std::string& path, uid_t self) {
             UniqueFd file(
                 ::openat(folder.Get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
             if (file.IsOpen() || errno != ELOOP) {
-                return RegularFileIn(folder, std::move(file));
+                return RegularFileIn(folder, std::move(file), folderToo);
             }
         } else {
             UniqueFd next(
@@ -179,8 +181,32 @@ OpenedFile OpenByTrustedWalk(const std::string& path, uid_t self) {
             return Missing(errno);
         }
     }
-    // A path that ends in a folder (or in a link to one).
+    // A path that ends in a folder (or in a link to one): "/", or a link's target that ends in "/".
+    if (folderToo && folder.IsOpen()) {
+        UniqueFd opened(::openat(folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC));
+        return RegularFileIn(folder, std::move(opened), true);
+    }
     return {};
+}
+
+}  // namespace
+
+OpenedFile OpenByTrustedWalk(const std::string& path, uid_t self) {
+    return TrustedWalk(path, self, false);
+}
+
+OpenedFile OpenFileOrFolderByTrustedWalk(const std::string& path, uid_t self) {
+    return TrustedWalk(path, self, true);
+}
+
+OpenedFile OpenSharedFolder(const std::string& path) {
+    const uid_t self = ::geteuid();
+    OpenedFile walked = TrustedWalk(path, self, true);
+    if (walked.fd.IsOpen() &&
+        (!S_ISDIR(walked.st.st_mode) || (walked.st.st_uid != self && walked.st.st_uid != 0))) {
+        walked.fd.Close();
+    }
+    return walked;
 }
 
 FileIdentity NoteSharedFile(const std::string& path) {

@@ -53,6 +53,14 @@ struct OpenedFile {
 // is not kept). The caller owns the descriptor. Any thread; never blocks on a FIFO.
 OpenedFile OpenByTrustedWalk(const std::string& path, uid_t self);
 
+// The trusted walk, but a folder at its end is opened too (O_RDONLY | O_DIRECTORY): `st` tells which.
+OpenedFile OpenFileOrFolderByTrustedWalk(const std::string& path, uid_t self);
+
+// The folder of a row, for a download of it as an archive: the trusted walk for the running user,
+// and the folder only when it belongs to that user or to root (as the files it holds must). Closed
+// when `path` is no such folder. Worker threads.
+OpenedFile OpenSharedFolder(const std::string& path);
+
 // The identity of what `path` names now, reached by the trusted walk of the user running the program
 // (geteuid). GUI thread when a row is added; any thread.
 FileIdentity NoteSharedFile(const std::string& path);

@@ -244,6 +244,7 @@ TEST_F(ServerTest, WhatCannotBeSentIsNotFound) {
     ASSERT_EQ(::mkfifo(PathOf("fifo").c_str(), 0600), 0);
     PublishSharedFiles({PathOf("gone.bin"), PathOf("folder"), PathOf("fifo")});
     std::filesystem::remove(m_dir / "gone.bin");
+    std::filesystem::remove(m_dir / "folder");  // a folder that is there goes out as an archive
     PublishAllowedAddrs({Addr("127.0.0.3")});
     for (const char* target : {"/gone.bin", "/folder", "/fifo", "/nothing", "/GONE.BIN"}) {
         EXPECT_EQ(Exchange(Get(target), "127.0.0.3"), kNotFound) << target;
