@@ -17,6 +17,37 @@
     </message>
 </context>
 <context>
+    <name>ArchiveWords</name>
+    <message>
+        <source>%1 is too large to download as one archive (at most %2 files and folders, %3 levels deep). Share the folders inside it instead.</source>
+        <translation>%1 أكبر من أن يُنزَّل كأرشيف واحد (%2 ملف ومجلد على الأكثر، بعمق %3 مستويات). شارك المجلدات التي بداخله بدلاً منه.</translation>
+    </message>
+    <message>
+        <source>another user&apos;s: %1</source>
+        <translation>لمستخدم آخر: %1</translation>
+    </message>
+    <message>
+        <source>pipes, sockets or devices: %1</source>
+        <translation>أنابيب أو مقابس أو أجهزة: %1</translation>
+    </message>
+    <message>
+        <source>unreadable: %1</source>
+        <translation>غير قابلة للقراءة: %1</translation>
+    </message>
+    <message>
+        <source>folder loops: %1</source>
+        <translation>حلقات مجلدات: %1</translation>
+    </message>
+    <message>
+        <source>names that lead out of the archive: %1</source>
+        <translation>أسماء تقود إلى خارج الأرشيف: %1</translation>
+    </message>
+    <message>
+        <source>The archive of %1 leaves out %2.</source>
+        <translation>يستبعد أرشيف %1 ما يلي: %2.</translation>
+    </message>
+</context>
+<context>
     <name>ArrivalDlg</name>
     <message>
         <source>Files from %1</source>

@@ -17,6 +17,37 @@
     </message>
 </context>
 <context>
+    <name>ArchiveWords</name>
+    <message>
+        <source>%1 is too large to download as one archive (at most %2 files and folders, %3 levels deep). Share the folders inside it instead.</source>
+        <translation>%1 ist zu groß, um als ein Archiv heruntergeladen zu werden (höchstens %2 Dateien und Ordner, %3 Ebenen tief). Geben Sie stattdessen die Ordner darin frei.</translation>
+    </message>
+    <message>
+        <source>another user&apos;s: %1</source>
+        <translation>eines anderen Benutzers: %1</translation>
+    </message>
+    <message>
+        <source>pipes, sockets or devices: %1</source>
+        <translation>Pipes, Sockets oder Geräte: %1</translation>
+    </message>
+    <message>
+        <source>unreadable: %1</source>
+        <translation>nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>folder loops: %1</source>
+        <translation>Ordnerschleifen: %1</translation>
+    </message>
+    <message>
+        <source>names that lead out of the archive: %1</source>
+        <translation>Namen, die aus dem Archiv hinausführen: %1</translation>
+    </message>
+    <message>
+        <source>The archive of %1 leaves out %2.</source>
+        <translation>Das Archiv von %1 lässt weg: %2.</translation>
+    </message>
+</context>
+<context>
     <name>ArrivalDlg</name>
     <message>
         <source>Files from %1</source>

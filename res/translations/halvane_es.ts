@@ -17,6 +17,37 @@
     </message>
 </context>
 <context>
+    <name>ArchiveWords</name>
+    <message>
+        <source>%1 is too large to download as one archive (at most %2 files and folders, %3 levels deep). Share the folders inside it instead.</source>
+        <translation>%1 es demasiado grande para descargarse como un solo archivo comprimido (como máximo %2 archivos y carpetas, %3 niveles de profundidad). Comparte en su lugar las carpetas que contiene.</translation>
+    </message>
+    <message>
+        <source>another user&apos;s: %1</source>
+        <translation>de otro usuario: %1</translation>
+    </message>
+    <message>
+        <source>pipes, sockets or devices: %1</source>
+        <translation>tuberías, sockets o dispositivos: %1</translation>
+    </message>
+    <message>
+        <source>unreadable: %1</source>
+        <translation>ilegibles: %1</translation>
+    </message>
+    <message>
+        <source>folder loops: %1</source>
+        <translation>bucles de carpetas: %1</translation>
+    </message>
+    <message>
+        <source>names that lead out of the archive: %1</source>
+        <translation>nombres que llevan fuera del archivo: %1</translation>
+    </message>
+    <message>
+        <source>The archive of %1 leaves out %2.</source>
+        <translation>El archivo comprimido de %1 omite %2.</translation>
+    </message>
+</context>
+<context>
     <name>ArrivalDlg</name>
     <message>
         <source>Files from %1</source>

@@ -17,6 +17,37 @@
     </message>
 </context>
 <context>
+    <name>ArchiveWords</name>
+    <message>
+        <source>%1 is too large to download as one archive (at most %2 files and folders, %3 levels deep). Share the folders inside it instead.</source>
+        <translation>%1 est trop volumineux pour être téléchargé en une seule archive (au plus %2 fichiers et dossiers, sur %3 niveaux). Partagez plutôt les dossiers qu’il contient.</translation>
+    </message>
+    <message>
+        <source>another user&apos;s: %1</source>
+        <translation>d’un autre utilisateur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>pipes, sockets or devices: %1</source>
+        <translation>tubes, sockets ou périphériques&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>unreadable: %1</source>
+        <translation>illisibles&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>folder loops: %1</source>
+        <translation>boucles de dossiers&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>names that lead out of the archive: %1</source>
+        <translation>noms qui mènent hors de l’archive&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The archive of %1 leaves out %2.</source>
+        <translation>L’archive de %1 laisse de côté %2.</translation>
+    </message>
+</context>
+<context>
     <name>ArrivalDlg</name>
     <message>
         <source>Files from %1</source>

@@ -17,6 +17,37 @@
     </message>
 </context>
 <context>
+    <name>ArchiveWords</name>
+    <message>
+        <source>%1 is too large to download as one archive (at most %2 files and folders, %3 levels deep). Share the folders inside it instead.</source>
+        <translation>%1 è troppo grande per essere scaricata come un unico archivio (al massimo %2 file e cartelle, %3 livelli di profondità). Condividi invece le cartelle che contiene.</translation>
+    </message>
+    <message>
+        <source>another user&apos;s: %1</source>
+        <translation>di un altro utente: %1</translation>
+    </message>
+    <message>
+        <source>pipes, sockets or devices: %1</source>
+        <translation>pipe, socket o dispositivi: %1</translation>
+    </message>
+    <message>
+        <source>unreadable: %1</source>
+        <translation>illeggibili: %1</translation>
+    </message>
+    <message>
+        <source>folder loops: %1</source>
+        <translation>cicli di cartelle: %1</translation>
+    </message>
+    <message>
+        <source>names that lead out of the archive: %1</source>
+        <translation>nomi che portano fuori dall&apos;archivio: %1</translation>
+    </message>
+    <message>
+        <source>The archive of %1 leaves out %2.</source>
+        <translation>L&apos;archivio di %1 esclude %2.</translation>
+    </message>
+</context>
+<context>
     <name>ArrivalDlg</name>
     <message>
         <source>Files from %1</source>

@@ -17,6 +17,37 @@
     </message>
 </context>
 <context>
+    <name>ArchiveWords</name>
+    <message>
+        <source>%1 is too large to download as one archive (at most %2 files and folders, %3 levels deep). Share the folders inside it instead.</source>
+        <translation>%1 は大きすぎるため、1 つのアーカイブとしてダウンロードできません (最大 %2 個のファイルとフォルダー、%3 階層まで)。代わりに中のフォルダーを共有してください。</translation>
+    </message>
+    <message>
+        <source>another user&apos;s: %1</source>
+        <translation>他のユーザーのもの: %1</translation>
+    </message>
+    <message>
+        <source>pipes, sockets or devices: %1</source>
+        <translation>パイプ、ソケット、デバイス: %1</translation>
+    </message>
+    <message>
+        <source>unreadable: %1</source>
+        <translation>読み取れないもの: %1</translation>
+    </message>
+    <message>
+        <source>folder loops: %1</source>
+        <translation>フォルダーのループ: %1</translation>
+    </message>
+    <message>
+        <source>names that lead out of the archive: %1</source>
+        <translation>アーカイブの外を指す名前: %1</translation>
+    </message>
+    <message>
+        <source>The archive of %1 leaves out %2.</source>
+        <translation>%1 のアーカイブから除外されたもの: %2。</translation>
+    </message>
+</context>
+<context>
     <name>ArrivalDlg</name>
     <message>
         <source>Files from %1</source>

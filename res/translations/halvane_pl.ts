@@ -17,6 +17,37 @@
     </message>
 </context>
 <context>
+    <name>ArchiveWords</name>
+    <message>
+        <source>%1 is too large to download as one archive (at most %2 files and folders, %3 levels deep). Share the folders inside it instead.</source>
+        <translation>%1 jest zbyt duży, aby pobrać go jako jedno archiwum (najwyżej %2 plików i folderów, %3 poziomów zagłębienia). Udostępnij zamiast tego foldery, które zawiera.</translation>
+    </message>
+    <message>
+        <source>another user&apos;s: %1</source>
+        <translation>innego użytkownika: %1</translation>
+    </message>
+    <message>
+        <source>pipes, sockets or devices: %1</source>
+        <translation>potoki, gniazda lub urządzenia: %1</translation>
+    </message>
+    <message>
+        <source>unreadable: %1</source>
+        <translation>nieczytelne: %1</translation>
+    </message>
+    <message>
+        <source>folder loops: %1</source>
+        <translation>pętle folderów: %1</translation>
+    </message>
+    <message>
+        <source>names that lead out of the archive: %1</source>
+        <translation>nazwy prowadzące poza archiwum: %1</translation>
+    </message>
+    <message>
+        <source>The archive of %1 leaves out %2.</source>
+        <translation>Archiwum %1 pomija %2.</translation>
+    </message>
+</context>
+<context>
     <name>ArrivalDlg</name>
     <message>
         <source>Files from %1</source>

@@ -17,6 +17,37 @@
     </message>
 </context>
 <context>
+    <name>ArchiveWords</name>
+    <message>
+        <source>%1 is too large to download as one archive (at most %2 files and folders, %3 levels deep). Share the folders inside it instead.</source>
+        <translation>%1 é grande demais para ser baixada como um único arquivo compactado (no máximo %2 arquivos e pastas, %3 níveis de profundidade). Compartilhe as pastas dentro dela.</translation>
+    </message>
+    <message>
+        <source>another user&apos;s: %1</source>
+        <translation>de outro usuário: %1</translation>
+    </message>
+    <message>
+        <source>pipes, sockets or devices: %1</source>
+        <translation>pipes, sockets ou dispositivos: %1</translation>
+    </message>
+    <message>
+        <source>unreadable: %1</source>
+        <translation>ilegíveis: %1</translation>
+    </message>
+    <message>
+        <source>folder loops: %1</source>
+        <translation>laços de pastas: %1</translation>
+    </message>
+    <message>
+        <source>names that lead out of the archive: %1</source>
+        <translation>nomes que levam para fora do arquivo compactado: %1</translation>
+    </message>
+    <message>
+        <source>The archive of %1 leaves out %2.</source>
+        <translation>O arquivo compactado de %1 deixa de fora %2.</translation>
+    </message>
+</context>
+<context>
     <name>ArrivalDlg</name>
     <message>
         <source>Files from %1</source>

@@ -17,6 +17,37 @@
     </message>
 </context>
 <context>
+    <name>ArchiveWords</name>
+    <message>
+        <source>%1 is too large to download as one archive (at most %2 files and folders, %3 levels deep). Share the folders inside it instead.</source>
+        <translation>%1 слишком велика, чтобы скачать её одним архивом (не более %2 файлов и папок, не глубже %3 уровней). Откройте доступ к папкам внутри неё.</translation>
+    </message>
+    <message>
+        <source>another user&apos;s: %1</source>
+        <translation>другого пользователя: %1</translation>
+    </message>
+    <message>
+        <source>pipes, sockets or devices: %1</source>
+        <translation>каналы, сокеты или устройства: %1</translation>
+    </message>
+    <message>
+        <source>unreadable: %1</source>
+        <translation>нечитаемые: %1</translation>
+    </message>
+    <message>
+        <source>folder loops: %1</source>
+        <translation>петли папок: %1</translation>
+    </message>
+    <message>
+        <source>names that lead out of the archive: %1</source>
+        <translation>имена, ведущие за пределы архива: %1</translation>
+    </message>
+    <message>
+        <source>The archive of %1 leaves out %2.</source>
+        <translation>Архив %1 не включает %2.</translation>
+    </message>
+</context>
+<context>
     <name>ArrivalDlg</name>
     <message>
         <source>Files from %1</source>

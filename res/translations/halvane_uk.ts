@@ -17,6 +17,37 @@
     </message>
 </context>
 <context>
+    <name>ArchiveWords</name>
+    <message>
+        <source>%1 is too large to download as one archive (at most %2 files and folders, %3 levels deep). Share the folders inside it instead.</source>
+        <translation>%1 завелика, щоб завантажити її одним архівом (не більше %2 файлів і тек, не глибше %3 рівнів). Надайте доступ до тек усередині неї.</translation>
+    </message>
+    <message>
+        <source>another user&apos;s: %1</source>
+        <translation>іншого користувача: %1</translation>
+    </message>
+    <message>
+        <source>pipes, sockets or devices: %1</source>
+        <translation>канали, сокети або пристрої: %1</translation>
+    </message>
+    <message>
+        <source>unreadable: %1</source>
+        <translation>нечитабельні: %1</translation>
+    </message>
+    <message>
+        <source>folder loops: %1</source>
+        <translation>петлі тек: %1</translation>
+    </message>
+    <message>
+        <source>names that lead out of the archive: %1</source>
+        <translation>імена, що ведуть за межі архіву: %1</translation>
+    </message>
+    <message>
+        <source>The archive of %1 leaves out %2.</source>
+        <translation>Архів %1 не містить %2.</translation>
+    </message>
+</context>
+<context>
     <name>ArrivalDlg</name>
     <message>
         <source>Files from %1</source>

@@ -17,6 +17,37 @@
     </message>
 </context>
 <context>
+    <name>ArchiveWords</name>
+    <message>
+        <source>%1 is too large to download as one archive (at most %2 files and folders, %3 levels deep). Share the folders inside it instead.</source>
+        <translation>%1 太大，无法作为一个归档下载（最多 %2 个文件和文件夹，深 %3 层）。请改为共享其中的文件夹。</translation>
+    </message>
+    <message>
+        <source>another user&apos;s: %1</source>
+        <translation>其他用户的：%1</translation>
+    </message>
+    <message>
+        <source>pipes, sockets or devices: %1</source>
+        <translation>管道、套接字或设备：%1</translation>
+    </message>
+    <message>
+        <source>unreadable: %1</source>
+        <translation>无法读取的：%1</translation>
+    </message>
+    <message>
+        <source>folder loops: %1</source>
+        <translation>文件夹循环：%1</translation>
+    </message>
+    <message>
+        <source>names that lead out of the archive: %1</source>
+        <translation>指向归档之外的名称：%1</translation>
+    </message>
+    <message>
+        <source>The archive of %1 leaves out %2.</source>
+        <translation>%1 的归档未包含 %2。</translation>
+    </message>
+</context>
+<context>
     <name>ArrivalDlg</name>
     <message>
         <source>Files from %1</source>

@@ -26,7 +26,9 @@ void AppendFileRow(ListView& list, FileNotes& notes, const std::string& path) {
 
 std::int64_t GetFileSize(const std::string& path) {
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 ? static_cast<std::int64_t>(st.st_size) : 0;
+    // A folder's own size (a block of names, 4096 here) says nothing of it: 0 until its archive's size
+    // is known.
+    return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) ? static_cast<std::int64_t>(st.st_size) : 0;
 }
 
 std::string GetFileSizeText(const std::string& path) {

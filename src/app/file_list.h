@@ -30,7 +30,8 @@ enum FileColumn {
 // after its removal is noted as it is then.
 using FileNotes = std::map<std::string, FileIdentity>;
 
-// The size of the file at `path` in bytes, or 0 when it cannot be queried; and that as decimal text.
+// The size of the file at `path` in bytes, or 0 when it cannot be queried or is a folder (whose row
+// takes its archive's size at its first download); and that as decimal text.
 std::int64_t GetFileSize(const std::string& path);
 std::string GetFileSizeText(const std::string& path);
 

@@ -44,33 +44,28 @@ QString ArchiveNoteText(const ArchiveNote& note, const std::string& path) {
     const QString folder = QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size()));
     if (note.tooLarge) {
         return ArchiveWords::tr(
-                   "%1 is too large to be downloaded as one archive: an archive holds at most "
-                   "%2 files and folders, %3 levels deep. Share a smaller folder, or the "
-                   "folders inside it.")
+                   "%1 is too large to download as one archive (at most %2 files and folders, "
+                   "%3 levels deep). Share the folders inside it instead.")
             .arg(folder)
             .arg(kMaxArchiveEntries)
             .arg(kMaxArchiveDepth);
     }
-    if (note.LeftOut() == 0) {
-        return {};
-    }
-    QStringList why;
+    // Counts after a colon, so that no language needs a plural form for them.
     const std::pair<unsigned, QString> reasons[] = {
-        {note.foreign, ArchiveWords::tr("%n of another user", nullptr, static_cast<int>(note.foreign))},
-        {note.special, ArchiveWords::tr("%n neither a file nor a folder (a pipe, socket or device)", nullptr,
-                                        static_cast<int>(note.special))},
-        {note.unreadable,
-         ArchiveWords::tr("%n that cannot be read", nullptr, static_cast<int>(note.unreadable))},
-        {note.loops, ArchiveWords::tr("%n folder loop(s)", nullptr, static_cast<int>(note.loops))},
-        {note.names, ArchiveWords::tr("%n with a name that would lead out of the archive", nullptr,
-                                      static_cast<int>(note.names))},
+        {note.foreign, ArchiveWords::tr("another user's: %1")},
+        {note.special, ArchiveWords::tr("pipes, sockets or devices: %1")},
+        {note.unreadable, ArchiveWords::tr("unreadable: %1")},
+        {note.loops, ArchiveWords::tr("folder loops: %1")},
+        {note.names, ArchiveWords::tr("names that lead out of the archive: %1")},
     };
+    QStringList why;
     for (const auto& [count, words] : reasons) {
         if (count > 0) {
-            why << words;
+            why << words.arg(count);
         }
     }
-    return ArchiveWords::tr("The archive of %1 leaves %n item(s) out: %2.", nullptr,
-                            static_cast<int>(note.LeftOut()))
-        .arg(folder, why.join(QStringLiteral("; ")));
+    if (why.isEmpty()) {
+        return {};
+    }
+    return ArchiveWords::tr("The archive of %1 leaves out %2.").arg(folder, why.join(QStringLiteral("; ")));
 }

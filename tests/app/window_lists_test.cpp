@@ -2,6 +2,7 @@
 // the bytes of file.txt and user.txt after each, what the server answers then, and the server's
 // notifications arriving in the rows.
 #include <arpa/inet.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -221,7 +222,11 @@ TEST_F(WindowListsTest, DropsAnywhereAddNewLocalPathsOnce) {
     PublishAllowedAddrs({::inet_addr("127.0.0.2")});
     EXPECT_EQ(Fetch("/%FF%FE.bin", "127.0.0.2"),
               WholeFileHead(3, "filename=\"__.bin\"; filename*=UTF-8''%FF%FE.bin") + "odd");
-    EXPECT_EQ(Fetch("/data", "127.0.0.2"), kNotFound);  // a folder is listed, never sent
+    // A folder is listed like a file and goes out as one archive of it.
+    const std::string folder = Fetch("/data", "127.0.0.2");
+    EXPECT_EQ(folder.rfind("HTTP/1.0 200 OK\r\n", 0), 0u);
+    EXPECT_NE(folder.find("\r\nContent-Type: application/zip\r\n"), std::string::npos);
+    EXPECT_NE(folder.find("data/B b.bin"), std::string::npos);
 }
 
 TEST_F(WindowListsTest, RemoveTakesEverySelectedRow) {
@@ -426,6 +431,34 @@ TEST_F(WindowListsTest, NotificationsFillTheRowsWhileTheWorkerWaits) {
     EXPECT_EQ(m_dlg->m_fileList.GetItemNumber(0, FILE_COL_SIZE), 200000);
     EXPECT_EQ(m_dlg->m_fileList.GetItemNumber(0, FILE_COL_SENT), 199900);
     EXPECT_EQ(m_dlg->m_fileList.GetItemNumber(1, FILE_COL_SENT), std::nullopt);
+}
+
+// A folder's row shows 0 until its archive's size is known, and then the download's progress against
+// it; what the archive left out is told once per folder, without a box that stops the window.
+TEST_F(WindowListsTest, AFolderRowTakesItsArchivesSizeAndTellsWhatWasLeftOutOnce) {
+    const std::filesystem::path album = m_dir / "album";
+    std::filesystem::create_directory(album);
+    std::ofstream(album / "photo.jpg") << std::string(100000, 'p');
+    ASSERT_EQ(::mkfifo((album / "pipe").c_str(), 0600), 0);
+    Open();
+    ModalWatcher box([](QWidget* w) { w->close(); }, m_dlg.get());
+    Drop(m_dlg.get(), {QUrl::fromLocalFile(QString::fromStdString(album.string()))});
+    EXPECT_EQ(m_dlg->m_fileList.GetItemNumber(0, FILE_COL_SIZE), 0);
+    AppendUserRow(m_dlg->m_userList, "127.0.0.2", "", "");
+    Select(m_dlg->m_userList, {0});
+    m_dlg->OnUserEnable();
+    for (int i = 0; i < 2; ++i) {
+        const std::string answer = Fetch("/album", "127.0.0.2");
+        const std::size_t body = answer.find("\r\n\r\n") + 4;
+        ASSERT_EQ(answer.rfind("HTTP/1.0 200 OK\r\n", 0), 0u);
+        const auto size = static_cast<std::int64_t>(answer.size() - body);
+        EXPECT_TRUE(PumpUntil([&] { return m_dlg->m_fileList.GetItemNumber(0, FILE_COL_SENT) == size; }));
+        EXPECT_EQ(m_dlg->m_fileList.GetItemNumber(0, FILE_COL_SIZE), size);
+    }
+    const std::vector<std::string> notices = Notices(*m_dlg);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0], "The archive of " + album.string() + " leaves out pipes, sockets or devices: 1.");
+    EXPECT_FALSE(box.Seen()) << "a modal box stopped the window";
 }
 
 // A screen reader learns of a knock as the row appears, and reads the row from the list's accessible
