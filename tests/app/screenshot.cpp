@@ -1,8 +1,8 @@
 // Draws the main window into the PNG file named on the command line: with a few rows in both lists, or,
 // given "not-listening", empty with the note that an unbound server leaves in the URL field; given
 // "qr", the QR window that the button beside the URL field opens; given "progress", with two
-// downloads moving and a finished one; given "offer" or "arriving", the question about an offer or the
-// window of files arriving.
+// downloads moving and a finished one; given "archive", with a shared folder going out as one archive;
+// given "offer" or "arriving", the question about an offer or the window of files arriving.
 #include <QApplication>
 #include <QCheckBox>
 #include <QPixmap>
@@ -60,6 +60,32 @@ void ShowDownloads(CShareDlg& dlg) {
     }
     dlg.m_progress->SetClock(std::chrono::steady_clock::now);
     // Widened by dragging the header's edge, as the operator would to read the whole figure.
+    dlg.m_fileList.setColumnWidth(2, 130);
+}
+
+// A shared folder going to a phone as one archive at 2 MiB/s, beside two files: the folder's row as a drop
+// writes it (the folder's own size), then the server's ARCHIVE text and a second of FILE texts.
+void ShowArchiveDownload(CShareDlg& dlg) {
+    const char* folder = "/home/anna/Pictures/Holiday 2026";
+    const char* rows[][3] = {{"Holiday 2026", "4096", folder},
+                             {"report.pdf", "1843221", "/home/anna/Documents/report.pdf"},
+                             {"debian-12.iso", "658505728", "/home/anna/Downloads/debian-12.iso"}};
+    for (const auto& file : rows) {
+        const int row = dlg.m_fileList.InsertItem(dlg.m_fileList.GetItemCount(), file[0]);
+        dlg.m_fileList.SetItemNumber(row, 1, std::atoll(file[1]));
+        dlg.m_fileList.SetItemText(row, 3, file[2]);
+    }
+    auto now = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+    dlg.m_progress->SetClock([&now] { return now; });
+    char text[256];
+    std::snprintf(text, sizeof text, "ARCHIVE 1288490496 0 0 0 0 0 0 %s", folder);
+    dlg.WindowProc(WM_SERVER_NOTIFY, text);
+    for (long i = 1; i <= 20; ++i) {
+        now += std::chrono::milliseconds(50);
+        std::snprintf(text, sizeof text, "FILE %ld -> 192.168.1.23 0 %s", 471859200 + i * 104858, folder);
+        dlg.WindowProc(WM_SERVER_NOTIFY, text);
+    }
+    dlg.m_progress->SetClock(std::chrono::steady_clock::now);
     dlg.m_fileList.setColumnWidth(2, 130);
 }
 
@@ -124,10 +150,12 @@ int main(int argc, char** argv) {
     const bool receive = argc == 3 && std::strcmp(argv[2], "receive") == 0;
     const bool offer = argc == 3 && std::strcmp(argv[2], "offer") == 0;
     const bool arriving = argc == 3 && std::strcmp(argv[2], "arriving") == 0;
-    if (argc != 2 && !notListening && !qr && !progress && !receive && !offer && !arriving) {
-        std::fprintf(stderr,
-                     "usage: %s OUT.png [not-listening | qr | progress | receive | offer | arriving]\n",
-                     argv[0]);
+    const bool archive = argc == 3 && std::strcmp(argv[2], "archive") == 0;
+    if (argc != 2 && !notListening && !qr && !progress && !receive && !offer && !arriving && !archive) {
+        std::fprintf(
+            stderr,
+            "usage: %s OUT.png [not-listening | qr | progress | archive | receive | offer | arriving]\n",
+            argv[0]);
         return 2;
     }
     // Where the README's example user keeps the program, and her download folder (no user-dirs.dirs).
@@ -176,6 +204,8 @@ int main(int argc, char** argv) {
     }
     if (progress) {
         ShowDownloads(dlg);
+    } else if (archive) {
+        ShowArchiveDownload(dlg);
     } else {
         ShowFiles(dlg);
     }

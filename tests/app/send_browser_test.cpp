@@ -1,7 +1,8 @@
 // A real browser sends this computer files: the window with its real server on a loopback port, shown on
 // an Xvfb of the test's own, and headless Chromium driven through chromedriver loading the send page,
 // choosing files and pressing its buttons, while the test answers the owner's question with the real
-// buttons. What arrives is compared byte for byte with what was chosen.
+// buttons. What arrives is compared byte for byte with what was chosen. The same browser also downloads
+// a shared folder from the link list, as the archive real readers read back.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -36,6 +37,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/file_list.h"
 #include "app/offer_dlg.h"
 #include "app/receiving_panel.h"
 #include "app/share_dlg.h"
@@ -495,6 +497,66 @@ TEST_F(SendBrowserTest, ThePageSpeaksTheBrowsersLanguage) {
               (std::vector<std::string>{ja("Arrived as %1").arg(QStringLiteral("写真.jpg")).toStdString(),
                                         ja("Arrived as %1").arg(QStringLiteral("動画.mp4")).toStdString()}));
     EXPECT_TRUE(Received()["動画.mp4"] == big);
+}
+
+// A shared folder's link on the link list: the browser saves one archive under the folder's name, which
+// real readers read back as the folder (archive_check.py), while the window's row counts the archive's
+// bytes to the browser's address. With HALVANE_SCREENSHOT_DIR, the browser's downloads afterwards.
+TEST_F(SendBrowserTest, ASharedFolderIsSavedAsOneArchive) {
+    const std::filesystem::path folder = m_work / "Holiday 2026";
+    std::filesystem::create_directories(folder / "beach");
+    std::ofstream(folder / "IMG_2041.jpg", std::ios::binary) << Scrambled(300000);
+    std::ofstream(folder / "beach" / "IMG_2050.jpg", std::ios::binary) << Scrambled(170000).substr(1000);
+    std::ofstream(folder / "notes.txt", std::ios::binary) << "ferry at 9\n";
+    m_dlg->OnDropFiles({Chosen("report.pdf", "%PDF-1.7\n"), folder.native()});
+    const std::filesystem::path saved = m_work / "saved";
+    std::filesystem::create_directory(saved);
+    ASSERT_TRUE(Ok(m_driver->SaveDownloadsIn(saved.native())));
+    ASSERT_TRUE(Ok(m_driver->Navigate("http://127.0.0.1:" + std::to_string(m_port) + "/")));
+    ASSERT_TRUE(Ok(m_driver->Click("a[href='Holiday%202026']")));
+
+    // Chromium writes into a .crdownload and gives the file its name once the whole has come.
+    const std::filesystem::path archive = saved / "Holiday 2026.zip";
+    ASSERT_TRUE(PumpUntil([&] { return std::filesystem::exists(archive); }, kWaitLimit))
+        << "nothing was saved as " << archive;
+    const auto bytes = static_cast<std::int64_t>(std::filesystem::file_size(archive));
+    const ListView& files = m_dlg->m_fileList;
+    const int row = files.FindItem(FILE_COL_PATH, folder.native());
+    ASSERT_EQ(row, 1);
+    EXPECT_TRUE(PumpUntil([&] { return files.GetItemNumber(row, FILE_COL_SENT) == bytes; }, kWaitLimit))
+        << "sent " << files.GetItemText(row, FILE_COL_SENT) << " of " << bytes;
+    EXPECT_EQ(files.GetItemNumber(row, FILE_COL_SIZE), bytes);
+    EXPECT_EQ(files.GetItemText(row, FILE_COL_REMOTE), "127.0.0.1");
+
+    if (const char* dir = std::getenv("HALVANE_SCREENSHOT_DIR")) {
+        ASSERT_TRUE(Ok(m_driver->Navigate("chrome://downloads")));
+        // The page is laid out for a window wider than a phone's: zoomed out until its list fits, as a
+        // person would pinch it, so that the whole entry shows.
+        ASSERT_TRUE(Ok(m_driver->Execute(R"(
+var list = document.querySelector("downloads-manager").shadowRoot.getElementById("mainContainer");
+document.documentElement.style.zoom = Math.floor(100 * list.clientWidth / list.scrollWidth) / 100;)")));
+        PumpUntil([] { return false; }, std::chrono::milliseconds(500));
+        std::string png;
+        ASSERT_TRUE(Ok(m_driver->Screenshot(png)));
+        std::ofstream(std::filesystem::path(dir) / "archive-phone.png", std::ios::binary) << png;
+    }
+
+    for (const char* reader : {"python3", "unzip", "bsdtar", "7zz"}) {
+        if (std::system((std::string("command -v ") + reader + " >/dev/null 2>&1").c_str()) != 0) {
+            GTEST_SKIP() << reader
+                         << " is missing (scripts/deps installs it): the archive was saved, not read";
+        }
+    }
+    const std::string command = std::string("python3 ") + ARCHIVE_CHECK + " '" + archive.native() + "' '" +
+                                folder.native() + "' 'Holiday 2026' 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr) << command;
+    std::string complaints;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        complaints.append(buffer, n);
+    }
+    EXPECT_EQ(::pclose(pipe), 0) << complaints;
 }
 
 // Reads the display number Xvfb writes to `fd` once it takes clients; -1 when it ends or stays silent.

@@ -230,6 +230,14 @@ WebDriver::Answer WebDriver::Screenshot(std::string& png) {
     return answer;
 }
 
+WebDriver::Answer WebDriver::SaveDownloadsIn(const std::string& dir) {
+    return Command("POST", QStringLiteral("/session/%1/goog/cdp/execute").arg(m_session),
+                   {{QStringLiteral("cmd"), QStringLiteral("Browser.setDownloadBehavior")},
+                    {QStringLiteral("params"),
+                     QJsonObject{{QStringLiteral("behavior"), QStringLiteral("allow")},
+                                 {QStringLiteral("downloadPath"), QString::fromStdString(dir)}}}});
+}
+
 WebDriver::Answer WebDriver::Command(const QByteArray& verb, const QString& path, const QJsonObject& body) {
     QNetworkRequest request(QUrl(m_base + path));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json; charset=utf-8"));

@@ -78,6 +78,9 @@ public:
     Answer Execute(const std::string& script);
     // The page as a PNG.
     Answer Screenshot(std::string& png);
+    // Saves what the browser downloads into `dir` without asking, as a phone does into its downloads
+    // (through the DevTools command chromedriver forwards; headless Chromium otherwise drops them).
+    Answer SaveDownloadsIn(const std::string& dir);
 
 private:
     Answer Command(const QByteArray& verb, const QString& path, const QJsonObject& body = {});
