@@ -19,12 +19,15 @@
 
 namespace {
 
-// Bytes read at once when a file's CRC must be computed, and the notification step: one "FILE " text
-// per 64 KiB that the connection took, as for a file.
+// Bytes read at once when a file's CRC must be computed.
 constexpr std::size_t kReadSize = 256 * 1024;
-constexpr std::uint64_t kNoticeStep = 65536;
-// Headers gathered before they go out: many small files must not cost a send each.
-constexpr std::size_t kGather = 64 * 1024;
+// One "FILE " text per MiB that the connection took, and at most a MiB per sendfile. A file's download
+// tells the window of every 64 KiB and waits for it each time; an archive is a new answer, and its
+// row's bar moves as smoothly with a sixteenth of the waits (bench/archive.py: 0.51 of nginx's speed
+// with a text per 64 KiB, 0.79 with one per MiB, 0.80 with one per 4 MiB).
+constexpr std::uint64_t kNoticeStep = 1 << 20;
+// Bytes gathered before they go out: many small files must not cost a send each.
+constexpr std::size_t kGather = 256 * 1024;
 
 std::uint32_t CrcUpdate(std::uint32_t crc, const char* data, std::size_t size) {
     while (size > 0) {
