@@ -6,12 +6,13 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
-#include "app/share_dlg.h"
 #include "halvane_install.h"
 #include "sharing/list_files.h"
 
@@ -160,4 +161,18 @@ std::string ExecutablePath() {
         return {};
     }
     return std::string(path, static_cast<std::size_t>(length));
+}
+
+std::string ShellQuoted(const std::string& text) {
+    const bool plain = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || std::strchr("/._-+,:@%=", c) != nullptr;
+    });
+    if (plain) {
+        return text;
+    }
+    std::string quoted = "'";
+    for (const char c : text) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
 }

@@ -69,3 +69,7 @@ std::string ListsFolderRefusal(const std::string& dir);
 // g_szAppDir names it all the same: every read and save checks the folder again and leaves a refused
 // one alone. Main thread, before the window exists.
 AppFolders InitAppDir(const AppPlace& place, std::string& error);
+
+// `text` as one word of a shell command line: as it is when it holds only characters no shell reads
+// specially, else in single quotes.
+std::string ShellQuoted(const std::string& text);

@@ -4,7 +4,6 @@
 #include <QWidget>
 
 #include "app/desktop_notices.h"
-#include "app/share_dlg.h"
 #include "app/translations.h"
 #include "app/user_list.h"
 #include "platform/gui_list_view.h"
@@ -31,7 +30,7 @@ void KnockNotifier::Show(const std::string& address, const std::string& credenti
     std::vector<DesktopNotices::Action> actions;
     for (const StatusCommand* action : kActions) {
         actions.emplace_back(QString::fromLatin1(action->actionKey),
-                             WithoutMnemonic(CShareDlg::tr(action->menuLabel)));
+                             WithoutMnemonic(QCoreApplication::translate("CShareDlg", action->menuLabel)));
     }
     const QString shownAddress = QString::fromUtf8(address.data(), qsizetype(address.size()));
     m_notices->Show(address, tr("%1 asks for access").arg(shownAddress),

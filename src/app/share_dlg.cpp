@@ -130,20 +130,6 @@ std::string UrlPlaceholder(const ServerStatus& status, const std::string& urls, 
         .toStdString();
 }
 
-std::string ShellQuoted(const std::string& text) {
-    const bool plain = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || std::strchr("/._-+,:@%=", c) != nullptr;
-    });
-    if (plain) {
-        return text;
-    }
-    std::string quoted = "'";
-    for (const char c : text) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
-
 std::string HelpPageAddress(const std::string& folder) {
     return QUrl::fromLocalFile(QString::fromStdString(folder + "/help.html"))
         .toString(QUrl::FullyEncoded)

@@ -53,10 +53,6 @@ struct ServerHooks {
 // The grey text the empty URL field shows, saying why it is empty; empty when `urls` is not.
 std::string UrlPlaceholder(const ServerStatus& status, const std::string& urls, const std::string& exePath);
 
-// `text` as one word of a shell command line: as it is when it holds only characters no shell reads
-// specially, else in single quotes.
-std::string ShellQuoted(const std::string& text);
-
 // The address of the help page in `folder`.
 std::string HelpPageAddress(const std::string& folder);
 

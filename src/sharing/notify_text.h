@@ -1,10 +1,12 @@
-// The message by which the server reports to the window, and its two texts: written by the server's
+// The message by which the server reports to the window, and its texts: written by the server's
 // workers and read by the window, side by side here so that the two cannot drift apart.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+
+#include "sharing/user_rows.h"
 
 // The message number under which the server's texts reach the window.
 inline constexpr unsigned WM_SERVER_NOTIFY = 1126;
@@ -53,10 +55,6 @@ struct ServerNotice {
 // character that reorders or breaks a line replaced (ReplaceControlCharacters). A client may type
 // anything: a line break, which written to user.txt would add an address of its own that the owner never
 // saw, or a right-to-left override, which would make its row read as another address.
-struct UserCells {
-    std::string address;
-    std::string info;
-};
 UserCells UserCellsOf(const ServerNotice& notice);
 
 // Reads a text; kNone for any other text, and for one whose parts are missing or whose tokens before

@@ -6,9 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "sharing/notify_text.h"
-
 enum UserColumn { USER_COL_ADDRESS = 0, USER_COL_INFO = 1, USER_COL_STATUS = 2 };
+
+// What a knock gives its row: the address and the user information (see UserCellsOf).
+struct UserCells {
+    std::string address;
+    std::string info;
+};
 
 // A row's status, as the commands write it and user.txt's rows load with it. A row a knock added has
 // none until the owner decides.
