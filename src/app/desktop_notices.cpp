@@ -1,5 +1,6 @@
 #include "app/desktop_notices.h"
 
+#include <QApplication>
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusMetaType>
@@ -195,4 +196,8 @@ void DesktopNotices::OnNotificationClosed(uint id, uint, const QDBusMessage& mes
     if (it != m_shown.end()) {
         Forget(it);
     }
+}
+
+bool IsOwnerAway() {
+    return QApplication::activeWindow() == nullptr;
 }

@@ -16,6 +16,11 @@
 #include <vector>
 
 class QDBusMessage;
+
+// Whether the owner is away from Halvane: none of its windows is active. The one test of when the
+// desktop is told (a knock, an offer, files arriving). Any window counts, not only the main one: an
+// owner reading one question sees the next open beside it. GUI thread.
+bool IsOwnerAway();
 class QDBusPendingCallWatcher;
 
 class DesktopNotices : public QObject {

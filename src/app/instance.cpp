@@ -34,10 +34,13 @@ std::string FolderHash(const std::string& folder) {
     return text;
 }
 
-bool IsPrivateFolder(const std::string& dir) {
+// The runtime folder is used only when it is the user's alone, by the rule the lists' folder and the
+// received files' folder are held to (WhyNotUsersAlone), and also closed to others' reading, as a
+// session's runtime folder is made (mode 0700): one that is not is no such folder.
+bool IsRuntimeFolder(const std::string& dir) {
     struct stat info {};
-    return ::stat(dir.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() &&
-           (info.st_mode & 077) == 0;
+    return ::stat(dir.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           WhyNotUsersAlone(info, ::getuid()).empty() && (info.st_mode & 077) == 0;
 }
 
 sockaddr_un AddressOf(const std::string& path) {
@@ -132,7 +135,7 @@ int Listen(const std::string& path) {
 InstancePaths InstancePathsFor(const std::string& listsFolder, const char* runtimeDir) {
     // Beside the lists the two are hidden: the owner looks into that folder, not into the runtime one.
     std::string base = listsFolder + "/.instance-";
-    if (runtimeDir != nullptr && runtimeDir[0] == '/' && IsPrivateFolder(runtimeDir)) {
+    if (runtimeDir != nullptr && runtimeDir[0] == '/' && IsRuntimeFolder(runtimeDir)) {
         base = std::string(runtimeDir) + "/halvane/instance-";
     }
     base += FolderHash(listsFolder);

@@ -19,7 +19,7 @@ KnockNotifier::KnockNotifier(const QDBusConnection& bus, const QImage& icon, Ans
     : QObject(parent), m_notices(new DesktopNotices(bus, icon, this)), m_answer(std::move(answer)) {}
 
 void KnockNotifier::OnKnock(const ListView& users, int row, QWidget& window) {
-    if (row < 0 || !users.GetItemText(row, USER_COL_STATUS).empty() || window.isActiveWindow()) {
+    if (row < 0 || !users.GetItemText(row, USER_COL_STATUS).empty() || !IsOwnerAway()) {
         return;
     }
     Show(users.GetItemText(row, USER_COL_ADDRESS), users.GetItemText(row, USER_COL_INFO));

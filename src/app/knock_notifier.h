@@ -27,8 +27,8 @@ public:
     // every notification.
     KnockNotifier(const QDBusConnection& bus, const QImage& icon, Answer answer, QObject* parent = nullptr);
 
-    // A USER text wrote row `row` of `users`: when its status is empty and `window` is not the active
-    // window, shows the knock (Show) and asks the window manager for attention to `window`.
+    // A USER text wrote row `row` of `users`: when its status is empty and the owner is away
+    // (IsOwnerAway), shows the knock (Show) and asks the window manager for attention to `window`.
     void OnKnock(const ListView& users, int row, QWidget& window);
 
     // Shows that `address` asks with `credentials` (shown as typed, escaped), replacing the notification

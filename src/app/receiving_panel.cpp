@@ -38,12 +38,6 @@ std::chrono::milliseconds FrameInterval() {
     return std::chrono::milliseconds(static_cast<int>(std::ceil(1000 / rate)));
 }
 
-// Whether the owner is away from Halvane: none of its windows is active. Any of them counts, not only
-// the main one: an owner reading one question sees the next one open beside it.
-bool OwnerAway() {
-    return QApplication::activeWindow() == nullptr;
-}
-
 QString Text(const std::string& text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
@@ -146,7 +140,7 @@ void ReceivingPanel::OnOffer(const OfferNotice& notice) {
     if (wait.state != BatchState::kWaiting) {
         return;
     }
-    const bool away = OwnerAway();
+    const bool away = IsOwnerAway();
     const std::string knock = m_knockText ? m_knockText(DottedText(notice.address)) : std::string();
     m_offers[notice.id] = new OfferDlg(&m_window, notice, knock, m_answerWithin,
                                        [this, notice](OfferDlg::Choice choice) { Answer(notice, choice); });
@@ -247,7 +241,7 @@ void ReceivingPanel::OnReport(const BatchReport& report) {
         ReadProgress();
     }
     ArrivalDlg* arrival = ArrivalDialog(report.address);
-    const bool away = OwnerAway();
+    const bool away = IsOwnerAway();
     if (arrival == nullptr || !arrival->Holds(report.id)) {
         if (report.saved.empty()) {
             return;

@@ -612,6 +612,8 @@ TEST_F(WindowListsTest, AnActionSetsTheFirstRowOfItsAddressAndNeverMakesOneAgain
     EXPECT_EQ(Fetch("/", "127.0.0.5"), kChallenge);
 }
 
+// The owner at any of Halvane's windows (the main one, or another such as the About box) sees the
+// knock's row: the desktop is told only when no Halvane window is active.
 TEST_F(WindowListsTest, TheActiveWindowIsNotNotified) {
     SKIP_WITHOUT_BUS();
     FakeNotifications desktop;
@@ -621,6 +623,12 @@ TEST_F(WindowListsTest, TheActiveWindowIsNotNotified) {
     QApplication::setActiveWindow(m_dlg.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_dlg.get()));
     Knock(*this, "127.0.0.7", "gina:pw");
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    Knock(*this, "127.0.0.9", "ivy:pw");
+    other.hide();
     m_dlg->hide();
     Knock(*this, "127.0.0.8", "hal:pw");
     // The calls reach the service in the order they were made: one call, and the later knock's.
