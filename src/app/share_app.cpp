@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -123,12 +124,9 @@ void RaiseDescriptorLimit() {
     ::setrlimit(RLIMIT_NOFILE, &limit);
 }
 
-}  // namespace
-
-int CShareApp::InitInstance(int argc, char** argv) {
-    // Before Qt and the server start their threads, so that all of them inherit the mask.
-    BlockEndSignals();
-    const CommandLine line = ReadCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+// What a command line that asks for no window gets: the exit status of --help, --version or an error;
+// nullopt for a start.
+std::optional<int> AnswerWithoutWindow(const CommandLine& line, int argc, char** argv) {
     switch (line.action) {
         case CommandLine::kError:
             std::fprintf(stderr, "halvane: %s\nTry 'halvane --help' for more information.\n",
@@ -151,65 +149,62 @@ int CShareApp::InitInstance(int argc, char** argv) {
         case CommandLine::kRun:
             break;
     }
-    RaiseDescriptorLimit();
-    const HandOver handOver = HandOverOf(line.files);
+    return std::nullopt;
+}
 
-    // One program per personal lists folder: a later start hands its files to the one that runs, before
-    // it binds a port (it would take 81) or reads the lists (it would save over the other's).
-    const AppPlace place = CurrentAppPlace();
-    InstanceClaim claim;
-    if (const AppFolders folders = ChooseAppFolders(place); folders.personal) {
-        // What one message can carry goes over; the rest is named here, where the files were named.
-        HandOver message = handOver;
-        FitHandOver(message);
-        InstanceStart start = InstanceStart::ClaimOrHandOver(
-            InstancePathsFor(folders.lists, std::getenv("XDG_RUNTIME_DIR")), message, kHandOverLimit);
-        switch (start.outcome) {
-            case InstanceStart::kHandedOver:
-                for (std::size_t i = message.files.size(); i < handOver.files.size(); ++i) {
-                    TellFile(handOver.files[i],
-                             "not handed over: the names together are longer than one "
-                             "hand-over takes (1 MiB)");
-                }
-                if (start.leftOut > 0) {
-                    std::fprintf(stderr,
-                                 "halvane: %zu of the files were not added: Halvane shares at most %d files. "
-                                 "The window names them.\n",
-                                 start.leftOut, MAX_SHARED_FILES);
-                }
-                return 0;
-            case InstanceStart::kNoAnswer:
-                std::fprintf(stderr, "halvane: Halvane runs with the lists in %s, but %s.\n",
-                             TerminalText(folders.lists).c_str(), TerminalText(start.why).c_str());
-                return 1;
-            case InstanceStart::kAlone:
-                std::fprintf(stderr, "halvane: cannot tell whether Halvane already runs (%s)\n",
-                             TerminalText(start.why).c_str());
-                break;
-            case InstanceStart::kFirst:
-                claim = std::move(start.claim);
-                break;
-        }
+// One program per personal lists folder: a later start hands its files to the one that runs, before it
+// binds a port (it would take 81) or reads the lists (it would save over the other's). Returns the exit
+// status when this start ends here; else nullopt, with `claim` holding the folder when it could.
+std::optional<int> ClaimOrHandOver(const AppPlace& place, const HandOver& handOver, InstanceClaim& claim) {
+    const AppFolders folders = ChooseAppFolders(place);
+    if (!folders.personal) {
+        return std::nullopt;
     }
+    // What one message can carry goes over; the rest is named here, where the files were named.
+    HandOver message = handOver;
+    FitHandOver(message);
+    InstanceStart start = InstanceStart::ClaimOrHandOver(
+        InstancePathsFor(folders.lists, std::getenv("XDG_RUNTIME_DIR")), message, kHandOverLimit);
+    switch (start.outcome) {
+        case InstanceStart::kHandedOver:
+            for (std::size_t i = message.files.size(); i < handOver.files.size(); ++i) {
+                TellFile(handOver.files[i],
+                         "not handed over: the names together are longer than one "
+                         "hand-over takes (1 MiB)");
+            }
+            if (start.leftOut > 0) {
+                std::fprintf(stderr,
+                             "halvane: %zu of the files were not added: Halvane shares at most %d files. "
+                             "The window names them.\n",
+                             start.leftOut, MAX_SHARED_FILES);
+            }
+            return 0;
+        case InstanceStart::kNoAnswer:
+            std::fprintf(stderr, "halvane: Halvane runs with the lists in %s, but %s.\n",
+                         TerminalText(folders.lists).c_str(), TerminalText(start.why).c_str());
+            return 1;
+        case InstanceStart::kAlone:
+            std::fprintf(stderr, "halvane: cannot tell whether Halvane already runs (%s)\n",
+                         TerminalText(start.why).c_str());
+            break;
+        case InstanceStart::kFirst:
+            claim = std::move(start.claim);
+            break;
+    }
+    return std::nullopt;
+}
 
-    // Port 80 needs a privilege (the installed program's file capability). It is used here and given up
-    // before Qt reads anything from the environment: Qt loads plugins from folders that QT_PLUGIN_PATH
-    // and its kin name, even in a program started with capabilities. Capabilities are per thread: no
-    // thread exists yet.
-    BoundPort bound = BindServerPort();
-    if (const std::string why = DropPrivileges(); !why.empty()) {
-        std::fprintf(stderr, "halvane: cannot give up its privileges (%s)\n", why.c_str());
-        return 1;
-    }
-    QApplication app(argc, argv);
+// The Qt application's names and icon, by which the desktop matches its windows with the menu entry.
+void NameApplication() {
     QApplication::setApplicationDisplayName(QStringLiteral(HALVANE_DISPLAY_NAME));
     QApplication::setApplicationVersion(QStringLiteral(HALVANE_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/halvane.png")));
-    // Lets the desktop match the window with the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(HALVANE_APP_ID));
-    // Qt's own catalogue of a right-to-left language turns the whole program's layout around.
-    const Translations translations;
+}
 
+// The window, modal, for the rest of the program's life, with the server from its start to its end;
+// the later starts' hand-overs come in on `claim`. Returns the exit status.
+int RunWindow(const AppPlace& place, BoundPort bound, const HandOver& handOver, const InstanceClaim& claim) {
     // A logout, kill or Ctrl+C ends the program at once, without the exit question, from the first
     // message box on; exit() also ends the loops of a message box or menu that is open.
     CShareDlg* pDlg = nullptr;
@@ -253,4 +248,37 @@ int CShareApp::InitInstance(int argc, char** argv) {
     dlg.CloseNotifications();
     StopServerOrEnd();
     return 0;
+}
+
+}  // namespace
+
+int CShareApp::InitInstance(int argc, char** argv) {
+    // Before Qt and the server start their threads, so that all of them inherit the mask.
+    BlockEndSignals();
+    const CommandLine line = ReadCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+    if (const std::optional<int> status = AnswerWithoutWindow(line, argc, argv)) {
+        return *status;
+    }
+    RaiseDescriptorLimit();
+    const HandOver handOver = HandOverOf(line.files);
+    const AppPlace place = CurrentAppPlace();
+    InstanceClaim claim;
+    if (const std::optional<int> status = ClaimOrHandOver(place, handOver, claim)) {
+        return *status;
+    }
+
+    // Port 80 needs a privilege (the installed program's file capability). It is used here and given up
+    // before Qt reads anything from the environment: Qt loads plugins from folders that QT_PLUGIN_PATH
+    // and its kin name, even in a program started with capabilities. Capabilities are per thread: no
+    // thread exists yet.
+    BoundPort bound = BindServerPort();
+    if (const std::string why = DropPrivileges(); !why.empty()) {
+        std::fprintf(stderr, "halvane: cannot give up its privileges (%s)\n", why.c_str());
+        return 1;
+    }
+    QApplication app(argc, argv);
+    NameApplication();
+    // Qt's own catalogue of a right-to-left language turns the whole program's layout around.
+    const Translations translations;
+    return RunWindow(place, std::move(bound), handOver, claim);
 }
