@@ -81,6 +81,7 @@ std::string BytesOf(QStringView text) {
 struct Parser {
     explicit Parser(const std::vector<std::string>& valueOption = {})
         : help(parser.addHelpOption()), version(parser.addVersionOption()) {
+        parser.addOption(quit);
         parser.setApplicationDescription(QStringLiteral(
             "Shares files with browsers on your network over HTTP. Each FILE is added to the "
             "shared files as a drop onto the window adds it; when Halvane already runs with the "
@@ -98,6 +99,10 @@ struct Parser {
     QCommandLineParser parser;
     QCommandLineOption help;
     QCommandLineOption version;
+    QCommandLineOption quit{QStringLiteral("quit"),
+                            QStringLiteral("End the Halvane that runs with the same lists: at once when "
+                                           "nothing is being sent or received, else when its owner agrees. "
+                                           "Exits with 0 when it ended, 1 when none ran or it went on.")};
 };
 
 }  // namespace
@@ -118,6 +123,11 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args,
         line.action = CommandLine::kHelp;
     } else if (p.parser.isSet(p.version)) {
         line.action = CommandLine::kVersion;
+    } else if (p.parser.isSet(p.quit)) {
+        line.action = CommandLine::kQuit;
+        if (!p.parser.positionalArguments().isEmpty()) {
+            return {CommandLine::kError, {}, "--quit takes no FILE"};
+        }
     }
     // The parser alone tells a file from an option or an option's value.
     for (const QString& file : p.parser.positionalArguments()) {

@@ -78,8 +78,10 @@ void HandOverReceiver::Read(Peer* peer) {
         // The handler may run a nested event loop: nothing may drop the peer meanwhile.
         peer->notifier->setEnabled(false);
         peer->timer->stop();
-        const std::string answer = FormatHandOverAnswer(m_handler(*message));
-        SendNoSignal(peer->socket.Get(), answer.data(), answer.size());
+        if (const std::optional<std::size_t> leftOut = m_handler(*message)) {
+            const std::string answer = FormatHandOverAnswer(*leftOut);
+            SendNoSignal(peer->socket.Get(), answer.data(), answer.size());
+        }
     }
     Drop(peer);
 }

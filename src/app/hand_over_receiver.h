@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/handover.h"
@@ -14,8 +15,10 @@ class QSocketNotifier;
 
 class HandOverReceiver : public QObject {
 public:
-    // Takes the files of a message; returns how many it left out (a full list), which the answer carries.
-    using Handler = std::function<std::size_t(const HandOver& message)>;
+    // Takes the files of a message; returns how many it left out (a full list), which the answer carries,
+    // or nullopt when the message is refused (a --quit that the owner declined): the sender is then cut
+    // off unanswered.
+    using Handler = std::function<std::optional<std::size_t>(const HandOver& message)>;
 
     // Accepts on `listenFd` (a non-blocking listening local socket that the caller owns and keeps open
     // while this object lives) and calls `handler` on this (the GUI) thread with every whole message

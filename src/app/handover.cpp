@@ -46,6 +46,9 @@ std::string FormatHandOver(const HandOver& message) {
     if (!message.startupId.empty()) {
         record('S', message.startupId);
     }
+    if (message.quit) {
+        record('Q', {});
+    }
     record('E', {});
     return bytes;
 }
@@ -60,7 +63,7 @@ std::optional<HandOver> ParseHandOver(std::string_view bytes) {
     }
     // The records stand in the order they are written: files, the token, the id, the end. A message
     // is read one way only, and the fuzz target can check that it formats back to the bytes it came from.
-    enum Stage { kFiles, kToken, kId } stage = kFiles;
+    enum Stage { kFiles, kToken, kId, kQuit } stage = kFiles;
     HandOver message;
     while (TakePart(bytes, part)) {
         if (part.empty()) {
@@ -73,9 +76,12 @@ std::optional<HandOver> ParseHandOver(std::string_view bytes) {
         } else if (kind == 'A' && stage == kFiles && !value.empty() && IsPrintable(value)) {
             message.activationToken.assign(value);
             stage = kToken;
-        } else if (kind == 'S' && stage != kId && !value.empty() && IsPrintable(value)) {
+        } else if (kind == 'S' && stage < kId && !value.empty() && IsPrintable(value)) {
             message.startupId.assign(value);
             stage = kId;
+        } else if (kind == 'Q' && stage < kQuit && value.empty()) {
+            message.quit = true;
+            stage = kQuit;
         } else if (kind == 'E' && value.empty() && bytes.empty()) {
             return message;
         } else {

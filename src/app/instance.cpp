@@ -169,6 +169,22 @@ InstanceClaim& InstanceClaim::operator=(InstanceClaim&& other) noexcept {
     return *this;
 }
 
+bool InstanceStart::WaitForEnd(const InstancePaths& paths, std::chrono::milliseconds limit) {
+    // Opened for reading only and never made: a lock that is not there is held by no one.
+    const UniqueFd lock(::open(paths.lock.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    if (!lock.IsOpen()) {
+        return true;
+    }
+    const auto deadline = Clock::now() + limit;
+    while (::flock(lock.Get(), LOCK_SH | LOCK_NB) != 0) {
+        if (Clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
 InstanceStart InstanceStart::ClaimOrHandOver(const InstancePaths& paths, const HandOver& message,
                                              std::chrono::milliseconds limit) {
     InstanceStart start;

@@ -61,4 +61,8 @@ struct InstanceStart {
     // before the window exists.
     static InstanceStart ClaimOrHandOver(const InstancePaths& paths, const HandOver& message,
                                          std::chrono::milliseconds limit);
+
+    // Waits until no program holds the lock at `paths` (the one that held it has ended: the kernel
+    // releases the lock with the process), at most `limit`; returns whether none holds it.
+    static bool WaitForEnd(const InstancePaths& paths, std::chrono::milliseconds limit);
 };

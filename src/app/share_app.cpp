@@ -67,6 +67,8 @@ ServerHooks WindowServerHooks(BoundPort bound, ReceivingDesk* receiving) {
 // How long a later start waits for the running program to take its files (the running one may still be
 // starting, or busy in a modal box of its own).
 constexpr std::chrono::milliseconds kHandOverLimit{10000};
+// --quit may wait for the owner to answer the exit question.
+constexpr std::chrono::milliseconds kQuitLimit{120000};
 
 // Says on standard error what is wrong with the file named `file` on the command line.
 void TellFile(const std::string& file, const char* why) {
@@ -147,6 +149,7 @@ std::optional<int> AnswerWithoutWindow(const CommandLine& line, int argc, char**
             std::printf("halvane %s\n", HALVANE_VERSION);
             return 0;
         case CommandLine::kRun:
+        case CommandLine::kQuit:
             break;
     }
     return std::nullopt;
@@ -194,6 +197,44 @@ std::optional<int> ClaimOrHandOver(const AppPlace& place, const HandOver& handOv
     return std::nullopt;
 }
 
+// halvane --quit: asks the program that runs over the same lists to end, and never starts one. Returns
+// 0 when it ended, 1 when none ran or it went on (its owner declined, or it did not answer).
+int AskToQuit(const AppPlace& place) {
+    const AppFolders folders = ChooseAppFolders(place);
+    if (!folders.personal) {
+        std::fprintf(stderr, "halvane: --quit reaches only a Halvane that keeps its lists in your folders\n");
+        return 1;
+    }
+    HandOver message;
+    message.quit = true;
+    const InstancePaths paths = InstancePathsFor(folders.lists, std::getenv("XDG_RUNTIME_DIR"));
+    InstanceStart start = InstanceStart::ClaimOrHandOver(paths, message, kQuitLimit);
+    switch (start.outcome) {
+        case InstanceStart::kHandedOver:
+            // It answers before it stops its server: ended means its lock is free, so that a start
+            // right after finds no program ending.
+            if (!InstanceStart::WaitForEnd(paths, kHandOverLimit)) {
+                std::fprintf(stderr, "halvane: Halvane is ending but has not ended yet\n");
+                return 1;
+            }
+            return 0;
+        case InstanceStart::kFirst:
+            // Held for a moment only: what this start claimed goes with it.
+            std::fprintf(stderr, "halvane: no Halvane runs with the lists in %s\n",
+                         TerminalText(folders.lists).c_str());
+            return 1;
+        case InstanceStart::kNoAnswer:
+            std::fprintf(stderr, "halvane: Halvane runs with the lists in %s and goes on\n",
+                         TerminalText(folders.lists).c_str());
+            return 1;
+        case InstanceStart::kAlone:
+            std::fprintf(stderr, "halvane: cannot tell whether Halvane runs (%s)\n",
+                         TerminalText(start.why).c_str());
+            return 1;
+    }
+    return 1;
+}
+
 // The Qt application's names and icon, by which the desktop matches its windows with the menu entry.
 void NameApplication() {
     QApplication::setApplicationDisplayName(QStringLiteral(HALVANE_DISPLAY_NAME));
@@ -228,9 +269,13 @@ int RunWindow(const AppPlace& place, BoundPort bound, const HandOver& handOver, 
     ReceivingDesk desk;
     CShareDlg dlg(nullptr, WindowServerHooks(std::move(bound), &desk), folders.help, !folderError.empty());
     pDlg = &dlg;
-    const HandOverReceiver receiver(claim.ListenFd(), [&dlg](const HandOver& message) {
-        return dlg.OnOpenFiles(message.files, message.activationToken, message.startupId);
-    });
+    const HandOverReceiver receiver(
+        claim.ListenFd(), [&dlg](const HandOver& message) -> std::optional<std::size_t> {
+            if (message.quit) {
+                return dlg.OnQuit() ? std::optional<std::size_t>(0) : std::nullopt;
+            }
+            return dlg.OnOpenFiles(message.files, message.activationToken, message.startupId);
+        });
     if (!handOver.files.empty()) {
         dlg.OnDropFiles(handOver.files);
     }
@@ -259,9 +304,12 @@ int CShareApp::InitInstance(int argc, char** argv) {
     if (const std::optional<int> status = AnswerWithoutWindow(line, argc, argv)) {
         return *status;
     }
+    const AppPlace place = CurrentAppPlace();
+    if (line.action == CommandLine::kQuit) {
+        return AskToQuit(place);
+    }
     RaiseDescriptorLimit();
     const HandOver handOver = HandOverOf(line.files);
-    const AppPlace place = CurrentAppPlace();
     InstanceClaim claim;
     if (const std::optional<int> status = ClaimOrHandOver(place, handOver, claim)) {
         return *status;

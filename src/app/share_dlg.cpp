@@ -571,6 +571,17 @@ void CShareDlg::OnOK() {
     QDialog::accept();
 }
 
+bool CShareDlg::OnQuit() {
+    // Whoever typed it may not see what is being sent or received: the owner is asked, as on a close.
+    if (OpenConnectionCount() > 0 &&
+        ShowMessageBox(this, tr("Are you sure exit?").toStdString(), BoxButtons::YesNo,
+                       BoxIcon::Information) != BoxAnswer::Yes) {
+        return false;
+    }
+    EndWithoutQuestion();
+    return true;
+}
+
 void CShareDlg::OnCancel() {
     OnOK();
 }

@@ -124,6 +124,9 @@ public:
     // the list was full, for the start that named them to say so too.
     std::size_t OnOpenFiles(const std::vector<std::string>& paths, const std::string& activationToken = {},
                             const std::string& startupId = {});
+    // A later start's --quit: ends the program at once when no connection is open, else asks the exit
+    // question first. Returns whether the program ends.
+    bool OnQuit();
     // The list's menu at `at` (global): where the right click fell, or at the selected row for the menu
     // key and Shift+F10.
     void OnRclickFileList(const QPoint& at = QCursor::pos());

@@ -162,6 +162,10 @@ const ServerStatus& GetServerStatus() {
     return g_status;
 }
 
+int OpenConnectionCount() {
+    return Runtime().ConnectionCount();
+}
+
 void AcceptThreadProc(void* /*pParam*/) {
     auto* pPool = new CThreadPool;
     pPool->SetMaxThreads(100);

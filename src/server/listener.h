@@ -65,6 +65,9 @@ const ServerStatus& GetServerStatus();
 // notifications must keep answering (or return at once) while this runs.
 bool StopServer(std::chrono::milliseconds timeout);
 
+// The connections open now: a request being answered, a download or an upload running. Any thread.
+int OpenConnectionCount();
+
 // The accept thread: hands every connection to a pooled worker, or answers the busy text when its
 // address is not allowed and past the strangers' limits (runtime.h), or when 100 connections hold the
 // 100 workers (with fewer, it waits for a worker that only waits for the window). Returns when

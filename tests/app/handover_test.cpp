@@ -35,6 +35,8 @@ TEST(HandOver, WhatIsFormattedReadsBack) {
         {},
         {{"/a b/c.txt", "/\xff\xfe/\xe9t\xe9", "/x\ny"}, "token-123_ABC", "host;1234 TIME567"},
         {{"/only"}, "", "startup"},
+        {{}, "token", "startup", true},
+        {{}, "", "", true},
     };
     for (const HandOver& m : messages) {
         const std::optional<HandOver> read = ParseHandOver(FormatHandOver(m));
@@ -42,8 +44,10 @@ TEST(HandOver, WhatIsFormattedReadsBack) {
         EXPECT_EQ(read->files, m.files);
         EXPECT_EQ(read->activationToken, m.activationToken);
         EXPECT_EQ(read->startupId, m.startupId);
+        EXPECT_EQ(read->quit, m.quit);
     }
     EXPECT_EQ(FormatHandOver({{"/f"}, "t", ""}), "halvane-hand-over/1\0F/f\0At\0E\0"s);
+    EXPECT_EQ(FormatHandOver({{}, "", "", true}), "halvane-hand-over/1\0Q\0E\0"s);
 }
 
 TEST(HandOver, AnythingButAWholeMessageIsRefused) {
@@ -69,6 +73,9 @@ TEST(HandOver, AnythingButAWholeMessageIsRefused) {
         {"control byte in a token", header + "Aa\nb\0E\0"s},
         {"token too long", header + "A" + std::string(4097, 't') + "\0E\0"s},
         {"too long", header + "F/" + std::string(kMaxHandOverSize, 'x') + "\0E\0"s},
+        {"two quits", header + "Q\0Q\0E\0"s},
+        {"a value after Q", header + "Qx\0E\0"s},
+        {"the id after the quit", header + "Q\0Sa\0E\0"s},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(ParseHandOver(c.bytes)) << c.name;
@@ -193,6 +200,8 @@ TEST(CommandLine, ReadsFilesAndTheTwoOptions) {
         {{"--", "\xff", "-\xfe"}, CommandLine::kRun, {"\xff", "-\xfe"}},
         {{"--frobnicate"}, CommandLine::kError, {}},
         {{"a", "-x"}, CommandLine::kError, {}},
+        {{"--quit"}, CommandLine::kQuit, {}},
+        {{"--help", "--quit"}, CommandLine::kHelp, {}},
     };
     for (const auto& c : cases) {
         const CommandLine line = ReadCommandLine(c.args);
@@ -203,6 +212,12 @@ TEST(CommandLine, ReadsFilesAndTheTwoOptions) {
             EXPECT_NE(line.error.find("Unknown option"), std::string::npos) << line.error;
         }
     }
+}
+
+TEST(CommandLine, QuitTakesNoFile) {
+    const CommandLine line = ReadCommandLine({"--quit", "a.txt"});
+    EXPECT_EQ(line.action, CommandLine::kError);
+    EXPECT_EQ(line.error, "--quit takes no FILE");
 }
 
 // Whatever the bytes of a file's name, the parser's file is that name: random names, many not UTF-8,

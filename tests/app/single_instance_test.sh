@@ -7,6 +7,7 @@
 #   allowed client downloads both byte-exact;
 # - a start after kill -9 of the first listens on 80; two starts at once leave one;
 # - a copy that keeps its lists beside itself still starts a second copy, on 81;
+# - --quit: 1 with none running (and none started), 0 once a running program has ended;
 # - --version, --help and an unknown option answer without a display, a port or the lists.
 # Usage: single_instance_test.sh PROGRAM PREFIX
 #    or: single_instance_test.sh PROGRAM PREFIX startup-notification LISTENER
@@ -167,6 +168,26 @@ running=$(programs)
 [ "$(wc -w <<<"$running")" = 2 ] || fail "own-folder copies running: $(echo $running)"
 stop_all
 echo "own-folder copies: two run, on 80 and 81"
+
+# halvane --quit: 1 when none runs, and it starts none; 0 once the running program has ended.
+"$installed" --quit >"$work/quit0.out" 2>&1
+status=$?
+[ $status = 1 ] && grep -q "no Halvane runs with the lists in" "$work/quit0.out" ||
+    fail "--quit with none running: $status '$(cat "$work/quit0.out")'"
+[ -z "$(programs)" ] || fail "--quit started a program: $(programs)"
+listening 80 && fail "--quit bound a port"
+"$installed" >"$work/quitted.out" 2>&1 &
+quitted=$!
+wait_for 'listening 80' || fail "the program to quit does not listen on 80: $(cat "$work/quitted.out")"
+"$installed" --quit >"$work/quit1.out" 2>&1
+status=$?
+[ $status = 0 ] || fail "--quit of an idle program ended with $status: $(cat "$work/quit1.out")"
+[ -z "$(programs)" ] || fail "a program still runs after --quit returned: $(programs)"
+wait $quitted
+status=$?
+[ $status = 0 ] || fail "the program asked to quit ended with $status"
+listening 80 && fail "port 80 is still bound after --quit"
+echo "--quit: 1 with none running; an idle program ends, and --quit returns 0 once it has"
 
 # The command line alone: no display, no port, no lists.
 before=$(ls "$lists")

@@ -433,6 +433,33 @@ TEST_F(WindowListsTest, NotificationsFillTheRowsWhileTheWorkerWaits) {
     EXPECT_EQ(m_dlg->m_fileList.GetItemNumber(1, FILE_COL_SENT), std::nullopt);
 }
 
+// halvane --quit reaches the window as OnQuit: idle, it ends at once; while a connection is open, only
+// when the owner answers Yes.
+TEST_F(WindowListsTest, AQuitFromAnotherStartAsksOnlyWhileSomethingIsSentOrReceived) {
+    Open();
+    m_dlg->show();
+    {
+        Client open(m_port, "127.0.0.2");  // a request on its way: it holds a connection
+        ASSERT_TRUE(WaitUntil([] { return OpenConnectionCount() == 1; }));
+        for (const int answer : {QMessageBox::No, QMessageBox::Yes}) {
+            SeenBox seen;
+            ModalWatcher watcher(AnswerBox(answer, seen), m_dlg.get());
+            const bool ends = m_dlg->OnQuit();
+            EXPECT_TRUE(watcher.Seen());
+            EXPECT_EQ(seen.text, "Are you sure exit?");
+            EXPECT_EQ(ends, answer == QMessageBox::Yes);
+            EXPECT_EQ(m_dlg->isVisible(), answer == QMessageBox::No);
+        }
+    }
+    ASSERT_TRUE(WaitUntil([] { return OpenConnectionCount() == 0; }));
+    m_dlg->show();
+    ModalWatcher none([](QWidget*) {}, m_dlg.get());
+    EXPECT_TRUE(m_dlg->OnQuit());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(none.Seen()) << "nothing is being sent or received: no question";
+    EXPECT_FALSE(m_dlg->isVisible());
+}
+
 // A folder's row shows 0 until its archive's size is known, and then the download's progress against
 // it; what the archive left out is told once per folder, without a box that stops the window.
 TEST_F(WindowListsTest, AFolderRowTakesItsArchivesSizeAndTellsWhatWasLeftOutOnce) {
