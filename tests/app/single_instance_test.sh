@@ -182,11 +182,13 @@ wait_for 'listening 80' || fail "the program to quit does not listen on 80: $(ca
 "$installed" --quit >"$work/quit1.out" 2>&1
 status=$?
 [ $status = 0 ] || fail "--quit of an idle program ended with $status: $(cat "$work/quit1.out")"
-[ -z "$(programs)" ] || fail "a program still runs after --quit returned: $(programs)"
+# Ended: its lists folder and its port are free. The process itself may still be in its exit (under a
+# sanitizer, a while).
+listening 80 && fail "port 80 is still bound when --quit returned"
+wait_for '[ -z "$(programs)" ]' || fail "a program still runs after --quit returned: $(programs)"
 wait $quitted
 status=$?
 [ $status = 0 ] || fail "the program asked to quit ended with $status"
-listening 80 && fail "port 80 is still bound after --quit"
 echo "--quit: 1 with none running; an idle program ends, and --quit returns 0 once it has"
 
 # The command line alone: no display, no port, no lists.
