@@ -51,6 +51,7 @@ import zipfile
 
 import bench
 from bench import MIB, GIB, Server, log, run, status_kib
+from hostile import cell
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 FIGURES = ["throughput", "memory"]
@@ -252,17 +253,6 @@ def measure_memory(args, root, tag):
 
 
 # ---- summary -------------------------------------------------------------------------------------
-
-
-def cell(values, digits):
-    """median (min–max) of the rounds' figures, and how many rounds failed."""
-    present = [v for v in values if v is not None]
-    missing = len(values) - len(present)
-    if not present:
-        return f"failed in {missing} of {missing}" if values else "n/a"
-    med, lo, hi = statistics.median(present), min(present), max(present)
-    text = f"{med:.{digits}f} ({lo:.{digits}f}–{hi:.{digits}f})" if lo != hi else f"{med:.{digits}f}"
-    return text + (f", {missing} failed" if missing else "")
 
 
 def summarise(results, figures, rounds, archive_bytes, notes):

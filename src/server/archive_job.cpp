@@ -71,7 +71,7 @@ public:
         for (std::size_t i = 0; i < m_entries.size(); ++i) {
             const ArchiveEntry& e = m_entries[i];
             const std::uint64_t header = m_layout.localOffset[i];
-            const std::uint64_t data = header + 30 + e.name.size() + (e.size >= 0xFFFFFFFF ? 20 : 0);
+            const std::uint64_t data = header + LocalHeaderSize(e);
             if (data > m_from && !Piece(header, FormatLocalHeader(e))) {
                 return false;
             }
@@ -90,19 +90,14 @@ public:
         }
         std::uint64_t at = m_layout.centralOffset;
         for (std::size_t i = 0; i < m_entries.size(); ++i) {
-            // The directory's records are as long whatever the CRC: the one of a record before the
-            // first byte asked for need not be known.
-            std::string record = FormatCentralHeader(m_entries[i], 0, m_layout.localOffset[i]);
-            if (at + record.size() > m_from) {
-                if (!KnowCrc(i)) {
-                    return false;
-                }
-                record = FormatCentralHeader(m_entries[i], *m_crcs[i], m_layout.localOffset[i]);
-                if (!Piece(at, record)) {
-                    return false;
-                }
+            // A record wholly before the first byte asked for needs no CRC.
+            const std::size_t size = CentralHeaderSize(m_entries[i], m_layout.localOffset[i]);
+            if (at + size > m_from &&
+                !(KnowCrc(i) &&
+                  Piece(at, FormatCentralHeader(m_entries[i], *m_crcs[i], m_layout.localOffset[i])))) {
+                return false;
             }
-            at += record.size();
+            at += size;
         }
         return Piece(at, FormatArchiveEnd(m_entries.size(), m_layout.centralOffset, m_layout.centralSize)) &&
                Flush(true);
@@ -304,8 +299,8 @@ bool CHttpJob::SendArchive(const std::string& path, const std::string& name, con
         SendAll(fd, kBusyText.data(), kBusyText.size());
         return true;
     }
-    ArchiveNote note{walk.leftOut.foreign, walk.leftOut.special, walk.leftOut.unreadable,
-                     walk.leftOut.loops,   walk.leftOut.names,   walk.result == FolderWalk::kTooLarge};
+    ArchiveNote note = walk.leftOut;
+    note.tooLarge = walk.result == FolderWalk::kTooLarge;
     if (note.tooLarge) {
         FormatArchiveNotice(buffer, HEAD_BUFFER_SIZE, 0, note, path.c_str());
         SendNotify(m_hNotifyWnd, m_nNotifyMsg, buffer);

@@ -431,22 +431,30 @@ std::string FormatArchiveEnd(std::uint64_t count, std::uint64_t centralOffset, s
     return out;
 }
 
+std::size_t LocalHeaderSize(const ArchiveEntry& e) {
+    return 30 + e.name.size() + (HasLargeSize(e) ? 20 : 0);
+}
+
+std::size_t DescriptorSize(const ArchiveEntry& e) {
+    return e.folder ? 0 : (HasLargeSize(e) ? 24 : 16);
+}
+
+std::size_t CentralHeaderSize(const ArchiveEntry& e, std::uint64_t localOffset) {
+    const std::size_t extra = (HasLargeSize(e) ? 16 : 0) + (localOffset >= kMax32 ? 8 : 0);
+    return 46 + e.name.size() + (extra == 0 ? 0 : 4 + extra);
+}
+
 ArchiveLayout LayOutArchive(const std::vector<ArchiveEntry>& entries) {
     ArchiveLayout layout;
     layout.localOffset.reserve(entries.size());
     std::uint64_t at = 0;
     for (const ArchiveEntry& e : entries) {
         layout.localOffset.push_back(at);
-        at += 30 + e.name.size() + (HasLargeSize(e) ? 20 : 0) + e.size;
-        at += e.folder ? 0 : (HasLargeSize(e) ? 24 : 16);
+        at += LocalHeaderSize(e) + e.size + DescriptorSize(e);
     }
     layout.centralOffset = at;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const ArchiveEntry& e = entries[i];
-        const bool large = HasLargeSize(e);
-        const bool far = layout.localOffset[i] >= kMax32;
-        const std::size_t extra = (large ? 16 : 0) + (far ? 8 : 0);
-        at += 46 + e.name.size() + (extra == 0 ? 0 : 4 + extra);
+        at += CentralHeaderSize(entries[i], layout.localOffset[i]);
     }
     layout.centralSize = at - layout.centralOffset;
     layout.total = at + FormatArchiveEnd(entries.size(), layout.centralOffset, layout.centralSize).size();

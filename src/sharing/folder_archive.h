@@ -17,6 +17,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "sharing/notify_text.h"
+
 // The most entries (files and folders) and the deepest nesting an archive may have; a folder over them
 // is not served at all rather than served cut. 200000 entries is far above a photo album or a source
 // tree and keeps a walk's memory (an entry is its name and some 80 bytes) in tens of megabytes; the
@@ -41,22 +43,11 @@ struct ArchiveEntry {
     std::uint16_t dosDate = 0;
 };
 
-// What the walk left out, by kind.
-struct LeftOut {
-    unsigned foreign = 0;     // another user's file, folder or link; a hard link in a folder others write
-    unsigned special = 0;     // a FIFO, socket or device
-    unsigned unreadable = 0;  // could not be opened
-    unsigned loops = 0;       // a folder that is its own ancestor (a link or a bind mount)
-    unsigned names = 0;       // a name that an extractor would read as going up ("..\\x")
-
-    unsigned Total() const { return foreign + special + unreadable + loops + names; }
-};
-
 struct FolderWalk {
     enum Result { kOk, kNotFolder, kTooLarge, kBusy };
     Result result = kNotFolder;
     std::vector<ArchiveEntry> entries;  // the top folder first, then depth first in byte order
-    LeftOut leftOut;
+    ArchiveNote leftOut;                // what the walk left out, by kind (tooLarge stays false)
 };
 
 // Walks the shared folder at `path` (OpenSharedFolder's rules) for the user `self`: regular files and
@@ -76,6 +67,11 @@ struct ArchiveLayout {
     std::uint64_t total = 0;
 };
 ArchiveLayout LayOutArchive(const std::vector<ArchiveEntry>& entries);
+
+// The lengths of the pieces below, without formatting them.
+std::size_t LocalHeaderSize(const ArchiveEntry& entry);
+std::size_t DescriptorSize(const ArchiveEntry& entry);
+std::size_t CentralHeaderSize(const ArchiveEntry& entry, std::uint64_t localOffset);
 
 // The pieces around the files' bytes. Pure; tests check them against real readers.
 std::string FormatLocalHeader(const ArchiveEntry& entry);

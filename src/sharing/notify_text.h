@@ -21,11 +21,11 @@ int FormatFileNotice(char* out, std::size_t size, std::int64_t sent, const char*
 
 // What a folder's archive left out, by kind, and whether the folder was over the archive's bounds.
 struct ArchiveNote {
-    unsigned foreign = 0;
-    unsigned special = 0;
-    unsigned unreadable = 0;
-    unsigned loops = 0;
-    unsigned names = 0;
+    unsigned foreign = 0;     // another user's file, folder or link; a hard link in a folder others write
+    unsigned special = 0;     // a FIFO, socket or device
+    unsigned unreadable = 0;  // could not be opened
+    unsigned loops = 0;       // a folder that is its own ancestor (a link or a bind mount)
+    unsigned names = 0;       // a name that an extractor would read as going up ("..\\x")
     bool tooLarge = false;
 
     unsigned LeftOut() const { return foreign + special + unreadable + loops + names; }

@@ -32,6 +32,16 @@
 
 namespace {
 
+// Rows of name, size and path, as a drop writes them: the size kept as a number, which the bar reads.
+template <std::size_t N>
+void AddFileRows(CShareDlg& dlg, const char* (&rows)[N][3]) {
+    for (const auto& file : rows) {
+        const int row = dlg.m_fileList.InsertItem(dlg.m_fileList.GetItemCount(), file[0]);
+        dlg.m_fileList.SetItemNumber(row, 1, std::atoll(file[1]));
+        dlg.m_fileList.SetItemText(row, 3, file[2]);
+    }
+}
+
 // Two clients downloading at their own pace for the last second, a third one done: as the window's own
 // handling of the server's texts leaves the file list.
 void ShowDownloads(CShareDlg& dlg) {
@@ -39,12 +49,7 @@ void ShowDownloads(CShareDlg& dlg) {
                               {"debian-12.iso", "658505728", "/home/anna/Downloads/debian-12.iso"},
                               {"report.pdf", "1843221", "/home/anna/Documents/report.pdf"},
                               {"backup-2026.tar", "6442450944", "/home/anna/backup-2026.tar"}};
-    for (const auto& file : files) {
-        const int row = dlg.m_fileList.InsertItem(dlg.m_fileList.GetItemCount(), file[0]);
-        // As a drop writes it: the size is kept as a number, which the bar reads.
-        dlg.m_fileList.SetItemNumber(row, 1, std::atoll(file[1]));
-        dlg.m_fileList.SetItemText(row, 3, file[2]);
-    }
+    AddFileRows(dlg, files);
     auto now = std::chrono::steady_clock::now() - std::chrono::seconds(1);
     dlg.m_progress->SetClock([&now] { return now; });
     char text[256];
@@ -64,17 +69,14 @@ void ShowDownloads(CShareDlg& dlg) {
 }
 
 // A shared folder going to a phone as one archive at 2 MiB/s, beside two files: the folder's row as a drop
-// writes it (the folder's own size), then the server's ARCHIVE text and a second of FILE texts.
+// writes it (size 0 until the archive's is known), then the server's ARCHIVE text and a second of FILE
+// texts.
 void ShowArchiveDownload(CShareDlg& dlg) {
     const char* folder = "/home/anna/Pictures/Holiday 2026";
-    const char* rows[][3] = {{"Holiday 2026", "4096", folder},
+    const char* rows[][3] = {{"Holiday 2026", "0", folder},
                              {"report.pdf", "1843221", "/home/anna/Documents/report.pdf"},
                              {"debian-12.iso", "658505728", "/home/anna/Downloads/debian-12.iso"}};
-    for (const auto& file : rows) {
-        const int row = dlg.m_fileList.InsertItem(dlg.m_fileList.GetItemCount(), file[0]);
-        dlg.m_fileList.SetItemNumber(row, 1, std::atoll(file[1]));
-        dlg.m_fileList.SetItemText(row, 3, file[2]);
-    }
+    AddFileRows(dlg, rows);
     auto now = std::chrono::steady_clock::now() - std::chrono::seconds(1);
     dlg.m_progress->SetClock([&now] { return now; });
     char text[256];
