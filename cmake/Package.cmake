@@ -29,6 +29,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcap2-bin")
 # Qt's own buttons and menus in the desktop's language; without it they stay English.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# GNOME shows no tray icons without it; with it, Halvane's icon stays in the top bar while its window is
+# closed and sharing goes on.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gnome-shell-extension-appindicator")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 set(HALVANE_INSTALLED_PROGRAM ${CMAKE_INSTALL_FULL_BINDIR}/halvane)

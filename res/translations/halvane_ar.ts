@@ -838,6 +838,65 @@ The lists stay as this window shows them and are saved again with your next chan
     </message>
 </context>
 <context>
+    <name>ShareSession</name>
+    <message>
+        <source>&amp;Show Halvane</source>
+        <translation>&amp;إظهار Halvane</translation>
+    </message>
+    <message>
+        <source>&amp;Receive files</source>
+        <translation>&amp;استقبال الملفات</translation>
+    </message>
+    <message>
+        <source>&amp;Keep sharing when closed</source>
+        <translation>&amp;متابعة المشاركة عند الإغلاق</translation>
+    </message>
+    <message>
+        <source>Start at &amp;login</source>
+        <translation>التشغيل عند &amp;الدخول</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Halvane</source>
+        <translation>&amp;إنهاء Halvane</translation>
+    </message>
+    <message>
+        <source>The setting cannot be saved in %1: %2. It holds until Halvane ends.</source>
+        <translation>تعذّر حفظ الإعداد في %1: %2. يبقى ساريًا حتى ينتهي Halvane.</translation>
+    </message>
+    <message>
+        <source>Halvane cannot start at login: %1.</source>
+        <translation>لا يمكن تشغيل Halvane عند الدخول: %1.</translation>
+    </message>
+    <message>
+        <source>Halvane still starts at login: %1.</source>
+        <translation>ما زال Halvane يعمل عند الدخول: %1.</translation>
+    </message>
+    <message>
+        <source>Halvane: sharing; nothing is being sent or received</source>
+        <translation>Halvane: المشاركة جارية؛ لا يُرسَل أو يُستقبَل شيء</translation>
+    </message>
+    <message>
+        <source>Halvane: sending or receiving (open connections: %1)</source>
+        <translation>Halvane: إرسال أو استقبال (الاتصالات المفتوحة: %1)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>Quit Halvane</source>
+        <translation>إنهاء Halvane</translation>
+    </message>
+    <message>
+        <source>Halvane keeps sharing</source>
+        <translation>يواصل Halvane المشاركة</translation>
+    </message>
+    <message>
+        <source>Its window is closed; downloads, knocks and files sent to you go on. To show the window again, start Halvane from the applications menu.</source>
+        <translation>نافذته مغلقة؛ وتستمر التنزيلات وطلبات الوصول والملفات المرسلة إليك. لإظهار النافذة مجددًا، شغّل Halvane مرة أخرى من قائمة التطبيقات.</translation>
+    </message>
+</context>
+<context>
     <name>StatusWords</name>
     <message>
         <source>Enabled</source>

@@ -778,6 +778,65 @@ Die Listen bleiben so, wie dieses Fenster sie zeigt, und werden bei Ihrer nächs
     </message>
 </context>
 <context>
+    <name>ShareSession</name>
+    <message>
+        <source>&amp;Show Halvane</source>
+        <translation>Halvane &amp;anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Receive files</source>
+        <translation>Dateien &amp;empfangen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep sharing when closed</source>
+        <translation>Beim Schließen weiter &amp;freigeben</translation>
+    </message>
+    <message>
+        <source>Start at &amp;login</source>
+        <translation>Beim &amp;Anmelden starten</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Halvane</source>
+        <translation>Halvane &amp;beenden</translation>
+    </message>
+    <message>
+        <source>The setting cannot be saved in %1: %2. It holds until Halvane ends.</source>
+        <translation>Die Einstellung kann nicht in %1 gespeichert werden: %2. Sie gilt, bis Halvane endet.</translation>
+    </message>
+    <message>
+        <source>Halvane cannot start at login: %1.</source>
+        <translation>Halvane kann nicht beim Anmelden starten: %1.</translation>
+    </message>
+    <message>
+        <source>Halvane still starts at login: %1.</source>
+        <translation>Halvane startet weiterhin beim Anmelden: %1.</translation>
+    </message>
+    <message>
+        <source>Halvane: sharing; nothing is being sent or received</source>
+        <translation>Halvane: gibt frei; nichts wird gesendet oder empfangen</translation>
+    </message>
+    <message>
+        <source>Halvane: sending or receiving (open connections: %1)</source>
+        <translation>Halvane: sendet oder empfängt (offene Verbindungen: %1)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Quit Halvane</source>
+        <translation>Halvane beenden</translation>
+    </message>
+    <message>
+        <source>Halvane keeps sharing</source>
+        <translation>Halvane gibt weiter frei</translation>
+    </message>
+    <message>
+        <source>Its window is closed; downloads, knocks and files sent to you go on. To show the window again, start Halvane from the applications menu.</source>
+        <translation>Das Fenster ist geschlossen; Downloads, Anfragen und an Sie gesendete Dateien gehen weiter. Um das Fenster wieder anzuzeigen, starten Sie Halvane erneut aus dem Anwendungsmenü.</translation>
+    </message>
+</context>
+<context>
     <name>StatusWords</name>
     <message>
         <source>Enabled</source>

@@ -778,6 +778,65 @@ Las listas se quedan como las muestra esta ventana y se volverán a guardar con 
     </message>
 </context>
 <context>
+    <name>ShareSession</name>
+    <message>
+        <source>&amp;Show Halvane</source>
+        <translation>&amp;Mostrar Halvane</translation>
+    </message>
+    <message>
+        <source>&amp;Receive files</source>
+        <translation>&amp;Recibir archivos</translation>
+    </message>
+    <message>
+        <source>&amp;Keep sharing when closed</source>
+        <translation>Seguir &amp;compartiendo al cerrar</translation>
+    </message>
+    <message>
+        <source>Start at &amp;login</source>
+        <translation>Iniciar al iniciar &amp;sesión</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Halvane</source>
+        <translation>&amp;Salir de Halvane</translation>
+    </message>
+    <message>
+        <source>The setting cannot be saved in %1: %2. It holds until Halvane ends.</source>
+        <translation>El ajuste no se puede guardar en %1: %2. Vale hasta que Halvane termine.</translation>
+    </message>
+    <message>
+        <source>Halvane cannot start at login: %1.</source>
+        <translation>Halvane no puede iniciarse al iniciar sesión: %1.</translation>
+    </message>
+    <message>
+        <source>Halvane still starts at login: %1.</source>
+        <translation>Halvane sigue iniciándose al iniciar sesión: %1.</translation>
+    </message>
+    <message>
+        <source>Halvane: sharing; nothing is being sent or received</source>
+        <translation>Halvane: compartiendo; no se envía ni recibe nada</translation>
+    </message>
+    <message>
+        <source>Halvane: sending or receiving (open connections: %1)</source>
+        <translation>Halvane: enviando o recibiendo (conexiones abiertas: %1)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Quit Halvane</source>
+        <translation>Salir de Halvane</translation>
+    </message>
+    <message>
+        <source>Halvane keeps sharing</source>
+        <translation>Halvane sigue compartiendo</translation>
+    </message>
+    <message>
+        <source>Its window is closed; downloads, knocks and files sent to you go on. To show the window again, start Halvane from the applications menu.</source>
+        <translation>Su ventana está cerrada; las descargas, las solicitudes de acceso y los archivos que le envían continúan. Para volver a mostrar la ventana, inicie Halvane de nuevo desde el menú de aplicaciones.</translation>
+    </message>
+</context>
+<context>
     <name>StatusWords</name>
     <message>
         <source>Enabled</source>

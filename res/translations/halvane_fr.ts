@@ -778,6 +778,65 @@ Les listes restent telles que cette fenêtre les affiche et seront de nouveau en
     </message>
 </context>
 <context>
+    <name>ShareSession</name>
+    <message>
+        <source>&amp;Show Halvane</source>
+        <translation>&amp;Afficher Halvane</translation>
+    </message>
+    <message>
+        <source>&amp;Receive files</source>
+        <translation>&amp;Recevoir des fichiers</translation>
+    </message>
+    <message>
+        <source>&amp;Keep sharing when closed</source>
+        <translation>&amp;Continuer le partage à la fermeture</translation>
+    </message>
+    <message>
+        <source>Start at &amp;login</source>
+        <translation>Démarrer à l’&amp;ouverture de session</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Halvane</source>
+        <translation>&amp;Quitter Halvane</translation>
+    </message>
+    <message>
+        <source>The setting cannot be saved in %1: %2. It holds until Halvane ends.</source>
+        <translation>Le réglage ne peut pas être enregistré dans %1&#xa0;: %2. Il vaut jusqu’à la fin de Halvane.</translation>
+    </message>
+    <message>
+        <source>Halvane cannot start at login: %1.</source>
+        <translation>Halvane ne peut pas démarrer à l’ouverture de session&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Halvane still starts at login: %1.</source>
+        <translation>Halvane démarre toujours à l’ouverture de session&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Halvane: sharing; nothing is being sent or received</source>
+        <translation>Halvane&#xa0;: partage en cours&#xa0;; rien n’est envoyé ni reçu</translation>
+    </message>
+    <message>
+        <source>Halvane: sending or receiving (open connections: %1)</source>
+        <translation>Halvane&#xa0;: envoi ou réception (connexions ouvertes&#xa0;: %1)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Quit Halvane</source>
+        <translation>Quitter Halvane</translation>
+    </message>
+    <message>
+        <source>Halvane keeps sharing</source>
+        <translation>Halvane continue le partage</translation>
+    </message>
+    <message>
+        <source>Its window is closed; downloads, knocks and files sent to you go on. To show the window again, start Halvane from the applications menu.</source>
+        <translation>Sa fenêtre est fermée&#xa0;; les téléchargements, les demandes d’accès et les fichiers qu’on vous envoie continuent. Pour revoir la fenêtre, relancez Halvane depuis le menu des applications.</translation>
+    </message>
+</context>
+<context>
     <name>StatusWords</name>
     <message>
         <source>Enabled</source>

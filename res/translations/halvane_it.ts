@@ -778,6 +778,65 @@ Gli elenchi restano come li mostra questa finestra e verranno salvati di nuovo a
     </message>
 </context>
 <context>
+    <name>ShareSession</name>
+    <message>
+        <source>&amp;Show Halvane</source>
+        <translation>&amp;Mostra Halvane</translation>
+    </message>
+    <message>
+        <source>&amp;Receive files</source>
+        <translation>&amp;Ricevi file</translation>
+    </message>
+    <message>
+        <source>&amp;Keep sharing when closed</source>
+        <translation>Continua a &amp;condividere alla chiusura</translation>
+    </message>
+    <message>
+        <source>Start at &amp;login</source>
+        <translation>Avvia all’&amp;accesso</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Halvane</source>
+        <translation>&amp;Esci da Halvane</translation>
+    </message>
+    <message>
+        <source>The setting cannot be saved in %1: %2. It holds until Halvane ends.</source>
+        <translation>L’impostazione non può essere salvata in %1: %2. Vale finché Halvane non termina.</translation>
+    </message>
+    <message>
+        <source>Halvane cannot start at login: %1.</source>
+        <translation>Halvane non può avviarsi all’accesso: %1.</translation>
+    </message>
+    <message>
+        <source>Halvane still starts at login: %1.</source>
+        <translation>Halvane si avvia ancora all’accesso: %1.</translation>
+    </message>
+    <message>
+        <source>Halvane: sharing; nothing is being sent or received</source>
+        <translation>Halvane: condivisione attiva; nulla viene inviato o ricevuto</translation>
+    </message>
+    <message>
+        <source>Halvane: sending or receiving (open connections: %1)</source>
+        <translation>Halvane: invio o ricezione in corso (connessioni aperte: %1)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Quit Halvane</source>
+        <translation>Esci da Halvane</translation>
+    </message>
+    <message>
+        <source>Halvane keeps sharing</source>
+        <translation>Halvane continua a condividere</translation>
+    </message>
+    <message>
+        <source>Its window is closed; downloads, knocks and files sent to you go on. To show the window again, start Halvane from the applications menu.</source>
+        <translation>La finestra è chiusa; download, richieste di accesso e file inviati a te continuano. Per mostrare di nuovo la finestra, avvia ancora Halvane dal menu delle applicazioni.</translation>
+    </message>
+</context>
+<context>
     <name>StatusWords</name>
     <message>
         <source>Enabled</source>

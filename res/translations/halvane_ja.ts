@@ -763,6 +763,65 @@ The lists stay as this window shows them and are saved again with your next chan
     </message>
 </context>
 <context>
+    <name>ShareSession</name>
+    <message>
+        <source>&amp;Show Halvane</source>
+        <translation>Halvane を表示(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Receive files</source>
+        <translation>ファイルを受信(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep sharing when closed</source>
+        <translation>閉じても共有を続ける(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Start at &amp;login</source>
+        <translation>ログイン時に起動(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Halvane</source>
+        <translation>Halvane を終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>The setting cannot be saved in %1: %2. It holds until Halvane ends.</source>
+        <translation>設定を %1 に保存できません: %2。この設定は Halvane の終了まで有効です。</translation>
+    </message>
+    <message>
+        <source>Halvane cannot start at login: %1.</source>
+        <translation>Halvane をログイン時に起動できません: %1。</translation>
+    </message>
+    <message>
+        <source>Halvane still starts at login: %1.</source>
+        <translation>Halvane は引き続きログイン時に起動します: %1。</translation>
+    </message>
+    <message>
+        <source>Halvane: sharing; nothing is being sent or received</source>
+        <translation>Halvane: 共有中。送受信しているものはありません</translation>
+    </message>
+    <message>
+        <source>Halvane: sending or receiving (open connections: %1)</source>
+        <translation>Halvane: 送受信中 (開いている接続: %1)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Quit Halvane</source>
+        <translation>Halvane を終了</translation>
+    </message>
+    <message>
+        <source>Halvane keeps sharing</source>
+        <translation>Halvane は共有を続けています</translation>
+    </message>
+    <message>
+        <source>Its window is closed; downloads, knocks and files sent to you go on. To show the window again, start Halvane from the applications menu.</source>
+        <translation>ウィンドウは閉じていますが、ダウンロード、アクセス要求、あなたへのファイル送信は続きます。ウィンドウを再び表示するには、アプリケーションメニューから Halvane をもう一度起動してください。</translation>
+    </message>
+</context>
+<context>
     <name>StatusWords</name>
     <message>
         <source>Enabled</source>

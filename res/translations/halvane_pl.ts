@@ -793,6 +793,65 @@ Listy pozostają takie, jak pokazuje to okno, i zostaną ponownie zapisane przy 
     </message>
 </context>
 <context>
+    <name>ShareSession</name>
+    <message>
+        <source>&amp;Show Halvane</source>
+        <translation>&amp;Pokaż Halvane</translation>
+    </message>
+    <message>
+        <source>&amp;Receive files</source>
+        <translation>&amp;Odbieraj pliki</translation>
+    </message>
+    <message>
+        <source>&amp;Keep sharing when closed</source>
+        <translation>&amp;Udostępniaj dalej po zamknięciu</translation>
+    </message>
+    <message>
+        <source>Start at &amp;login</source>
+        <translation>Uruchamiaj przy &amp;logowaniu</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Halvane</source>
+        <translation>&amp;Zakończ Halvane</translation>
+    </message>
+    <message>
+        <source>The setting cannot be saved in %1: %2. It holds until Halvane ends.</source>
+        <translation>Nie można zapisać ustawienia w %1: %2. Obowiązuje do zakończenia Halvane.</translation>
+    </message>
+    <message>
+        <source>Halvane cannot start at login: %1.</source>
+        <translation>Halvane nie może uruchamiać się przy logowaniu: %1.</translation>
+    </message>
+    <message>
+        <source>Halvane still starts at login: %1.</source>
+        <translation>Halvane nadal uruchamia się przy logowaniu: %1.</translation>
+    </message>
+    <message>
+        <source>Halvane: sharing; nothing is being sent or received</source>
+        <translation>Halvane: udostępnia; nic nie jest wysyłane ani odbierane</translation>
+    </message>
+    <message>
+        <source>Halvane: sending or receiving (open connections: %1)</source>
+        <translation>Halvane: wysyła lub odbiera (otwarte połączenia: %1)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Quit Halvane</source>
+        <translation>Zakończ Halvane</translation>
+    </message>
+    <message>
+        <source>Halvane keeps sharing</source>
+        <translation>Halvane nadal udostępnia</translation>
+    </message>
+    <message>
+        <source>Its window is closed; downloads, knocks and files sent to you go on. To show the window again, start Halvane from the applications menu.</source>
+        <translation>Okno jest zamknięte; pobierania, prośby o dostęp i wysyłane do Ciebie pliki trwają dalej. Aby znów pokazać okno, uruchom Halvane ponownie z menu aplikacji.</translation>
+    </message>
+</context>
+<context>
     <name>StatusWords</name>
     <message>
         <source>Enabled</source>

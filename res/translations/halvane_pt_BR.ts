@@ -778,6 +778,65 @@ As listas continuam como esta janela as mostra e serão salvas de novo na sua pr
     </message>
 </context>
 <context>
+    <name>ShareSession</name>
+    <message>
+        <source>&amp;Show Halvane</source>
+        <translation>&amp;Mostrar o Halvane</translation>
+    </message>
+    <message>
+        <source>&amp;Receive files</source>
+        <translation>&amp;Receber arquivos</translation>
+    </message>
+    <message>
+        <source>&amp;Keep sharing when closed</source>
+        <translation>Continuar &amp;compartilhando ao fechar</translation>
+    </message>
+    <message>
+        <source>Start at &amp;login</source>
+        <translation>Iniciar ao entrar na &amp;sessão</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Halvane</source>
+        <translation>&amp;Sair do Halvane</translation>
+    </message>
+    <message>
+        <source>The setting cannot be saved in %1: %2. It holds until Halvane ends.</source>
+        <translation>A configuração não pode ser salva em %1: %2. Ela vale até o Halvane terminar.</translation>
+    </message>
+    <message>
+        <source>Halvane cannot start at login: %1.</source>
+        <translation>O Halvane não pode iniciar ao entrar na sessão: %1.</translation>
+    </message>
+    <message>
+        <source>Halvane still starts at login: %1.</source>
+        <translation>O Halvane continua iniciando ao entrar na sessão: %1.</translation>
+    </message>
+    <message>
+        <source>Halvane: sharing; nothing is being sent or received</source>
+        <translation>Halvane: compartilhando; nada está sendo enviado ou recebido</translation>
+    </message>
+    <message>
+        <source>Halvane: sending or receiving (open connections: %1)</source>
+        <translation>Halvane: enviando ou recebendo (conexões abertas: %1)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Quit Halvane</source>
+        <translation>Sair do Halvane</translation>
+    </message>
+    <message>
+        <source>Halvane keeps sharing</source>
+        <translation>O Halvane continua compartilhando</translation>
+    </message>
+    <message>
+        <source>Its window is closed; downloads, knocks and files sent to you go on. To show the window again, start Halvane from the applications menu.</source>
+        <translation>A janela está fechada; downloads, pedidos de acesso e arquivos enviados a você continuam. Para mostrar a janela de novo, inicie o Halvane outra vez pelo menu de aplicativos.</translation>
+    </message>
+</context>
+<context>
     <name>StatusWords</name>
     <message>
         <source>Enabled</source>

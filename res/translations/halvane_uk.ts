@@ -793,6 +793,65 @@ The lists stay as this window shows them and are saved again with your next chan
     </message>
 </context>
 <context>
+    <name>ShareSession</name>
+    <message>
+        <source>&amp;Show Halvane</source>
+        <translation>&amp;Показати Halvane</translation>
+    </message>
+    <message>
+        <source>&amp;Receive files</source>
+        <translation>&amp;Отримувати файли</translation>
+    </message>
+    <message>
+        <source>&amp;Keep sharing when closed</source>
+        <translation>&amp;Роздавати й після закриття</translation>
+    </message>
+    <message>
+        <source>Start at &amp;login</source>
+        <translation>Запускати під час &amp;входу</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Halvane</source>
+        <translation>&amp;Вийти з Halvane</translation>
+    </message>
+    <message>
+        <source>The setting cannot be saved in %1: %2. It holds until Halvane ends.</source>
+        <translation>Не вдається зберегти налаштування в %1: %2. Воно діє до завершення Halvane.</translation>
+    </message>
+    <message>
+        <source>Halvane cannot start at login: %1.</source>
+        <translation>Halvane не може запускатися під час входу: %1.</translation>
+    </message>
+    <message>
+        <source>Halvane still starts at login: %1.</source>
+        <translation>Halvane і далі запускається під час входу: %1.</translation>
+    </message>
+    <message>
+        <source>Halvane: sharing; nothing is being sent or received</source>
+        <translation>Halvane: роздає; нічого не надсилається й не отримується</translation>
+    </message>
+    <message>
+        <source>Halvane: sending or receiving (open connections: %1)</source>
+        <translation>Halvane: надсилає або отримує (відкритих з’єднань: %1)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Відкрити</translation>
+    </message>
+    <message>
+        <source>Quit Halvane</source>
+        <translation>Вийти з Halvane</translation>
+    </message>
+    <message>
+        <source>Halvane keeps sharing</source>
+        <translation>Halvane і далі роздає</translation>
+    </message>
+    <message>
+        <source>Its window is closed; downloads, knocks and files sent to you go on. To show the window again, start Halvane from the applications menu.</source>
+        <translation>Вікно закрито; звантаження, запити доступу й файли, які вам надсилають, тривають. Щоб знову показати вікно, запустіть Halvane ще раз із меню застосунків.</translation>
+    </message>
+</context>
+<context>
     <name>StatusWords</name>
     <message>
         <source>Enabled</source>

@@ -763,6 +763,65 @@ The lists stay as this window shows them and are saved again with your next chan
     </message>
 </context>
 <context>
+    <name>ShareSession</name>
+    <message>
+        <source>&amp;Show Halvane</source>
+        <translation>显示 Halvane(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Receive files</source>
+        <translation>接收文件(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep sharing when closed</source>
+        <translation>关闭后继续共享(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Start at &amp;login</source>
+        <translation>登录时启动(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Halvane</source>
+        <translation>退出 Halvane(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>The setting cannot be saved in %1: %2. It holds until Halvane ends.</source>
+        <translation>无法将设置保存到 %1：%2。此设置在 Halvane 结束前有效。</translation>
+    </message>
+    <message>
+        <source>Halvane cannot start at login: %1.</source>
+        <translation>Halvane 无法在登录时启动：%1。</translation>
+    </message>
+    <message>
+        <source>Halvane still starts at login: %1.</source>
+        <translation>Halvane 仍会在登录时启动：%1。</translation>
+    </message>
+    <message>
+        <source>Halvane: sharing; nothing is being sent or received</source>
+        <translation>Halvane：正在共享；没有发送或接收任何内容</translation>
+    </message>
+    <message>
+        <source>Halvane: sending or receiving (open connections: %1)</source>
+        <translation>Halvane：正在发送或接收（打开的连接：%1）</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Quit Halvane</source>
+        <translation>退出 Halvane</translation>
+    </message>
+    <message>
+        <source>Halvane keeps sharing</source>
+        <translation>Halvane 继续共享</translation>
+    </message>
+    <message>
+        <source>Its window is closed; downloads, knocks and files sent to you go on. To show the window again, start Halvane from the applications menu.</source>
+        <translation>窗口已关闭；下载、访问请求以及发送给你的文件仍在继续。要再次显示窗口，请从应用程序菜单再次启动 Halvane。</translation>
+    </message>
+</context>
+<context>
     <name>StatusWords</name>
     <message>
         <source>Enabled</source>

@@ -82,6 +82,7 @@ struct Parser {
     explicit Parser(const std::vector<std::string>& valueOption = {})
         : help(parser.addHelpOption()), version(parser.addVersionOption()) {
         parser.addOption(quit);
+        parser.addOption(background);
         parser.setApplicationDescription(QStringLiteral(
             "Shares files with browsers on your network over HTTP. Each FILE is added to the "
             "shared files as a drop onto the window adds it; when Halvane already runs with the "
@@ -103,6 +104,10 @@ struct Parser {
                             QStringLiteral("End the Halvane that runs with the same lists: at once when "
                                            "nothing is being sent or received, else when its owner agrees. "
                                            "Exits with 0 when it ended, 1 when none ran or it went on.")};
+    QCommandLineOption background{
+        QStringLiteral("background"),
+        QStringLiteral("Start without showing the window, and keep sharing when it "
+                       "is closed (as at login). Starting Halvane again shows it.")};
 };
 
 }  // namespace
@@ -128,7 +133,11 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args,
         if (!p.parser.positionalArguments().isEmpty()) {
             return {CommandLine::kError, {}, "--quit takes no FILE"};
         }
+        if (p.parser.isSet(p.background)) {
+            return {CommandLine::kError, {}, "--quit and --background do not go together"};
+        }
     }
+    line.background = line.action == CommandLine::kRun && p.parser.isSet(p.background);
     // The parser alone tells a file from an option or an option's value.
     for (const QString& file : p.parser.positionalArguments()) {
         line.files.push_back(BytesOf(file));

@@ -1,4 +1,4 @@
-// The program's command line: halvane [FILE...], --quit, -h/--help, -v/--version.
+// The program's command line: halvane [--background] [FILE...], --quit, -h/--help, -v/--version.
 #pragma once
 
 #include <string>
@@ -11,12 +11,13 @@ struct CommandLine {
     Action action = kRun;
     std::vector<std::string> files;  // the FILE arguments as given, their bytes kept
     std::string error;               // kError: what is wrong, for standard error (through TerminalText)
+    bool background = false;         // kRun: --background, the window hidden and sharing kept on
 };
 
 // Reads the arguments after the program's name with Qt's parser, which alone decides what each one is;
-// "--" ends the options, any other option is an error, and so is a FILE beside --quit. The files and the
-// error keep the bytes of the arguments, UTF-8 or not. `valueOption`: the names of one more option, which
-// takes a value (for tests: the program has none). Needs no QCoreApplication. Any thread.
+// "--" ends the options, any other option is an error, and so is a FILE or --background beside --quit. The
+// files and the error keep the bytes of the arguments, UTF-8 or not. `valueOption`: the names of one more
+// option, which takes a value (for tests: the program has none). Needs no QCoreApplication. Any thread.
 CommandLine ReadCommandLine(const std::vector<std::string>& args,
                             const std::vector<std::string>& valueOption = {});
 

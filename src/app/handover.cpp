@@ -46,6 +46,9 @@ std::string FormatHandOver(const HandOver& message) {
     if (!message.startupId.empty()) {
         record('S', message.startupId);
     }
+    if (message.background) {
+        record('B', {});
+    }
     if (message.quit) {
         record('Q', {});
     }
@@ -63,7 +66,7 @@ std::optional<HandOver> ParseHandOver(std::string_view bytes) {
     }
     // The records stand in the order they are written: files, the token, the id, the end. A message
     // is read one way only, and the fuzz target can check that it formats back to the bytes it came from.
-    enum Stage { kFiles, kToken, kId, kQuit } stage = kFiles;
+    enum Stage { kFiles, kToken, kId, kBackground, kQuit } stage = kFiles;
     HandOver message;
     while (TakePart(bytes, part)) {
         if (part.empty()) {
@@ -79,6 +82,9 @@ std::optional<HandOver> ParseHandOver(std::string_view bytes) {
         } else if (kind == 'S' && stage < kId && !value.empty() && IsPrintable(value)) {
             message.startupId.assign(value);
             stage = kId;
+        } else if (kind == 'B' && stage < kBackground && value.empty()) {
+            message.background = true;
+            stage = kBackground;
         } else if (kind == 'Q' && stage < kQuit && value.empty()) {
             message.quit = true;
             stage = kQuit;

@@ -13,14 +13,16 @@ struct HandOver {
     std::string activationToken;     // $XDG_ACTIVATION_TOKEN of the second start (Wayland); may be empty
     std::string startupId;           // $DESKTOP_STARTUP_ID of the second start (X11); may be empty
     bool quit = false;               // halvane --quit: the running program is asked to end
+    bool background = false;         // halvane --background: the files are taken, the window stays as it is
 };
 
 // A message longer than this is refused unread: 100 shared files of the longest Linux paths fit twice.
 inline constexpr std::size_t kMaxHandOverSize = 1 << 20;
 
 // The message: "halvane-hand-over/1", then a record per file ("F" and the path), the activation token
-// ("A") and the startup id ("S") when not empty, "Q" when it asks the program to end, and "E" last; every
-// part ends with a NUL byte, which no path and no environment value can hold.
+// ("A") and the startup id ("S") when not empty, "B" for a start in the background, "Q" when it asks the
+// program to end, and "E" last; every part ends with a NUL byte, which no path and no environment value can
+// hold.
 std::string FormatHandOver(const HandOver& message);
 
 // The message in `bytes`, whole: its header, then records in the order FormatHandOver writes them (a

@@ -79,7 +79,7 @@ ReceivingPanel::ReceivingPanel(ReceivingDesk* desk, QWidget& window, KnockText k
                             post([this, report] { OnReport(report); });
                         });
     connect(&m_expire, &QTimer::timeout, this, [this] { m_desk->Expire(); });
-    m_expire.start(kExpireEvery);
+    m_expire.setInterval(kExpireEvery);
     connect(&m_progress, &QTimer::timeout, this, [this] { ReadProgress(); });
     m_notices =
         new DesktopNotices(QDBusConnection::sessionBus(), window.windowIcon().pixmap(48).toImage(), this);
@@ -108,6 +108,8 @@ std::string ReceivingPanel::ArrivalKey(std::uint32_t address) {
 void ReceivingPanel::OnSwitch(bool on) {
     if (!on) {
         m_desk->SwitchOff();
+        // Nothing is waiting for the clock while receiving is off: an idle program wakes for nothing.
+        m_expire.stop();
         return;
     }
     // The download folder itself may be missing on a fresh account; Halvane's folder goes in it. When it
@@ -117,6 +119,7 @@ void ReceivingPanel::OnSwitch(bool on) {
     }
     std::string why;
     if (m_desk->SwitchOn(m_folder, why)) {
+        m_expire.start();
         return;
     }
     const QSignalBlocker blocker(m_switch);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QIcon>
 
 #include <algorithm>
@@ -24,7 +25,9 @@
 #include "app/hand_over_receiver.h"
 #include "app/handover.h"
 #include "app/instance.h"
+#include "app/session_settings.h"
 #include "app/share_dlg.h"
+#include "app/share_session.h"
 #include "app/translations.h"
 #include "halvane_install.h"
 #include "halvane_version.h"
@@ -243,8 +246,23 @@ void NameApplication() {
     QGuiApplication::setDesktopFileName(QStringLiteral(HALVANE_APP_ID));
 }
 
-// The window, modal, for the rest of the program's life, with the server from its start to its end;
-// the later starts' hand-overs come in on `claim`. Returns the exit status.
+// The session's options for the program at `folders`: its settings in the lists folder, its entry at
+// login.
+ShareSession::Options SessionOptions(const AppFolders& folders, bool background) {
+    ShareSession::Options options;
+    options.listsFolder = folders.lists;
+    options.background = background;
+    const AppPlace place = CurrentAppPlace();
+    options.autostartFolder = AutostartFolder(place.xdgConfigHome, place.home);
+    const std::string program = ExecutablePath();
+    options.autostartEntry = AutostartEntry(program, place.exeDir == place.installBinDir);
+    options.bus = QDBusConnection::sessionBus();
+    return options;
+}
+
+// The window for the rest of the program's life, shown or kept in the background by the session, with
+// the server from its start to its end; the later starts' hand-overs come in on `claim`. Returns the exit
+// status.
 int RunWindow(const AppPlace& place, BoundPort bound, const HandOver& handOver, const InstanceClaim& claim) {
     // A logout, kill or Ctrl+C ends the program at once, without the exit question, from the first
     // message box on; exit() also ends the loops of a message box or menu that is open.
@@ -269,12 +287,20 @@ int RunWindow(const AppPlace& place, BoundPort bound, const HandOver& handOver, 
     ReceivingDesk desk;
     CShareDlg dlg(nullptr, WindowServerHooks(std::move(bound), &desk), folders.help, !folderError.empty());
     pDlg = &dlg;
+    // The program ends with the window's end (the exit question, Quit, a signal), not with its last window
+    // hidden: a window kept in the background is hidden too.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(&dlg, &QDialog::finished, [] { QCoreApplication::exit(0); });
+    ShareSession session(dlg, SessionOptions(folders, handOver.background));
     const HandOverReceiver receiver(
-        claim.ListenFd(), [&dlg](const HandOver& message) -> std::optional<std::size_t> {
+        claim.ListenFd(), [&dlg, &session](const HandOver& message) -> std::optional<std::size_t> {
             if (message.quit) {
-                return dlg.OnQuit() ? std::optional<std::size_t>(0) : std::nullopt;
+                return session.Quit() ? std::optional<std::size_t>(0) : std::nullopt;
             }
-            return dlg.OnOpenFiles(message.files, message.activationToken, message.startupId);
+            if (message.background) {
+                return dlg.OnDropFiles(message.files).leftOut.size();
+            }
+            return session.ShowWindow(message.files, message.activationToken, message.startupId);
         });
     if (!handOver.files.empty()) {
         dlg.OnDropFiles(handOver.files);
@@ -285,7 +311,8 @@ int RunWindow(const AppPlace& place, BoundPort bound, const HandOver& handOver, 
         ShowMessageBox(nullptr, folderError, BoxButtons::Ok, BoxIcon::Exclamation);
     }
     if (!bEnded) {
-        dlg.exec();
+        session.Start();
+        QApplication::exec();
     }
     pDlg = nullptr;
 
@@ -309,7 +336,8 @@ int CShareApp::InitInstance(int argc, char** argv) {
         return AskToQuit(place);
     }
     RaiseDescriptorLimit();
-    const HandOver handOver = HandOverOf(line.files);
+    HandOver handOver = HandOverOf(line.files);
+    handOver.background = line.background;
     InstanceClaim claim;
     if (const std::optional<int> status = ClaimOrHandOver(place, handOver, claim)) {
         return *status;

@@ -50,23 +50,6 @@ namespace {
 // program within 2 s).
 constexpr std::chrono::milliseconds kServerStopBound{1500};
 
-// At most this many names in one notice; the rest are counted.
-constexpr std::size_t kNamesShown = 20;
-
-// `names` one per line after a blank one, as a notice shows them: each name's control and reordering
-// characters replaced, so that a name shows as one line and reads as what it is.
-std::string NamesInNotice(const std::vector<std::string>& names) {
-    std::string text = "\n";
-    for (std::size_t i = 0; i < names.size() && i < kNamesShown; ++i) {
-        text += "\n" + ReplaceControlCharacters(names[i]);
-    }
-    if (names.size() > kNamesShown) {
-        const int more = static_cast<int>(names.size() - kNamesShown);
-        text += "\n" + CShareDlg::tr("... and %n more.", nullptr, more).toStdString();
-    }
-    return text;
-}
-
 // The status commands' labels live in the Qt-free table (the knock notices show them too); named here
 // so that the catalogues hold them under this window's context.
 [[maybe_unused]] constexpr const char* kStatusCommandLabels[] = {
@@ -101,33 +84,6 @@ ServerHooks ServerHooks::Real(ReceivingDesk* receiving) {
                       [] { return GetServerStatus(); }, LocalIPv4Interfaces};
     hooks.receiving = receiving;
     return hooks;
-}
-
-std::string UrlPlaceholder(const ServerStatus& status, const std::string& urls, const std::string& exePath) {
-    if (!urls.empty()) {
-        return {};
-    }
-    if (status.port == 0) {
-        const QString why = QString::fromLocal8Bit(std::strerror(status.error));
-        if (status.error == EADDRINUSE) {
-            return CShareDlg::tr(
-                       "Not listening on port 80 or 81: %1. Another program holds both ports: stop it, "
-                       "then restart Halvane.")
-                .arg(why)
-                .toStdString();
-        }
-        // Ports below 1024 are for privileged programs on Linux; the capability is that one privilege.
-        return CShareDlg::tr("Not listening on port 80 or 81: %1. Allow them with: %2, then restart Halvane.")
-            .arg(why, QString::fromStdString("sudo setcap cap_net_bind_service=+ep " + ShellQuoted(exePath)))
-            .toStdString();
-    }
-    const std::string local =
-        status.port == 80 ? "http://127.0.0.1/" : "http://127.0.0.1:" + std::to_string(status.port) + "/";
-    return CShareDlg::tr(
-               "Listening on port %1, but this machine has no network address besides loopback (%2). "
-               "Connect it to a network: its addresses appear here.")
-        .arg(QString::number(status.port), QString::fromStdString(local))
-        .toStdString();
 }
 
 std::string HelpPageAddress(const std::string& folder) {
@@ -304,72 +260,15 @@ long CShareDlg::WindowProc(unsigned message, const char* text) {
         } else if (effect.userRow >= 0) {
             m_knocks->OnKnock(m_userList, effect.userRow, *this);
         }
+        if (onServerText) {
+            onServerText();
+        }
     }
     return 0;
 }
 
-void CShareDlg::TellArchive(const NoticeEffect& effect) {
-    // Once per folder while Halvane runs: each download of it would say the same again.
-    const QString text = ArchiveNoteText(effect.archive, effect.archivePath);
-    if (!text.isEmpty() && m_archivesTold.insert(effect.archivePath).second) {
-        ShowNoticeBox(this, text.toStdString());
-    }
-}
-
 ListFileRead CShareDlg::LoadFileList(std::vector<std::string>& unlisted) {
     return ::LoadFileList(m_fileList, m_fileNotes, g_szAppDir, unlisted);
-}
-
-void CShareDlg::TellLoadResult(const ListFileRead& users, const ListFileRead& files,
-                               const std::vector<std::string>& unlisted) {
-    std::string text;
-    const auto paragraph = [&text](const std::string& part) { text += (text.empty() ? "" : "\n\n") + part; };
-    for (const auto& [name, read] : {std::pair{USER_LIST_NAME, &users}, std::pair{FILE_LIST_NAME, &files}}) {
-        if (read->outcome == ListFileRead::kNotLoaded) {
-            paragraph(
-                tr("%1 in %2 was not loaded: %3. Only a file of yours that nobody else may write is loaded; "
-                   "the next save replaces it.")
-                    .arg(QString::fromUtf8(name), QString::fromStdString(g_szAppDir),
-                         QString::fromStdString(read->why))
-                    .toStdString());
-        }
-    }
-    if (!unlisted.empty()) {
-        const int lines = static_cast<int>(unlisted.size());
-        paragraph(
-            OneOrMany(lines,
-                      tr("file.txt has 1 line with a control character (such as a line break) in the name, "
-                         "which Halvane does not share; the next save leaves them out:"),
-                      tr("file.txt has %n lines with a control character (such as a line break) in the name, "
-                         "which Halvane does not share; the next save leaves them out:",
-                         nullptr, lines))
-                .toStdString() +
-            NamesInNotice(unlisted));
-    }
-    if (const std::vector<std::string> unshared = UnsharedRows(m_fileList); !unshared.empty()) {
-        paragraph(
-            tr("file.txt lists more than %1 files, the most Halvane shares. These rows are shown but not "
-               "shared, and file.txt keeps only the first %1 from now on:")
-                .arg(MAX_SHARED_FILES)
-                .toStdString() +
-            NamesInNotice(unshared));
-    }
-    if (const std::vector<int> rows = RowsNotAllowed(m_userList); !rows.empty()) {
-        std::vector<std::string> addresses;
-        for (const int row : rows) {
-            addresses.push_back(m_userList.GetItemText(row, USER_COL_ADDRESS));
-        }
-        paragraph(
-            tr("More than %1 addresses are allowed, the most Halvane lets download at once. These rows are "
-               "not allowed, whatever their status reads, and user.txt keeps only the first %1 from now "
-               "on:")
-                .arg(MAX_ALLOWED_ADDRS)
-                .toStdString() +
-            NamesInNotice(addresses));
-    }
-    if (!text.empty()) {
-        ShowNoticeBox(this, text);
-    }
 }
 
 bool CShareDlg::SaveFileList() {
@@ -381,32 +280,7 @@ bool CShareDlg::SaveFileList() {
 DropResult CShareDlg::OnDropFiles(const std::vector<std::string>& paths) {
     const DropResult result = AddDroppedFiles(m_fileList, m_fileNotes, paths);
     SaveFileList();
-    std::string text;
-    if (!result.refused.empty()) {
-        const int refused = static_cast<int>(result.refused.size());
-        // English says "These files" for one too; the count is there for languages that say it otherwise.
-        text = tr("These files were not added: their names hold a control character (such as a line break), "
-                  "which Halvane does not share.",
-                  nullptr, refused)
-                   .toStdString() +
-               NamesInNotice(result.refused);
-    }
-    if (!result.leftOut.empty()) {
-        const int leftOut = static_cast<int>(result.leftOut.size());
-        text +=
-            (text.empty() ? "" : "\n\n") +
-            OneOrMany(leftOut,
-                      tr("1 file not added: Halvane shares at most %1 files. Remove some to add others.")
-                          .arg(MAX_SHARED_FILES),
-                      tr("%n files not added: Halvane shares at most %1 files. Remove some to add others.",
-                         nullptr, leftOut)
-                          .arg(MAX_SHARED_FILES))
-                .toStdString() +
-            NamesInNotice(result.leftOut);
-    }
-    if (!text.empty()) {
-        ShowNoticeBox(this, text);
-    }
+    TellDropResult(result);
     return result;
 }
 
@@ -419,6 +293,9 @@ std::size_t CShareDlg::OnOpenFiles(const std::vector<std::string>& paths, const 
     if (!activationToken.empty()) {
         // Qt's Wayland support activates with the token it finds here, once.
         qputenv("XDG_ACTIVATION_TOKEN", QByteArray::fromStdString(activationToken));
+    }
+    if (isHidden()) {
+        show();
     }
     if (isMinimized()) {
         showNormal();
@@ -451,27 +328,6 @@ bool CShareDlg::SaveUserList() {
     return saved;
 }
 
-void CShareDlg::TellSaveResult(const char* list, bool saved, int error) {
-    bool& failed = std::strcmp(list, FILE_LIST_NAME) == 0 ? m_bFileSaveFailed : m_bUserSaveFailed;
-    const bool told = m_bFileSaveFailed || m_bUserSaveFailed;
-    failed = !saved;
-    if (saved || told) {
-        return;
-    }
-    const std::string refusal = error == EPERM ? ListsFolderRefusal(g_szAppDir) : std::string();
-    if (!refusal.empty()) {
-        ShowNoticeBox(this, refusal);
-        return;
-    }
-    ShowNoticeBox(this,
-                  tr("%1 cannot be saved in %2: %3.\n\nThe lists stay as this window shows them and are "
-                     "saved again with your next change. Until a save succeeds, what changed is lost when "
-                     "Halvane ends.")
-                      .arg(QString::fromUtf8(list), QString::fromStdString(g_szAppDir),
-                           QString::fromLocal8Bit(std::strerror(error)))
-                      .toStdString());
-}
-
 void CShareDlg::OnRclickUserList(const QPoint& at) {
     QMenu menu(this);
     menu.addAction(tr("&Add"), this, &CShareDlg::OnUserAdd);
@@ -492,15 +348,6 @@ void CShareDlg::OnUserAdd() {
         AppendUserRow(m_userList, input.m_strIP, input.m_strInfo, STATUS_WHITELIST);
         SaveUserList();
     }
-}
-
-void CShareDlg::TellAllowedLimit(const std::string& address, const char* status) {
-    ShowNoticeBox(this,
-                  tr("%1 was not marked %2: Halvane lets at most %3 addresses download at once. Set another "
-                     "address to Disabled or remove it first.")
-                      .arg(QString::fromStdString(ReplaceControlCharacters(address)),
-                           StatusWord(QString::fromUtf8(status)), QString::number(MAX_ALLOWED_ADDRS))
-                      .toStdString());
 }
 
 void CShareDlg::SetUserStatus(const char* status) {
@@ -563,6 +410,9 @@ void CShareDlg::dropEvent(QDropEvent* e) {
 }
 
 void CShareDlg::OnOK() {
+    if (closeInstead && closeInstead()) {
+        return;
+    }
     if (ShowMessageBox(this, tr("Are you sure exit?").toStdString(), BoxButtons::YesNo,
                        BoxIcon::Information) == BoxAnswer::No) {
         return;
@@ -634,6 +484,10 @@ void CShareDlg::closeEvent(QCloseEvent* e) {
 void CShareDlg::contextMenuEvent(QContextMenuEvent* e) {
     QMenu menu(this);
     QAction* about = menu.addAction(tr("&About Halvane..."));
+    if (!m_menuActions.empty()) {
+        menu.addSeparator();
+        menu.addActions(QList<QAction*>(m_menuActions.begin(), m_menuActions.end()));
+    }
     if (menu.exec(e->globalPos()) == about) {
         OnAbout();
     }

@@ -21,6 +21,7 @@
 #include "sharing/notify_text.h"
 
 class KnockNotifier;
+class QAction;
 struct NoticeEffect;
 class PublicUrls;
 class QLineEdit;
@@ -97,6 +98,14 @@ public:
     // The receiving end of the server's notifications; lives as long as the window.
     NotifyTarget* NotifyWnd() { return &m_notify; }
 
+    // Asked first when the owner closes the window (the close box, Close, Escape, Enter): true when it
+    // took the window away instead, and the exit question is not asked. Unset: the question, always.
+    std::function<bool()> closeInstead;
+    // Called after each server text the window handled.
+    std::function<void()> onServerText;
+    // Entries for the window's menu, after About; the caller keeps them.
+    void AddSystemMenuActions(std::vector<QAction*> actions) { m_menuActions = std::move(actions); }
+
     CLinkStatic m_link;
     ListView m_fileList;
     ListView m_userList;
@@ -124,8 +133,8 @@ public:
     // the list was full, for the start that named them to say so too.
     std::size_t OnOpenFiles(const std::vector<std::string>& paths, const std::string& activationToken = {},
                             const std::string& startupId = {});
-    // A later start's --quit: ends the program at once when no connection is open, else asks the exit
-    // question first. Returns whether the program ends.
+    // A later start's --quit, the tray's or a notification's Quit: ends the program at once when no
+    // connection is open, else asks the exit question first. Returns whether the program ends.
     bool OnQuit();
     // The list's menu at `at` (global): where the right click fell, or at the selected row for the menu
     // key and Shift+F10.
@@ -161,6 +170,8 @@ private:
     // both lists are saved again; the rows stay as they are, to be saved with the next change. `error` is
     // errno; for a folder that is not the user's alone (EPERM) the notice says what is wrong with it.
     void TellSaveResult(const char* list, bool saved, int error);
+    // Tells the owner of the dropped files refused or left out.
+    void TellDropResult(const DropResult& result);
     // Tells what a folder's archive left out, or that it was refused.
     void TellArchive(const NoticeEffect& effect);
     // After the lists are loaded and saved at start, one notice of what the owner should know: list files
@@ -176,6 +187,7 @@ private:
     FileNotes m_fileNotes;
     // The folders whose archive's note was shown.
     std::set<std::string> m_archivesTold;
+    std::vector<QAction*> m_menuActions;
     bool m_bEnding = false;
     bool m_bFileSaveFailed = false;
     bool m_bUserSaveFailed = false;

@@ -37,6 +37,7 @@ TEST(HandOver, WhatIsFormattedReadsBack) {
         {{"/only"}, "", "startup"},
         {{}, "token", "startup", true},
         {{}, "", "", true},
+        {{"/in/background"}, "", "id", false, true},
     };
     for (const HandOver& m : messages) {
         const std::optional<HandOver> read = ParseHandOver(FormatHandOver(m));
@@ -45,6 +46,7 @@ TEST(HandOver, WhatIsFormattedReadsBack) {
         EXPECT_EQ(read->activationToken, m.activationToken);
         EXPECT_EQ(read->startupId, m.startupId);
         EXPECT_EQ(read->quit, m.quit);
+        EXPECT_EQ(read->background, m.background);
     }
     EXPECT_EQ(FormatHandOver({{"/f"}, "t", ""}), "halvane-hand-over/1\0F/f\0At\0E\0"s);
     EXPECT_EQ(FormatHandOver({{}, "", "", true}), "halvane-hand-over/1\0Q\0E\0"s);
@@ -76,6 +78,9 @@ TEST(HandOver, AnythingButAWholeMessageIsRefused) {
         {"two quits", header + "Q\0Q\0E\0"s},
         {"a value after Q", header + "Qx\0E\0"s},
         {"the id after the quit", header + "Q\0Sa\0E\0"s},
+        {"two backgrounds", header + "B\0B\0E\0"s},
+        {"a value after B", header + "Bx\0E\0"s},
+        {"the background after the quit", header + "Q\0B\0E\0"s},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(ParseHandOver(c.bytes)) << c.name;
@@ -214,10 +219,20 @@ TEST(CommandLine, ReadsFilesAndTheTwoOptions) {
     }
 }
 
-TEST(CommandLine, QuitTakesNoFile) {
+TEST(CommandLine, QuitTakesNoFileNorBackground) {
     const CommandLine line = ReadCommandLine({"--quit", "a.txt"});
     EXPECT_EQ(line.action, CommandLine::kError);
     EXPECT_EQ(line.error, "--quit takes no FILE");
+    EXPECT_EQ(ReadCommandLine({"--background", "--quit"}).action, CommandLine::kError);
+}
+
+TEST(CommandLine, BackgroundGoesWithFiles) {
+    const CommandLine line = ReadCommandLine({"--background", "a.txt"});
+    EXPECT_EQ(line.action, CommandLine::kRun);
+    EXPECT_TRUE(line.background);
+    EXPECT_EQ(line.files, std::vector<std::string>{"a.txt"});
+    EXPECT_FALSE(ReadCommandLine({"a.txt"}).background);
+    EXPECT_FALSE(ReadCommandLine({"--", "--background"}).background);
 }
 
 // Whatever the bytes of a file's name, the parser's file is that name: random names, many not UTF-8,

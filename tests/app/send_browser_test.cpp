@@ -559,28 +559,6 @@ document.documentElement.style.zoom = Math.floor(100 * list.clientWidth / list.s
     EXPECT_EQ(::pclose(pipe), 0) << complaints;
 }
 
-// Reads the display number Xvfb writes to `fd` once it takes clients; -1 when it ends or stays silent.
-int ReadDisplay(int fd, ChildProcess& xvfb) {
-    std::string text;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (std::chrono::steady_clock::now() < deadline && xvfb.Running()) {
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, 100) <= 0) {
-            continue;
-        }
-        char buffer[32];
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n <= 0) {
-            break;
-        }
-        text.append(buffer, static_cast<std::size_t>(n));
-        if (text.find('\n') != std::string::npos) {
-            return std::atoi(text.c_str());
-        }
-    }
-    return -1;
-}
-
 }  // namespace
 
 // Skips (77) without the browser, its driver or Xvfb; otherwise runs the tests on an Xvfb of its own,

@@ -8,6 +8,8 @@
 # - a start after kill -9 of the first listens on 80; two starts at once leave one;
 # - a copy that keeps its lists beside itself still starts a second copy, on 81;
 # - --quit: 1 with none running (and none started), 0 once a running program has ended;
+# - --background: serves byte-exact with no window, a later --background start hands over its file
+#   without a window, neither writes a setting, and --quit ends it;
 # - --version, --help and an unknown option answer without a display, a port or the lists.
 # Usage: single_instance_test.sh PROGRAM PREFIX
 #    or: single_instance_test.sh PROGRAM PREFIX startup-notification LISTENER
@@ -190,6 +192,25 @@ wait $quitted
 status=$?
 [ $status = 0 ] || fail "the program asked to quit ended with $status"
 echo "--quit: 1 with none running; an idle program ends, and --quit returns 0 once it has"
+
+# halvane --background: the same server, with no window to close.
+rm -f "$lists/file.txt"
+"$installed" --background "$work/data/with space.bin" >"$work/background.out" 2>&1 &
+background=$!
+wait_for 'listening 80' || fail "the background start does not listen on 80: $(cat "$work/background.out")"
+curl -s --max-time 20 --interface 127.0.0.2 -o "$work/got-bg.bin" 'http://127.0.0.1/with%20space.bin'
+cmp -s "$work/got-bg.bin" "$work/data/with space.bin" || fail "'with space.bin' differs in the background"
+"$installed" --background "$work/elsewhere/rel.txt" >"$work/background2.out" 2>&1
+status=$?
+[ $status = 0 ] || fail "a second background start ended with $status: $(cat "$work/background2.out")"
+got=$(curl -s --max-time 20 --interface 127.0.0.2 http://127.0.0.1/rel.txt)
+[ "$got" = "relative file" ] || fail "the file a second background start handed over: '$got'"
+[ -e "$lists/settings.txt" ] && fail "a background start wrote a setting: $(cat "$lists/settings.txt")"
+"$installed" --quit >"$work/quit2.out" 2>&1 || fail "--quit of a background program: $(cat "$work/quit2.out")"
+wait $background
+status=$?
+[ $status = 0 ] || fail "the background program ended with $status: $(cat "$work/background.out")"
+echo "--background: served byte-exact, took a second start's file, ended by --quit"
 
 # The command line alone: no display, no port, no lists.
 before=$(ls "$lists")

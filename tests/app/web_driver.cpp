@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cstdlib>
 #include <cstring>
 
 extern char** environ;
@@ -269,4 +271,25 @@ WebDriver::Answer WebDriver::Command(const QByteArray& verb, const QString& path
     }
     reply->deleteLater();
     return answer;
+}
+
+int ReadDisplay(int fd, ChildProcess& xvfb) {
+    std::string text;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < deadline && xvfb.Running()) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 100) <= 0) {
+            continue;
+        }
+        char buffer[32];
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n <= 0) {
+            break;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+        if (text.find('\n') != std::string::npos) {
+            return std::atoi(text.c_str());
+        }
+    }
+    return -1;
 }

@@ -36,6 +36,10 @@ private:
     pid_t m_pid = 0;
 };
 
+// Reads the display number Xvfb (started with -displayfd) writes to `fd` once it takes clients; -1 when it
+// ends or stays silent.
+int ReadDisplay(int fd, ChildProcess& xvfb);
+
 // Runs the GUI thread's events until `done` holds, at most `limit`; the loop sleeps between checks.
 // Returns whether `done` held.
 bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit);
