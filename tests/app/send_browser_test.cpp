@@ -602,22 +602,9 @@ int main(int argc, char** argv) {
 
     int result = 1;
     {
-        int pipeFds[2];
-        if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
-            std::perror("pipe2");
-            return 1;
-        }
-        // -displayfd: Xvfb takes a display no other server holds and writes its number once it takes clients.
-        ChildProcess xvfb({kXvfb, "-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "1024x768x24"},
-                          (root / "xvfb.log").native(), pipeFds[1]);
-        ::close(pipeFds[1]);
-        const int display = ReadDisplay(pipeFds[0], xvfb);
-        ::close(pipeFds[0]);
-        if (display < 0) {
-            std::fprintf(stderr, "Xvfb did not start: %s\n", ReadFile(root / "xvfb.log").c_str());
-        } else {
-            ::setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
-            ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+        // Kept until the tests have run: the destructor ends it.
+        std::optional<ChildProcess> xvfb;
+        if (StartXvfb(kXvfb, (root / "xvfb.log").native(), xvfb)) {
             result = RunWidgetTests(argc, argv, RunAllTestsReportingSkips);
         }
     }

@@ -466,21 +466,8 @@ int main(int argc, char** argv) {
             bus.emplace();
         }
         g_haveBus = bus && !bus->Address().empty();
-        int pipeFds[2];
-        if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
-            std::perror("pipe2");
-            return 1;
-        }
-        ChildProcess xvfb({kXvfb, "-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "800x600x24"},
-                          (root / "xvfb.log").native(), pipeFds[1]);
-        ::close(pipeFds[1]);
-        const int display = ReadDisplay(pipeFds[0], xvfb);
-        ::close(pipeFds[0]);
-        if (display < 0) {
-            std::fprintf(stderr, "Xvfb did not start: %s\n", ReadFile(root / "xvfb.log").c_str());
-        } else {
-            ::setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
-            ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+        std::optional<ChildProcess> xvfb;
+        if (StartXvfb(kXvfb, (root / "xvfb.log").native(), xvfb)) {
             // The generic desktop, whatever the one running the tests is.
             ::unsetenv("XDG_CURRENT_DESKTOP");
             ::unsetenv("QT_QPA_PLATFORMTHEME");

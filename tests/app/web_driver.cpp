@@ -21,8 +21,11 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 extern char** environ;
 
@@ -273,6 +276,9 @@ WebDriver::Answer WebDriver::Command(const QByteArray& verb, const QString& path
     return answer;
 }
 
+namespace {
+
+// The display number Xvfb writes to `fd` once it takes clients; -1 when it ends or stays silent.
 int ReadDisplay(int fd, ChildProcess& xvfb) {
     std::string text;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -292,4 +298,29 @@ int ReadDisplay(int fd, ChildProcess& xvfb) {
         }
     }
     return -1;
+}
+
+}  // namespace
+
+bool StartXvfb(const std::string& xvfbPath, const std::string& logPath, std::optional<ChildProcess>& xvfb) {
+    int pipeFds[2];
+    if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
+        std::perror("pipe2");
+        return false;
+    }
+    xvfb.emplace(std::vector<std::string>{xvfbPath, "-displayfd", "3", "-nolisten", "tcp", "-screen", "0",
+                                          "1024x768x24"},
+                 logPath, pipeFds[1]);
+    ::close(pipeFds[1]);
+    const int display = ReadDisplay(pipeFds[0], *xvfb);
+    ::close(pipeFds[0]);
+    if (display < 0) {
+        std::ifstream log(logPath);
+        std::fprintf(stderr, "Xvfb did not start: %s\n",
+                     std::string(std::istreambuf_iterator<char>(log), {}).c_str());
+        return false;
+    }
+    ::setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    return true;
 }

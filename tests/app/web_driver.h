@@ -36,9 +36,10 @@ private:
     pid_t m_pid = 0;
 };
 
-// Reads the display number Xvfb (started with -displayfd) writes to `fd` once it takes clients; -1 when it
-// ends or stays silent.
-int ReadDisplay(int fd, ChildProcess& xvfb);
+// Starts `xvfbPath` on a display that no other server holds (-displayfd), its output in `logPath`, kept in
+// `xvfb`; once it takes clients, points DISPLAY at it with Qt's xcb platform and returns true. False,
+// saying why on standard error, when it does not start.
+bool StartXvfb(const std::string& xvfbPath, const std::string& logPath, std::optional<ChildProcess>& xvfb);
 
 // Runs the GUI thread's events until `done` holds, at most `limit`; the loop sleeps between checks.
 // Returns whether `done` held.

@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDBusConnection>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -32,6 +34,7 @@
 #include "app/input_dlg.h"
 #include "app/knock_notifier.h"
 #include "app/share_dlg.h"
+#include "app/share_session.h"
 #include "app/user_list.h"
 #include "app_dir.h"
 #include "dbus_session.h"
@@ -601,6 +604,66 @@ TEST_F(WindowListsTest, AKnockReachesTheDesktopAndWhiteListThereLetsTheClientIn)
     EXPECT_EQ(ReadList("user.txt"), "127.0.0.3 carol:second\r\n");
     EXPECT_EQ(Fetch("/", "127.0.0.3"), "HTTP/1.0 200 OK\r\n\r\n");
     EXPECT_EQ(m_dlg->m_userList.GetItemCount(), 1);
+}
+
+// With sharing kept on, a close hides the window in the middle of a download: the download ends
+// byte-exact, a knock reaches the desktop and its answer there lets the client in, and a later start
+// shows the window again with its rows.
+TEST_F(WindowListsTest, AWindowClosedIntoTheBackgroundKeepsServingAndAnswering) {
+    SKIP_WITHOUT_BUS();
+    FakeNotifications desktop;
+    ASSERT_TRUE(desktop.Registered());
+    Open();
+    ShareSession::Options options;
+    options.listsFolder = m_dir.native();
+    options.autostartFolder = (m_dir / "autostart").native();
+    options.bus = QDBusConnection::sessionBus();
+    ShareSession session(*m_dlg, options);
+    session.Start();
+    session.SetKeepSharing(true);
+    QSignalSpy finished(m_dlg.get(), &QDialog::finished);
+
+    std::string bytes(16 << 20, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>((i * 7919) >> 3);
+    m_dlg->OnDropFiles({Data("big.bin", bytes)});
+    AppendUserRow(m_dlg->m_userList, "127.0.0.2", "", "Enabled");
+    Select(m_dlg->m_userList, {0});
+    m_dlg->OnUserEnable();
+    auto answer = std::async(std::launch::async, [port = m_port] {
+        Client client(port, "127.0.0.2");
+        client.Send("GET /big.bin HTTP/1.0\r\n\r\n");
+        return client.ReadAll();
+    });
+    // Each chunk waits for the window to take its progress: the download is under way, not over.
+    ASSERT_TRUE(PumpUntil([&] { return m_dlg->m_fileList.GetItemNumber(0, FILE_COL_SENT).value_or(0) > 0; }));
+    m_dlg->close();
+    EXPECT_FALSE(m_dlg->isVisible());
+    EXPECT_EQ(finished.size(), 0);
+    ASSERT_TRUE(
+        PumpUntil([&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+    const std::string got = answer.get();
+    const std::size_t body = got.find("\r\n\r\n");
+    ASSERT_NE(body, std::string::npos);
+    EXPECT_TRUE(got.compare(body + 4, std::string::npos, bytes) == 0) << "the download differs";
+
+    Knock(*this, "127.0.0.3", "carol:pw");
+    ASSERT_TRUE(PumpUntil([&] {
+        return std::any_of(desktop.Calls().begin(), desktop.Calls().end(), [](const NotifyCall& call) {
+            return call.summary == "127.0.0.3 asks for access" && call.id != 0;
+        });
+    }));
+    for (const NotifyCall& call : desktop.Calls())
+        if (call.summary == "127.0.0.3 asks for access")
+            desktop.InvokeAction(call.id, "enable");
+    ASSERT_TRUE(PumpUntil([&] { return m_dlg->m_userList.GetItemText(1, USER_COL_STATUS) == "Enabled"; }));
+    EXPECT_EQ(Fetch("/", "127.0.0.3").rfind("HTTP/1.0 200 OK\r\n", 0), 0u);
+
+    session.ShowWindow();
+    EXPECT_TRUE(m_dlg->isVisible());
+    EXPECT_EQ(Column(m_dlg->m_fileList, FILE_COL_NAME), std::vector<std::string>{"big.bin"});
+    EXPECT_EQ(m_dlg->m_userList.GetItemCount(), 2);
+    EXPECT_EQ(finished.size(), 0);
 }
 
 TEST_F(WindowListsTest, AnActionSetsTheFirstRowOfItsAddressAndNeverMakesOneAgain) {
