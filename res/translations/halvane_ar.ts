@@ -269,17 +269,6 @@ with the given filename extension.</source>
 </context>
 <context>
     <name>CShareDlg</name>
-    <message numerus="yes">
-        <source>... and %n more.</source>
-        <translation>
-            <numerusform>... و%n عنصر آخر.</numerusform>
-            <numerusform>... وعنصر آخر.</numerusform>
-            <numerusform>... وعنصران آخران.</numerusform>
-            <numerusform>... و%n عناصر أخرى.</numerusform>
-            <numerusform>... و%n عنصرًا آخر.</numerusform>
-            <numerusform>... و%n عنصر آخر.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>&amp;Enable</source>
         <translation>ا&amp;سمح</translation>
@@ -373,77 +362,12 @@ with the given filename extension.</source>
         <translation>المستخدم البعيد</translation>
     </message>
     <message>
-        <source>%1 in %2 was not loaded: %3. Only a file of yours that nobody else may write is loaded; the next save replaces it.</source>
-        <translation>لم يُحمَّل %1 من المجلد %2: %3. لا يُحمَّل إلا ملف تملكه ولا يمكن لغيرك الكتابة فيه؛ وسيستبدله الحفظ التالي.</translation>
-    </message>
-    <message>
-        <source>file.txt has 1 line with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
-        <translation>يتضمن سطر واحد في file.txt اسمًا فيه محرف تحكم (مثل فاصل الأسطر)، ولا يشارك Halvane مثل هذه الملفات؛ وسيحذفه الحفظ التالي:</translation>
-    </message>
-    <message numerus="yes">
-        <source>file.txt has %n lines with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
-        <translation>
-            <numerusform>يتضمن %n سطر في file.txt أسماءً فيها محرف تحكم (مثل فاصل الأسطر)، ولا يشارك Halvane مثل هذه الملفات؛ وسيحذفها الحفظ التالي:</numerusform>
-            <numerusform>يتضمن سطر واحد في file.txt اسمًا فيه محرف تحكم (مثل فاصل الأسطر)، ولا يشارك Halvane مثل هذه الملفات؛ وسيحذفه الحفظ التالي:</numerusform>
-            <numerusform>يتضمن سطران في file.txt اسمين فيهما محرف تحكم (مثل فاصل الأسطر)، ولا يشارك Halvane مثل هذه الملفات؛ وسيحذفهما الحفظ التالي:</numerusform>
-            <numerusform>تتضمن %n أسطر في file.txt أسماءً فيها محرف تحكم (مثل فاصل الأسطر)، ولا يشارك Halvane مثل هذه الملفات؛ وسيحذفها الحفظ التالي:</numerusform>
-            <numerusform>يتضمن %n سطرًا في file.txt أسماءً فيها محرف تحكم (مثل فاصل الأسطر)، ولا يشارك Halvane مثل هذه الملفات؛ وسيحذفها الحفظ التالي:</numerusform>
-            <numerusform>يتضمن %n سطر في file.txt أسماءً فيها محرف تحكم (مثل فاصل الأسطر)، ولا يشارك Halvane مثل هذه الملفات؛ وسيحذفها الحفظ التالي:</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>file.txt lists more than %1 files, the most Halvane shares. These rows are shown but not shared, and file.txt keeps only the first %1 from now on:</source>
-        <translation>يسرد file.txt أكثر من %1 ملف، وهو أقصى ما يشاركه Halvane. تظهر هذه الصفوف لكنها لا تُشارَك، ولن يحتفظ file.txt من الآن فصاعدًا إلا بأول %1:</translation>
-    </message>
-    <message>
-        <source>More than %1 addresses are allowed, the most Halvane lets download at once. These rows are not allowed, whatever their status reads, and user.txt keeps only the first %1 from now on:</source>
-        <translation>يُسمح لأكثر من %1 عنوان، وهو أقصى عدد يسمح له Halvane بالتنزيل في آن واحد. هذه الصفوف غير مسموح لها أيًّا كانت حالتها المكتوبة، ولن يحتفظ user.txt من الآن فصاعدًا إلا بأول %1:</translation>
-    </message>
-    <message numerus="yes">
-        <source>These files were not added: their names hold a control character (such as a line break), which Halvane does not share.</source>
-        <translation>
-            <numerusform>لم تُضَف هذه الملفات: تتضمن أسماؤها محرف تحكم (مثل فاصل الأسطر)، ولا يشارك Halvane مثل هذه الملفات.</numerusform>
-            <numerusform>لم يُضَف هذا الملف: يتضمن اسمه محرف تحكم (مثل فاصل الأسطر)، ولا يشارك Halvane مثل هذه الملفات.</numerusform>
-            <numerusform>لم يُضَف هذان الملفان: يتضمن اسماهما محرف تحكم (مثل فاصل الأسطر)، ولا يشارك Halvane مثل هذه الملفات.</numerusform>
-            <numerusform>لم تُضَف هذه الملفات: تتضمن أسماؤها محرف تحكم (مثل فاصل الأسطر)، ولا يشارك Halvane مثل هذه الملفات.</numerusform>
-            <numerusform>لم تُضَف هذه الملفات: تتضمن أسماؤها محرف تحكم (مثل فاصل الأسطر)، ولا يشارك Halvane مثل هذه الملفات.</numerusform>
-            <numerusform>لم تُضَف هذه الملفات: تتضمن أسماؤها محرف تحكم (مثل فاصل الأسطر)، ولا يشارك Halvane مثل هذه الملفات.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 file not added: Halvane shares at most %1 files. Remove some to add others.</source>
-        <translation>لم يُضَف ملف واحد: لا يشارك Halvane أكثر من %1 ملف. أزل بعض الملفات لإضافة غيرها.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n files not added: Halvane shares at most %1 files. Remove some to add others.</source>
-        <translation>
-            <numerusform>لم يُضَف %n ملف: لا يشارك Halvane أكثر من %1 ملف. أزل بعض الملفات لإضافة غيرها.</numerusform>
-            <numerusform>لم يُضَف ملف واحد: لا يشارك Halvane أكثر من %1 ملف. أزل بعض الملفات لإضافة غيرها.</numerusform>
-            <numerusform>لم يُضَف ملفان: لا يشارك Halvane أكثر من %1 ملف. أزل بعض الملفات لإضافة غيرها.</numerusform>
-            <numerusform>لم تُضَف %n ملفات: لا يشارك Halvane أكثر من %1 ملف. أزل بعض الملفات لإضافة غيرها.</numerusform>
-            <numerusform>لم يُضَف %n ملفًا: لا يشارك Halvane أكثر من %1 ملف. أزل بعض الملفات لإضافة غيرها.</numerusform>
-            <numerusform>لم يُضَف %n ملف: لا يشارك Halvane أكثر من %1 ملف. أزل بعض الملفات لإضافة غيرها.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>&amp;Remove</source>
         <translation>أ&amp;زل</translation>
     </message>
     <message>
-        <source>%1 cannot be saved in %2: %3.
-
-The lists stay as this window shows them and are saved again with your next change. Until a save succeeds, what changed is lost when Halvane ends.</source>
-        <translation>يتعذّر حفظ %1 في المجلد %2: %3.
-
-تبقى القوائم كما تعرضها هذه النافذة، وستُحفظ مجددًا عند تغييرك التالي. وإلى أن ينجح الحفظ، ستضيع التغييرات عند إنهاء Halvane.</translation>
-    </message>
-    <message>
         <source>&amp;Add</source>
         <translation>&amp;أضف</translation>
-    </message>
-    <message>
-        <source>%1 was not marked %2: Halvane lets at most %3 addresses download at once. Set another address to Disabled or remove it first.</source>
-        <translation>لم تُعيَّن الحالة %2 للعنوان %1: لا يسمح Halvane بالتنزيل لأكثر من %3 عنوان في آن واحد. امنع عنوانًا آخر أو أزله أولًا.</translation>
     </message>
     <message>
         <source>Are you sure exit?</source>
@@ -838,7 +762,7 @@ The lists stay as this window shows them and are saved again with your next chan
     </message>
 </context>
 <context>
-    <name>ShareSession</name>
+    <name>SessionShell</name>
     <message>
         <source>&amp;Show Halvane</source>
         <translation>&amp;إظهار Halvane</translation>
@@ -894,6 +818,85 @@ The lists stay as this window shows them and are saved again with your next chan
     <message>
         <source>Its window is closed; downloads, knocks and files sent to you go on. To show the window again, start Halvane from the applications menu.</source>
         <translation>نافذته مغلقة؛ وتستمر التنزيلات وطلبات الوصول والملفات المرسلة إليك. لإظهار النافذة مجددًا، شغّل Halvane مرة أخرى من قائمة التطبيقات.</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSession</name>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... و%n عنصر آخر.</numerusform>
+            <numerusform>... وعنصر آخر.</numerusform>
+            <numerusform>... وعنصران آخران.</numerusform>
+            <numerusform>... و%n عناصر أخرى.</numerusform>
+            <numerusform>... و%n عنصرًا آخر.</numerusform>
+            <numerusform>... و%n عنصر آخر.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in %2 was not loaded: %3. Only a file of yours that nobody else may write is loaded; the next save replaces it.</source>
+        <translation>لم يُحمَّل %1 من المجلد %2: %3. لا يُحمَّل إلا ملف تملكه ولا يمكن لغيرك الكتابة فيه؛ وسيستبدله الحفظ التالي.</translation>
+    </message>
+    <message>
+        <source>file.txt has 1 line with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
+        <translation>يتضمن سطر واحد في file.txt اسمًا فيه محرف تحكم (مثل فاصل الأسطر)، ولا يشارك Halvane مثل هذه الملفات؛ وسيحذفه الحفظ التالي:</translation>
+    </message>
+    <message numerus="yes">
+        <source>file.txt has %n lines with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
+        <translation>
+            <numerusform>يتضمن %n سطر في file.txt أسماءً فيها محرف تحكم (مثل فاصل الأسطر)، ولا يشارك Halvane مثل هذه الملفات؛ وسيحذفها الحفظ التالي:</numerusform>
+            <numerusform>يتضمن سطر واحد في file.txt اسمًا فيه محرف تحكم (مثل فاصل الأسطر)، ولا يشارك Halvane مثل هذه الملفات؛ وسيحذفه الحفظ التالي:</numerusform>
+            <numerusform>يتضمن سطران في file.txt اسمين فيهما محرف تحكم (مثل فاصل الأسطر)، ولا يشارك Halvane مثل هذه الملفات؛ وسيحذفهما الحفظ التالي:</numerusform>
+            <numerusform>تتضمن %n أسطر في file.txt أسماءً فيها محرف تحكم (مثل فاصل الأسطر)، ولا يشارك Halvane مثل هذه الملفات؛ وسيحذفها الحفظ التالي:</numerusform>
+            <numerusform>يتضمن %n سطرًا في file.txt أسماءً فيها محرف تحكم (مثل فاصل الأسطر)، ولا يشارك Halvane مثل هذه الملفات؛ وسيحذفها الحفظ التالي:</numerusform>
+            <numerusform>يتضمن %n سطر في file.txt أسماءً فيها محرف تحكم (مثل فاصل الأسطر)، ولا يشارك Halvane مثل هذه الملفات؛ وسيحذفها الحفظ التالي:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>file.txt lists more than %1 files, the most Halvane shares. These rows are shown but not shared, and file.txt keeps only the first %1 from now on:</source>
+        <translation>يسرد file.txt أكثر من %1 ملف، وهو أقصى ما يشاركه Halvane. تظهر هذه الصفوف لكنها لا تُشارَك، ولن يحتفظ file.txt من الآن فصاعدًا إلا بأول %1:</translation>
+    </message>
+    <message>
+        <source>More than %1 addresses are allowed, the most Halvane lets download at once. These rows are not allowed, whatever their status reads, and user.txt keeps only the first %1 from now on:</source>
+        <translation>يُسمح لأكثر من %1 عنوان، وهو أقصى عدد يسمح له Halvane بالتنزيل في آن واحد. هذه الصفوف غير مسموح لها أيًّا كانت حالتها المكتوبة، ولن يحتفظ user.txt من الآن فصاعدًا إلا بأول %1:</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved in %2: %3.
+
+The lists stay as this window shows them and are saved again with your next change. Until a save succeeds, what changed is lost when Halvane ends.</source>
+        <translation>يتعذّر حفظ %1 في المجلد %2: %3.
+
+تبقى القوائم كما تعرضها هذه النافذة، وستُحفظ مجددًا عند تغييرك التالي. وإلى أن ينجح الحفظ، ستضيع التغييرات عند إنهاء Halvane.</translation>
+    </message>
+    <message>
+        <source>%1 was not marked %2: Halvane lets at most %3 addresses download at once. Set another address to Disabled or remove it first.</source>
+        <translation>لم تُعيَّن الحالة %2 للعنوان %1: لا يسمح Halvane بالتنزيل لأكثر من %3 عنوان في آن واحد. امنع عنوانًا آخر أو أزله أولًا.</translation>
+    </message>
+    <message numerus="yes">
+        <source>These files were not added: their names hold a control character (such as a line break), which Halvane does not share.</source>
+        <translation>
+            <numerusform>لم تُضَف هذه الملفات: تتضمن أسماؤها محرف تحكم (مثل فاصل الأسطر)، ولا يشارك Halvane مثل هذه الملفات.</numerusform>
+            <numerusform>لم يُضَف هذا الملف: يتضمن اسمه محرف تحكم (مثل فاصل الأسطر)، ولا يشارك Halvane مثل هذه الملفات.</numerusform>
+            <numerusform>لم يُضَف هذان الملفان: يتضمن اسماهما محرف تحكم (مثل فاصل الأسطر)، ولا يشارك Halvane مثل هذه الملفات.</numerusform>
+            <numerusform>لم تُضَف هذه الملفات: تتضمن أسماؤها محرف تحكم (مثل فاصل الأسطر)، ولا يشارك Halvane مثل هذه الملفات.</numerusform>
+            <numerusform>لم تُضَف هذه الملفات: تتضمن أسماؤها محرف تحكم (مثل فاصل الأسطر)، ولا يشارك Halvane مثل هذه الملفات.</numerusform>
+            <numerusform>لم تُضَف هذه الملفات: تتضمن أسماؤها محرف تحكم (مثل فاصل الأسطر)، ولا يشارك Halvane مثل هذه الملفات.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file not added: Halvane shares at most %1 files. Remove some to add others.</source>
+        <translation>لم يُضَف ملف واحد: لا يشارك Halvane أكثر من %1 ملف. أزل بعض الملفات لإضافة غيرها.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files not added: Halvane shares at most %1 files. Remove some to add others.</source>
+        <translation>
+            <numerusform>لم يُضَف %n ملف: لا يشارك Halvane أكثر من %1 ملف. أزل بعض الملفات لإضافة غيرها.</numerusform>
+            <numerusform>لم يُضَف ملف واحد: لا يشارك Halvane أكثر من %1 ملف. أزل بعض الملفات لإضافة غيرها.</numerusform>
+            <numerusform>لم يُضَف ملفان: لا يشارك Halvane أكثر من %1 ملف. أزل بعض الملفات لإضافة غيرها.</numerusform>
+            <numerusform>لم تُضَف %n ملفات: لا يشارك Halvane أكثر من %1 ملف. أزل بعض الملفات لإضافة غيرها.</numerusform>
+            <numerusform>لم يُضَف %n ملفًا: لا يشارك Halvane أكثر من %1 ملف. أزل بعض الملفات لإضافة غيرها.</numerusform>
+            <numerusform>لم يُضَف %n ملف: لا يشارك Halvane أكثر من %1 ملف. أزل بعض الملفات لإضافة غيرها.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

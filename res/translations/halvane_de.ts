@@ -253,13 +253,6 @@ ist keine Anwendung zugeordnet.</translation>
 </context>
 <context>
     <name>CShareDlg</name>
-    <message numerus="yes">
-        <source>... and %n more.</source>
-        <translation>
-            <numerusform>... und %n weitere.</numerusform>
-            <numerusform>... und %n weitere.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>&amp;Enable</source>
         <translation>&amp;Aktivieren</translation>
@@ -353,65 +346,12 @@ ist keine Anwendung zugeordnet.</translation>
         <translation>Entfernter Benutzer</translation>
     </message>
     <message>
-        <source>%1 in %2 was not loaded: %3. Only a file of yours that nobody else may write is loaded; the next save replaces it.</source>
-        <translation>%1 in %2 wurde nicht geladen: %3. Geladen wird nur eine eigene Datei, in die niemand sonst schreiben darf; beim nächsten Speichern wird sie ersetzt.</translation>
-    </message>
-    <message>
-        <source>file.txt has 1 line with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
-        <translation>file.txt enthält 1 Zeile mit einem Steuerzeichen (etwa einem Zeilenumbruch) im Namen, die Halvane nicht freigibt; beim nächsten Speichern wird sie weggelassen:</translation>
-    </message>
-    <message numerus="yes">
-        <source>file.txt has %n lines with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
-        <translation>
-            <numerusform>file.txt enthält %n Zeile mit einem Steuerzeichen (etwa einem Zeilenumbruch) im Namen, die Halvane nicht freigibt; beim nächsten Speichern wird sie weggelassen:</numerusform>
-            <numerusform>file.txt enthält %n Zeilen mit einem Steuerzeichen (etwa einem Zeilenumbruch) im Namen, die Halvane nicht freigibt; beim nächsten Speichern werden sie weggelassen:</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>file.txt lists more than %1 files, the most Halvane shares. These rows are shown but not shared, and file.txt keeps only the first %1 from now on:</source>
-        <translation>file.txt enthält mehr als %1 Dateien; mehr gibt Halvane nicht frei. Diese Zeilen werden angezeigt, aber nicht freigegeben, und file.txt behält ab jetzt nur die ersten %1:</translation>
-    </message>
-    <message>
-        <source>More than %1 addresses are allowed, the most Halvane lets download at once. These rows are not allowed, whatever their status reads, and user.txt keeps only the first %1 from now on:</source>
-        <translation>Es sind mehr als %1 Adressen erlaubt; mehr lässt Halvane nicht gleichzeitig herunterladen. Diese Zeilen sind unabhängig vom angezeigten Status nicht erlaubt, und user.txt behält ab jetzt nur die ersten %1:</translation>
-    </message>
-    <message numerus="yes">
-        <source>These files were not added: their names hold a control character (such as a line break), which Halvane does not share.</source>
-        <translation>
-            <numerusform>Diese Datei wurde nicht hinzugefügt: Ihr Name enthält ein Steuerzeichen (etwa einen Zeilenumbruch); solche Dateien gibt Halvane nicht frei.</numerusform>
-            <numerusform>Diese Dateien wurden nicht hinzugefügt: Ihre Namen enthalten ein Steuerzeichen (etwa einen Zeilenumbruch); solche Dateien gibt Halvane nicht frei.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 file not added: Halvane shares at most %1 files. Remove some to add others.</source>
-        <translation>1 Datei wurde nicht hinzugefügt: Halvane gibt höchstens %1 Dateien frei. Entfernen Sie einige, um andere hinzuzufügen.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n files not added: Halvane shares at most %1 files. Remove some to add others.</source>
-        <translation>
-            <numerusform>%n Datei wurde nicht hinzugefügt: Halvane gibt höchstens %1 Dateien frei. Entfernen Sie einige, um andere hinzuzufügen.</numerusform>
-            <numerusform>%n Dateien wurden nicht hinzugefügt: Halvane gibt höchstens %1 Dateien frei. Entfernen Sie einige, um andere hinzuzufügen.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>&amp;Remove</source>
         <translation>&amp;Entfernen</translation>
     </message>
     <message>
-        <source>%1 cannot be saved in %2: %3.
-
-The lists stay as this window shows them and are saved again with your next change. Until a save succeeds, what changed is lost when Halvane ends.</source>
-        <translation>%1 kann nicht in %2 gespeichert werden: %3.
-
-Die Listen bleiben so, wie dieses Fenster sie zeigt, und werden bei Ihrer nächsten Änderung erneut gespeichert. Solange das Speichern nicht gelingt, gehen die Änderungen beim Beenden von Halvane verloren.</translation>
-    </message>
-    <message>
         <source>&amp;Add</source>
         <translation>&amp;Hinzufügen</translation>
-    </message>
-    <message>
-        <source>%1 was not marked %2: Halvane lets at most %3 addresses download at once. Set another address to Disabled or remove it first.</source>
-        <translation>%1 wurde nicht auf %2 gesetzt: Halvane lässt höchstens %3 Adressen gleichzeitig herunterladen. Deaktivieren oder entfernen Sie zuerst eine andere Adresse.</translation>
     </message>
     <message>
         <source>Are you sure exit?</source>
@@ -778,7 +718,7 @@ Die Listen bleiben so, wie dieses Fenster sie zeigt, und werden bei Ihrer nächs
     </message>
 </context>
 <context>
-    <name>ShareSession</name>
+    <name>SessionShell</name>
     <message>
         <source>&amp;Show Halvane</source>
         <translation>Halvane &amp;anzeigen</translation>
@@ -834,6 +774,69 @@ Die Listen bleiben so, wie dieses Fenster sie zeigt, und werden bei Ihrer nächs
     <message>
         <source>Its window is closed; downloads, knocks and files sent to you go on. To show the window again, start Halvane from the applications menu.</source>
         <translation>Das Fenster ist geschlossen; Downloads, Anfragen und an Sie gesendete Dateien gehen weiter. Um das Fenster wieder anzuzeigen, starten Sie Halvane erneut aus dem Anwendungsmenü.</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSession</name>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... und %n weitere.</numerusform>
+            <numerusform>... und %n weitere.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in %2 was not loaded: %3. Only a file of yours that nobody else may write is loaded; the next save replaces it.</source>
+        <translation>%1 in %2 wurde nicht geladen: %3. Geladen wird nur eine eigene Datei, in die niemand sonst schreiben darf; beim nächsten Speichern wird sie ersetzt.</translation>
+    </message>
+    <message>
+        <source>file.txt has 1 line with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
+        <translation>file.txt enthält 1 Zeile mit einem Steuerzeichen (etwa einem Zeilenumbruch) im Namen, die Halvane nicht freigibt; beim nächsten Speichern wird sie weggelassen:</translation>
+    </message>
+    <message numerus="yes">
+        <source>file.txt has %n lines with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
+        <translation>
+            <numerusform>file.txt enthält %n Zeile mit einem Steuerzeichen (etwa einem Zeilenumbruch) im Namen, die Halvane nicht freigibt; beim nächsten Speichern wird sie weggelassen:</numerusform>
+            <numerusform>file.txt enthält %n Zeilen mit einem Steuerzeichen (etwa einem Zeilenumbruch) im Namen, die Halvane nicht freigibt; beim nächsten Speichern werden sie weggelassen:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>file.txt lists more than %1 files, the most Halvane shares. These rows are shown but not shared, and file.txt keeps only the first %1 from now on:</source>
+        <translation>file.txt enthält mehr als %1 Dateien; mehr gibt Halvane nicht frei. Diese Zeilen werden angezeigt, aber nicht freigegeben, und file.txt behält ab jetzt nur die ersten %1:</translation>
+    </message>
+    <message>
+        <source>More than %1 addresses are allowed, the most Halvane lets download at once. These rows are not allowed, whatever their status reads, and user.txt keeps only the first %1 from now on:</source>
+        <translation>Es sind mehr als %1 Adressen erlaubt; mehr lässt Halvane nicht gleichzeitig herunterladen. Diese Zeilen sind unabhängig vom angezeigten Status nicht erlaubt, und user.txt behält ab jetzt nur die ersten %1:</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved in %2: %3.
+
+The lists stay as this window shows them and are saved again with your next change. Until a save succeeds, what changed is lost when Halvane ends.</source>
+        <translation>%1 kann nicht in %2 gespeichert werden: %3.
+
+Die Listen bleiben so, wie dieses Fenster sie zeigt, und werden bei Ihrer nächsten Änderung erneut gespeichert. Solange das Speichern nicht gelingt, gehen die Änderungen beim Beenden von Halvane verloren.</translation>
+    </message>
+    <message>
+        <source>%1 was not marked %2: Halvane lets at most %3 addresses download at once. Set another address to Disabled or remove it first.</source>
+        <translation>%1 wurde nicht auf %2 gesetzt: Halvane lässt höchstens %3 Adressen gleichzeitig herunterladen. Deaktivieren oder entfernen Sie zuerst eine andere Adresse.</translation>
+    </message>
+    <message numerus="yes">
+        <source>These files were not added: their names hold a control character (such as a line break), which Halvane does not share.</source>
+        <translation>
+            <numerusform>Diese Datei wurde nicht hinzugefügt: Ihr Name enthält ein Steuerzeichen (etwa einen Zeilenumbruch); solche Dateien gibt Halvane nicht frei.</numerusform>
+            <numerusform>Diese Dateien wurden nicht hinzugefügt: Ihre Namen enthalten ein Steuerzeichen (etwa einen Zeilenumbruch); solche Dateien gibt Halvane nicht frei.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file not added: Halvane shares at most %1 files. Remove some to add others.</source>
+        <translation>1 Datei wurde nicht hinzugefügt: Halvane gibt höchstens %1 Dateien frei. Entfernen Sie einige, um andere hinzuzufügen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files not added: Halvane shares at most %1 files. Remove some to add others.</source>
+        <translation>
+            <numerusform>%n Datei wurde nicht hinzugefügt: Halvane gibt höchstens %1 Dateien frei. Entfernen Sie einige, um andere hinzuzufügen.</numerusform>
+            <numerusform>%n Dateien wurden nicht hinzugefügt: Halvane gibt höchstens %1 Dateien frei. Entfernen Sie einige, um andere hinzuzufügen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

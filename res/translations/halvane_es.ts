@@ -253,13 +253,6 @@ a la extensión de nombre de archivo indicada.</translation>
 </context>
 <context>
     <name>CShareDlg</name>
-    <message numerus="yes">
-        <source>... and %n more.</source>
-        <translation>
-            <numerusform>... y %n más.</numerusform>
-            <numerusform>... y %n más.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>&amp;Enable</source>
         <translation>Ac&amp;tivar</translation>
@@ -353,65 +346,12 @@ a la extensión de nombre de archivo indicada.</translation>
         <translation>Usuario remoto</translation>
     </message>
     <message>
-        <source>%1 in %2 was not loaded: %3. Only a file of yours that nobody else may write is loaded; the next save replaces it.</source>
-        <translation>No se cargó %1 de %2: %3. Solo se carga un archivo suyo en el que nadie más pueda escribir; el próximo guardado lo reemplazará.</translation>
-    </message>
-    <message>
-        <source>file.txt has 1 line with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
-        <translation>file.txt tiene 1 línea con un carácter de control (como un salto de línea) en el nombre, que Halvane no comparte; el próximo guardado la omitirá:</translation>
-    </message>
-    <message numerus="yes">
-        <source>file.txt has %n lines with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
-        <translation>
-            <numerusform>file.txt tiene %n línea con un carácter de control (como un salto de línea) en el nombre, que Halvane no comparte; el próximo guardado la omitirá:</numerusform>
-            <numerusform>file.txt tiene %n líneas con un carácter de control (como un salto de línea) en el nombre, que Halvane no comparte; el próximo guardado las omitirá:</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>file.txt lists more than %1 files, the most Halvane shares. These rows are shown but not shared, and file.txt keeps only the first %1 from now on:</source>
-        <translation>file.txt enumera más de %1 archivos, el máximo que comparte Halvane. Estas filas se muestran pero no se comparten, y a partir de ahora file.txt solo conserva los primeros %1:</translation>
-    </message>
-    <message>
-        <source>More than %1 addresses are allowed, the most Halvane lets download at once. These rows are not allowed, whatever their status reads, and user.txt keeps only the first %1 from now on:</source>
-        <translation>Hay más de %1 direcciones permitidas, el máximo que Halvane deja descargar a la vez. Estas filas no están permitidas, indique lo que indique su estado, y a partir de ahora user.txt solo conserva las primeras %1:</translation>
-    </message>
-    <message numerus="yes">
-        <source>These files were not added: their names hold a control character (such as a line break), which Halvane does not share.</source>
-        <translation>
-            <numerusform>Este archivo no se añadió: su nombre contiene un carácter de control (como un salto de línea); Halvane no comparte esos archivos.</numerusform>
-            <numerusform>Estos archivos no se añadieron: sus nombres contienen un carácter de control (como un salto de línea); Halvane no comparte esos archivos.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 file not added: Halvane shares at most %1 files. Remove some to add others.</source>
-        <translation>No se añadió 1 archivo: Halvane comparte como máximo %1 archivos. Quite algunos para añadir otros.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n files not added: Halvane shares at most %1 files. Remove some to add others.</source>
-        <translation>
-            <numerusform>No se añadió %n archivo: Halvane comparte como máximo %1 archivos. Quite algunos para añadir otros.</numerusform>
-            <numerusform>No se añadieron %n archivos: Halvane comparte como máximo %1 archivos. Quite algunos para añadir otros.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>&amp;Remove</source>
         <translation>&amp;Quitar</translation>
     </message>
     <message>
-        <source>%1 cannot be saved in %2: %3.
-
-The lists stay as this window shows them and are saved again with your next change. Until a save succeeds, what changed is lost when Halvane ends.</source>
-        <translation>No se puede guardar %1 en %2: %3.
-
-Las listas se quedan como las muestra esta ventana y se volverán a guardar con su próximo cambio. Mientras no se guarden correctamente, los cambios se perderán al cerrar Halvane.</translation>
-    </message>
-    <message>
         <source>&amp;Add</source>
         <translation>&amp;Añadir</translation>
-    </message>
-    <message>
-        <source>%1 was not marked %2: Halvane lets at most %3 addresses download at once. Set another address to Disabled or remove it first.</source>
-        <translation>%1 no se marcó como %2: Halvane deja descargar a la vez a %3 direcciones como máximo. Desactive o quite antes otra dirección.</translation>
     </message>
     <message>
         <source>Are you sure exit?</source>
@@ -778,7 +718,7 @@ Las listas se quedan como las muestra esta ventana y se volverán a guardar con 
     </message>
 </context>
 <context>
-    <name>ShareSession</name>
+    <name>SessionShell</name>
     <message>
         <source>&amp;Show Halvane</source>
         <translation>&amp;Mostrar Halvane</translation>
@@ -834,6 +774,69 @@ Las listas se quedan como las muestra esta ventana y se volverán a guardar con 
     <message>
         <source>Its window is closed; downloads, knocks and files sent to you go on. To show the window again, start Halvane from the applications menu.</source>
         <translation>Su ventana está cerrada; las descargas, las solicitudes de acceso y los archivos que le envían continúan. Para volver a mostrar la ventana, inicie Halvane de nuevo desde el menú de aplicaciones.</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSession</name>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... y %n más.</numerusform>
+            <numerusform>... y %n más.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in %2 was not loaded: %3. Only a file of yours that nobody else may write is loaded; the next save replaces it.</source>
+        <translation>No se cargó %1 de %2: %3. Solo se carga un archivo suyo en el que nadie más pueda escribir; el próximo guardado lo reemplazará.</translation>
+    </message>
+    <message>
+        <source>file.txt has 1 line with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
+        <translation>file.txt tiene 1 línea con un carácter de control (como un salto de línea) en el nombre, que Halvane no comparte; el próximo guardado la omitirá:</translation>
+    </message>
+    <message numerus="yes">
+        <source>file.txt has %n lines with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
+        <translation>
+            <numerusform>file.txt tiene %n línea con un carácter de control (como un salto de línea) en el nombre, que Halvane no comparte; el próximo guardado la omitirá:</numerusform>
+            <numerusform>file.txt tiene %n líneas con un carácter de control (como un salto de línea) en el nombre, que Halvane no comparte; el próximo guardado las omitirá:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>file.txt lists more than %1 files, the most Halvane shares. These rows are shown but not shared, and file.txt keeps only the first %1 from now on:</source>
+        <translation>file.txt enumera más de %1 archivos, el máximo que comparte Halvane. Estas filas se muestran pero no se comparten, y a partir de ahora file.txt solo conserva los primeros %1:</translation>
+    </message>
+    <message>
+        <source>More than %1 addresses are allowed, the most Halvane lets download at once. These rows are not allowed, whatever their status reads, and user.txt keeps only the first %1 from now on:</source>
+        <translation>Hay más de %1 direcciones permitidas, el máximo que Halvane deja descargar a la vez. Estas filas no están permitidas, indique lo que indique su estado, y a partir de ahora user.txt solo conserva las primeras %1:</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved in %2: %3.
+
+The lists stay as this window shows them and are saved again with your next change. Until a save succeeds, what changed is lost when Halvane ends.</source>
+        <translation>No se puede guardar %1 en %2: %3.
+
+Las listas se quedan como las muestra esta ventana y se volverán a guardar con su próximo cambio. Mientras no se guarden correctamente, los cambios se perderán al cerrar Halvane.</translation>
+    </message>
+    <message>
+        <source>%1 was not marked %2: Halvane lets at most %3 addresses download at once. Set another address to Disabled or remove it first.</source>
+        <translation>%1 no se marcó como %2: Halvane deja descargar a la vez a %3 direcciones como máximo. Desactive o quite antes otra dirección.</translation>
+    </message>
+    <message numerus="yes">
+        <source>These files were not added: their names hold a control character (such as a line break), which Halvane does not share.</source>
+        <translation>
+            <numerusform>Este archivo no se añadió: su nombre contiene un carácter de control (como un salto de línea); Halvane no comparte esos archivos.</numerusform>
+            <numerusform>Estos archivos no se añadieron: sus nombres contienen un carácter de control (como un salto de línea); Halvane no comparte esos archivos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file not added: Halvane shares at most %1 files. Remove some to add others.</source>
+        <translation>No se añadió 1 archivo: Halvane comparte como máximo %1 archivos. Quite algunos para añadir otros.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files not added: Halvane shares at most %1 files. Remove some to add others.</source>
+        <translation>
+            <numerusform>No se añadió %n archivo: Halvane comparte como máximo %1 archivos. Quite algunos para añadir otros.</numerusform>
+            <numerusform>No se añadieron %n archivos: Halvane comparte como máximo %1 archivos. Quite algunos para añadir otros.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -253,13 +253,6 @@ with the given filename extension.</source>
 </context>
 <context>
     <name>CShareDlg</name>
-    <message numerus="yes">
-        <source>... and %n more.</source>
-        <translation>
-            <numerusform>... et %n autre.</numerusform>
-            <numerusform>... et %n autres.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>&amp;Enable</source>
         <translation>A&amp;ctiver</translation>
@@ -353,65 +346,12 @@ with the given filename extension.</source>
         <translation>Utilisateur distant</translation>
     </message>
     <message>
-        <source>%1 in %2 was not loaded: %3. Only a file of yours that nobody else may write is loaded; the next save replaces it.</source>
-        <translation>%1 dans %2 n’a pas été chargé&#xa0;: %3. Seul un fichier vous appartenant et que personne d’autre ne peut modifier est chargé&#xa0;; le prochain enregistrement le remplacera.</translation>
-    </message>
-    <message>
-        <source>file.txt has 1 line with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
-        <translation>file.txt contient 1 ligne dont le nom comporte un caractère de contrôle (comme un saut de ligne)&#xa0;; Halvane ne la partage pas et le prochain enregistrement l’omettra&#xa0;:</translation>
-    </message>
-    <message numerus="yes">
-        <source>file.txt has %n lines with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
-        <translation>
-            <numerusform>file.txt contient %n ligne dont le nom comporte un caractère de contrôle (comme un saut de ligne)&#xa0;; Halvane ne la partage pas et le prochain enregistrement l’omettra&#xa0;:</numerusform>
-            <numerusform>file.txt contient %n lignes dont le nom comporte un caractère de contrôle (comme un saut de ligne)&#xa0;; Halvane ne les partage pas et le prochain enregistrement les omettra&#xa0;:</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>file.txt lists more than %1 files, the most Halvane shares. These rows are shown but not shared, and file.txt keeps only the first %1 from now on:</source>
-        <translation>file.txt répertorie plus de %1 fichiers, le maximum que Halvane partage. Ces lignes sont affichées mais pas partagées, et file.txt ne conserve désormais que les %1 premiers&#xa0;:</translation>
-    </message>
-    <message>
-        <source>More than %1 addresses are allowed, the most Halvane lets download at once. These rows are not allowed, whatever their status reads, and user.txt keeps only the first %1 from now on:</source>
-        <translation>Plus de %1 adresses sont autorisées, le maximum que Halvane laisse télécharger à la fois. Ces lignes ne sont pas autorisées, quel que soit leur statut affiché, et user.txt ne conserve désormais que les %1 premières&#xa0;:</translation>
-    </message>
-    <message numerus="yes">
-        <source>These files were not added: their names hold a control character (such as a line break), which Halvane does not share.</source>
-        <translation>
-            <numerusform>Ce fichier n’a pas été ajouté&#xa0;: son nom contient un caractère de contrôle (comme un saut de ligne)&#xa0;; Halvane ne partage pas de tels fichiers.</numerusform>
-            <numerusform>Ces fichiers n’ont pas été ajoutés&#xa0;: leurs noms contiennent un caractère de contrôle (comme un saut de ligne)&#xa0;; Halvane ne partage pas de tels fichiers.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 file not added: Halvane shares at most %1 files. Remove some to add others.</source>
-        <translation>1 fichier n’a pas été ajouté&#xa0;: Halvane partage au plus %1 fichiers. Retirez-en pour en ajouter d’autres.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n files not added: Halvane shares at most %1 files. Remove some to add others.</source>
-        <translation>
-            <numerusform>%n fichier n’a pas été ajouté&#xa0;: Halvane partage au plus %1 fichiers. Retirez-en pour en ajouter d’autres.</numerusform>
-            <numerusform>%n fichiers n’ont pas été ajoutés&#xa0;: Halvane partage au plus %1 fichiers. Retirez-en pour en ajouter d’autres.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>&amp;Remove</source>
         <translation>&amp;Retirer</translation>
     </message>
     <message>
-        <source>%1 cannot be saved in %2: %3.
-
-The lists stay as this window shows them and are saved again with your next change. Until a save succeeds, what changed is lost when Halvane ends.</source>
-        <translation>Impossible d’enregistrer %1 dans %2&#xa0;: %3.
-
-Les listes restent telles que cette fenêtre les affiche et seront de nouveau enregistrées à votre prochaine modification. Tant qu’un enregistrement n’a pas réussi, les modifications seront perdues à la fermeture de Halvane.</translation>
-    </message>
-    <message>
         <source>&amp;Add</source>
         <translation>&amp;Ajouter</translation>
-    </message>
-    <message>
-        <source>%1 was not marked %2: Halvane lets at most %3 addresses download at once. Set another address to Disabled or remove it first.</source>
-        <translation>%1 n’a pas reçu le statut %2&#xa0;: Halvane laisse au plus %3 adresses télécharger à la fois. Désactivez ou retirez d’abord une autre adresse.</translation>
     </message>
     <message>
         <source>Are you sure exit?</source>
@@ -778,7 +718,7 @@ Les listes restent telles que cette fenêtre les affiche et seront de nouveau en
     </message>
 </context>
 <context>
-    <name>ShareSession</name>
+    <name>SessionShell</name>
     <message>
         <source>&amp;Show Halvane</source>
         <translation>&amp;Afficher Halvane</translation>
@@ -834,6 +774,69 @@ Les listes restent telles que cette fenêtre les affiche et seront de nouveau en
     <message>
         <source>Its window is closed; downloads, knocks and files sent to you go on. To show the window again, start Halvane from the applications menu.</source>
         <translation>Sa fenêtre est fermée&#xa0;; les téléchargements, les demandes d’accès et les fichiers qu’on vous envoie continuent. Pour revoir la fenêtre, relancez Halvane depuis le menu des applications.</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSession</name>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... et %n autre.</numerusform>
+            <numerusform>... et %n autres.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in %2 was not loaded: %3. Only a file of yours that nobody else may write is loaded; the next save replaces it.</source>
+        <translation>%1 dans %2 n’a pas été chargé&#xa0;: %3. Seul un fichier vous appartenant et que personne d’autre ne peut modifier est chargé&#xa0;; le prochain enregistrement le remplacera.</translation>
+    </message>
+    <message>
+        <source>file.txt has 1 line with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
+        <translation>file.txt contient 1 ligne dont le nom comporte un caractère de contrôle (comme un saut de ligne)&#xa0;; Halvane ne la partage pas et le prochain enregistrement l’omettra&#xa0;:</translation>
+    </message>
+    <message numerus="yes">
+        <source>file.txt has %n lines with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
+        <translation>
+            <numerusform>file.txt contient %n ligne dont le nom comporte un caractère de contrôle (comme un saut de ligne)&#xa0;; Halvane ne la partage pas et le prochain enregistrement l’omettra&#xa0;:</numerusform>
+            <numerusform>file.txt contient %n lignes dont le nom comporte un caractère de contrôle (comme un saut de ligne)&#xa0;; Halvane ne les partage pas et le prochain enregistrement les omettra&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>file.txt lists more than %1 files, the most Halvane shares. These rows are shown but not shared, and file.txt keeps only the first %1 from now on:</source>
+        <translation>file.txt répertorie plus de %1 fichiers, le maximum que Halvane partage. Ces lignes sont affichées mais pas partagées, et file.txt ne conserve désormais que les %1 premiers&#xa0;:</translation>
+    </message>
+    <message>
+        <source>More than %1 addresses are allowed, the most Halvane lets download at once. These rows are not allowed, whatever their status reads, and user.txt keeps only the first %1 from now on:</source>
+        <translation>Plus de %1 adresses sont autorisées, le maximum que Halvane laisse télécharger à la fois. Ces lignes ne sont pas autorisées, quel que soit leur statut affiché, et user.txt ne conserve désormais que les %1 premières&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved in %2: %3.
+
+The lists stay as this window shows them and are saved again with your next change. Until a save succeeds, what changed is lost when Halvane ends.</source>
+        <translation>Impossible d’enregistrer %1 dans %2&#xa0;: %3.
+
+Les listes restent telles que cette fenêtre les affiche et seront de nouveau enregistrées à votre prochaine modification. Tant qu’un enregistrement n’a pas réussi, les modifications seront perdues à la fermeture de Halvane.</translation>
+    </message>
+    <message>
+        <source>%1 was not marked %2: Halvane lets at most %3 addresses download at once. Set another address to Disabled or remove it first.</source>
+        <translation>%1 n’a pas reçu le statut %2&#xa0;: Halvane laisse au plus %3 adresses télécharger à la fois. Désactivez ou retirez d’abord une autre adresse.</translation>
+    </message>
+    <message numerus="yes">
+        <source>These files were not added: their names hold a control character (such as a line break), which Halvane does not share.</source>
+        <translation>
+            <numerusform>Ce fichier n’a pas été ajouté&#xa0;: son nom contient un caractère de contrôle (comme un saut de ligne)&#xa0;; Halvane ne partage pas de tels fichiers.</numerusform>
+            <numerusform>Ces fichiers n’ont pas été ajoutés&#xa0;: leurs noms contiennent un caractère de contrôle (comme un saut de ligne)&#xa0;; Halvane ne partage pas de tels fichiers.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file not added: Halvane shares at most %1 files. Remove some to add others.</source>
+        <translation>1 fichier n’a pas été ajouté&#xa0;: Halvane partage au plus %1 fichiers. Retirez-en pour en ajouter d’autres.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files not added: Halvane shares at most %1 files. Remove some to add others.</source>
+        <translation>
+            <numerusform>%n fichier n’a pas été ajouté&#xa0;: Halvane partage au plus %1 fichiers. Retirez-en pour en ajouter d’autres.</numerusform>
+            <numerusform>%n fichiers n’ont pas été ajoutés&#xa0;: Halvane partage au plus %1 fichiers. Retirez-en pour en ajouter d’autres.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -253,13 +253,6 @@ all&apos;estensione del nome file indicata.</translation>
 </context>
 <context>
     <name>CShareDlg</name>
-    <message numerus="yes">
-        <source>... and %n more.</source>
-        <translation>
-            <numerusform>... e %n altro.</numerusform>
-            <numerusform>... e altri %n.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>&amp;Enable</source>
         <translation>A&amp;bilita</translation>
@@ -353,65 +346,12 @@ all&apos;estensione del nome file indicata.</translation>
         <translation>Utente remoto</translation>
     </message>
     <message>
-        <source>%1 in %2 was not loaded: %3. Only a file of yours that nobody else may write is loaded; the next save replaces it.</source>
-        <translation>%1 in %2 non è stato caricato: %3. Viene caricato solo un file di tua proprietà che nessun altro può modificare; il prossimo salvataggio lo sostituirà.</translation>
-    </message>
-    <message>
-        <source>file.txt has 1 line with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
-        <translation>file.txt contiene 1 riga con un carattere di controllo (ad esempio un a capo) nel nome: Halvane non condivide questi file e il prossimo salvataggio la escluderà:</translation>
-    </message>
-    <message numerus="yes">
-        <source>file.txt has %n lines with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
-        <translation>
-            <numerusform>file.txt contiene %n riga con un carattere di controllo (ad esempio un a capo) nel nome: Halvane non condivide questi file e il prossimo salvataggio la escluderà:</numerusform>
-            <numerusform>file.txt contiene %n righe con un carattere di controllo (ad esempio un a capo) nel nome: Halvane non condivide questi file e il prossimo salvataggio le escluderà:</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>file.txt lists more than %1 files, the most Halvane shares. These rows are shown but not shared, and file.txt keeps only the first %1 from now on:</source>
-        <translation>file.txt elenca più di %1 file, il massimo che Halvane condivide. Queste righe sono mostrate ma non condivise, e d&apos;ora in poi file.txt conserverà solo le prime %1:</translation>
-    </message>
-    <message>
-        <source>More than %1 addresses are allowed, the most Halvane lets download at once. These rows are not allowed, whatever their status reads, and user.txt keeps only the first %1 from now on:</source>
-        <translation>Sono consentiti più di %1 indirizzi, il massimo che Halvane lascia scaricare contemporaneamente. Queste righe non sono consentite, qualunque stato indichino, e d&apos;ora in poi user.txt conserverà solo le prime %1:</translation>
-    </message>
-    <message numerus="yes">
-        <source>These files were not added: their names hold a control character (such as a line break), which Halvane does not share.</source>
-        <translation>
-            <numerusform>Questo file non è stato aggiunto: il suo nome contiene un carattere di controllo (ad esempio un a capo), che Halvane non condivide.</numerusform>
-            <numerusform>Questi file non sono stati aggiunti: i loro nomi contengono un carattere di controllo (ad esempio un a capo), che Halvane non condivide.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 file not added: Halvane shares at most %1 files. Remove some to add others.</source>
-        <translation>1 file non è stato aggiunto: Halvane condivide al massimo %1 file. Rimuovine alcuni per aggiungerne altri.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n files not added: Halvane shares at most %1 files. Remove some to add others.</source>
-        <translation>
-            <numerusform>%n file non è stato aggiunto: Halvane condivide al massimo %1 file. Rimuovine alcuni per aggiungerne altri.</numerusform>
-            <numerusform>%n file non sono stati aggiunti: Halvane condivide al massimo %1 file. Rimuovine alcuni per aggiungerne altri.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>&amp;Remove</source>
         <translation>&amp;Rimuovi</translation>
     </message>
     <message>
-        <source>%1 cannot be saved in %2: %3.
-
-The lists stay as this window shows them and are saved again with your next change. Until a save succeeds, what changed is lost when Halvane ends.</source>
-        <translation>Impossibile salvare %1 in %2: %3.
-
-Gli elenchi restano come li mostra questa finestra e verranno salvati di nuovo alla prossima modifica. Finché un salvataggio non riesce, le modifiche andranno perse alla chiusura di Halvane.</translation>
-    </message>
-    <message>
         <source>&amp;Add</source>
         <translation>&amp;Aggiungi</translation>
-    </message>
-    <message>
-        <source>%1 was not marked %2: Halvane lets at most %3 addresses download at once. Set another address to Disabled or remove it first.</source>
-        <translation>%1 non è stato impostato su %2: Halvane lascia scaricare al massimo %3 indirizzi contemporaneamente. Prima disabilita o rimuovi un altro indirizzo.</translation>
     </message>
     <message>
         <source>Are you sure exit?</source>
@@ -778,7 +718,7 @@ Gli elenchi restano come li mostra questa finestra e verranno salvati di nuovo a
     </message>
 </context>
 <context>
-    <name>ShareSession</name>
+    <name>SessionShell</name>
     <message>
         <source>&amp;Show Halvane</source>
         <translation>&amp;Mostra Halvane</translation>
@@ -834,6 +774,69 @@ Gli elenchi restano come li mostra questa finestra e verranno salvati di nuovo a
     <message>
         <source>Its window is closed; downloads, knocks and files sent to you go on. To show the window again, start Halvane from the applications menu.</source>
         <translation>La finestra è chiusa; download, richieste di accesso e file inviati a te continuano. Per mostrare di nuovo la finestra, avvia ancora Halvane dal menu delle applicazioni.</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSession</name>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... e %n altro.</numerusform>
+            <numerusform>... e altri %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in %2 was not loaded: %3. Only a file of yours that nobody else may write is loaded; the next save replaces it.</source>
+        <translation>%1 in %2 non è stato caricato: %3. Viene caricato solo un file di tua proprietà che nessun altro può modificare; il prossimo salvataggio lo sostituirà.</translation>
+    </message>
+    <message>
+        <source>file.txt has 1 line with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
+        <translation>file.txt contiene 1 riga con un carattere di controllo (ad esempio un a capo) nel nome: Halvane non condivide questi file e il prossimo salvataggio la escluderà:</translation>
+    </message>
+    <message numerus="yes">
+        <source>file.txt has %n lines with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
+        <translation>
+            <numerusform>file.txt contiene %n riga con un carattere di controllo (ad esempio un a capo) nel nome: Halvane non condivide questi file e il prossimo salvataggio la escluderà:</numerusform>
+            <numerusform>file.txt contiene %n righe con un carattere di controllo (ad esempio un a capo) nel nome: Halvane non condivide questi file e il prossimo salvataggio le escluderà:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>file.txt lists more than %1 files, the most Halvane shares. These rows are shown but not shared, and file.txt keeps only the first %1 from now on:</source>
+        <translation>file.txt elenca più di %1 file, il massimo che Halvane condivide. Queste righe sono mostrate ma non condivise, e d&apos;ora in poi file.txt conserverà solo le prime %1:</translation>
+    </message>
+    <message>
+        <source>More than %1 addresses are allowed, the most Halvane lets download at once. These rows are not allowed, whatever their status reads, and user.txt keeps only the first %1 from now on:</source>
+        <translation>Sono consentiti più di %1 indirizzi, il massimo che Halvane lascia scaricare contemporaneamente. Queste righe non sono consentite, qualunque stato indichino, e d&apos;ora in poi user.txt conserverà solo le prime %1:</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved in %2: %3.
+
+The lists stay as this window shows them and are saved again with your next change. Until a save succeeds, what changed is lost when Halvane ends.</source>
+        <translation>Impossibile salvare %1 in %2: %3.
+
+Gli elenchi restano come li mostra questa finestra e verranno salvati di nuovo alla prossima modifica. Finché un salvataggio non riesce, le modifiche andranno perse alla chiusura di Halvane.</translation>
+    </message>
+    <message>
+        <source>%1 was not marked %2: Halvane lets at most %3 addresses download at once. Set another address to Disabled or remove it first.</source>
+        <translation>%1 non è stato impostato su %2: Halvane lascia scaricare al massimo %3 indirizzi contemporaneamente. Prima disabilita o rimuovi un altro indirizzo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>These files were not added: their names hold a control character (such as a line break), which Halvane does not share.</source>
+        <translation>
+            <numerusform>Questo file non è stato aggiunto: il suo nome contiene un carattere di controllo (ad esempio un a capo), che Halvane non condivide.</numerusform>
+            <numerusform>Questi file non sono stati aggiunti: i loro nomi contengono un carattere di controllo (ad esempio un a capo), che Halvane non condivide.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file not added: Halvane shares at most %1 files. Remove some to add others.</source>
+        <translation>1 file non è stato aggiunto: Halvane condivide al massimo %1 file. Rimuovine alcuni per aggiungerne altri.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files not added: Halvane shares at most %1 files. Remove some to add others.</source>
+        <translation>
+            <numerusform>%n file non è stato aggiunto: Halvane condivide al massimo %1 file. Rimuovine alcuni per aggiungerne altri.</numerusform>
+            <numerusform>%n file non sono stati aggiunti: Halvane condivide al massimo %1 file. Rimuovine alcuni per aggiungerne altri.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -249,12 +249,6 @@ with the given filename extension.</source>
 </context>
 <context>
     <name>CShareDlg</name>
-    <message numerus="yes">
-        <source>... and %n more.</source>
-        <translation>
-            <numerusform>...ほか %n 件。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>&amp;Enable</source>
         <translation>有効にする(&amp;E)</translation>
@@ -348,62 +342,12 @@ with the given filename extension.</source>
         <translation>リモートユーザー</translation>
     </message>
     <message>
-        <source>%1 in %2 was not loaded: %3. Only a file of yours that nobody else may write is loaded; the next save replaces it.</source>
-        <translation>%2 の %1 を読み込みませんでした: %3。読み込むのは、あなたが所有し、他の誰も書き込めないファイルだけです。次回の保存時に置き換えられます。</translation>
-    </message>
-    <message>
-        <source>file.txt has 1 line with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
-        <translation>file.txt には、名前に制御文字 (改行など) を含む行が 1 行あります。Halvane はこれを共有しません。次回の保存時にこの行は除外されます:</translation>
-    </message>
-    <message numerus="yes">
-        <source>file.txt has %n lines with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
-        <translation>
-            <numerusform>file.txt には、名前に制御文字 (改行など) を含む行が %n 行あります。Halvane はこれらを共有しません。次回の保存時にこれらの行は除外されます:</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>file.txt lists more than %1 files, the most Halvane shares. These rows are shown but not shared, and file.txt keeps only the first %1 from now on:</source>
-        <translation>file.txt には、Halvane で共有できる上限の %1 個を超えるファイルが記載されています。以下の行は表示されますが共有されません。今後 file.txt には最初の %1 個だけが保存されます:</translation>
-    </message>
-    <message>
-        <source>More than %1 addresses are allowed, the most Halvane lets download at once. These rows are not allowed, whatever their status reads, and user.txt keeps only the first %1 from now on:</source>
-        <translation>許可されたアドレスが、Halvane で同時にダウンロードできる上限の %1 個を超えています。以下の行はステータスの表示にかかわらず許可されません。今後 user.txt には最初の %1 個だけが保存されます:</translation>
-    </message>
-    <message numerus="yes">
-        <source>These files were not added: their names hold a control character (such as a line break), which Halvane does not share.</source>
-        <translation>
-            <numerusform>以下のファイルは追加されませんでした: 名前に制御文字 (改行など) が含まれています。Halvane はこのようなファイルを共有しません。</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 file not added: Halvane shares at most %1 files. Remove some to add others.</source>
-        <translation>1 個のファイルを追加できませんでした: Halvane で共有できるファイルは最大 %1 個です。ほかのファイルを追加するには、先にいくつか削除してください。</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n files not added: Halvane shares at most %1 files. Remove some to add others.</source>
-        <translation>
-            <numerusform>%n 個のファイルを追加できませんでした: Halvane で共有できるファイルは最大 %1 個です。ほかのファイルを追加するには、先にいくつか削除してください。</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>&amp;Remove</source>
         <translation>削除(&amp;R)</translation>
     </message>
     <message>
-        <source>%1 cannot be saved in %2: %3.
-
-The lists stay as this window shows them and are saved again with your next change. Until a save succeeds, what changed is lost when Halvane ends.</source>
-        <translation>%1 を %2 に保存できません: %3。
-
-リストはこのウィンドウの表示どおりに保たれ、次に変更したときに再度保存されます。保存に成功するまでは、Halvane を終了すると変更内容は失われます。</translation>
-    </message>
-    <message>
         <source>&amp;Add</source>
         <translation>追加(&amp;A)</translation>
-    </message>
-    <message>
-        <source>%1 was not marked %2: Halvane lets at most %3 addresses download at once. Set another address to Disabled or remove it first.</source>
-        <translation>%1 を %2 に設定できませんでした: Halvane で同時にダウンロードできるアドレスは最大 %3 個です。先にほかのアドレスを無効にするか削除してください。</translation>
     </message>
     <message>
         <source>Are you sure exit?</source>
@@ -763,7 +707,7 @@ The lists stay as this window shows them and are saved again with your next chan
     </message>
 </context>
 <context>
-    <name>ShareSession</name>
+    <name>SessionShell</name>
     <message>
         <source>&amp;Show Halvane</source>
         <translation>Halvane を表示(&amp;S)</translation>
@@ -819,6 +763,65 @@ The lists stay as this window shows them and are saved again with your next chan
     <message>
         <source>Its window is closed; downloads, knocks and files sent to you go on. To show the window again, start Halvane from the applications menu.</source>
         <translation>ウィンドウは閉じていますが、ダウンロード、アクセス要求、あなたへのファイル送信は続きます。ウィンドウを再び表示するには、アプリケーションメニューから Halvane をもう一度起動してください。</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSession</name>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>...ほか %n 件。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in %2 was not loaded: %3. Only a file of yours that nobody else may write is loaded; the next save replaces it.</source>
+        <translation>%2 の %1 を読み込みませんでした: %3。読み込むのは、あなたが所有し、他の誰も書き込めないファイルだけです。次回の保存時に置き換えられます。</translation>
+    </message>
+    <message>
+        <source>file.txt has 1 line with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
+        <translation>file.txt には、名前に制御文字 (改行など) を含む行が 1 行あります。Halvane はこれを共有しません。次回の保存時にこの行は除外されます:</translation>
+    </message>
+    <message numerus="yes">
+        <source>file.txt has %n lines with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
+        <translation>
+            <numerusform>file.txt には、名前に制御文字 (改行など) を含む行が %n 行あります。Halvane はこれらを共有しません。次回の保存時にこれらの行は除外されます:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>file.txt lists more than %1 files, the most Halvane shares. These rows are shown but not shared, and file.txt keeps only the first %1 from now on:</source>
+        <translation>file.txt には、Halvane で共有できる上限の %1 個を超えるファイルが記載されています。以下の行は表示されますが共有されません。今後 file.txt には最初の %1 個だけが保存されます:</translation>
+    </message>
+    <message>
+        <source>More than %1 addresses are allowed, the most Halvane lets download at once. These rows are not allowed, whatever their status reads, and user.txt keeps only the first %1 from now on:</source>
+        <translation>許可されたアドレスが、Halvane で同時にダウンロードできる上限の %1 個を超えています。以下の行はステータスの表示にかかわらず許可されません。今後 user.txt には最初の %1 個だけが保存されます:</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved in %2: %3.
+
+The lists stay as this window shows them and are saved again with your next change. Until a save succeeds, what changed is lost when Halvane ends.</source>
+        <translation>%1 を %2 に保存できません: %3。
+
+リストはこのウィンドウの表示どおりに保たれ、次に変更したときに再度保存されます。保存に成功するまでは、Halvane を終了すると変更内容は失われます。</translation>
+    </message>
+    <message>
+        <source>%1 was not marked %2: Halvane lets at most %3 addresses download at once. Set another address to Disabled or remove it first.</source>
+        <translation>%1 を %2 に設定できませんでした: Halvane で同時にダウンロードできるアドレスは最大 %3 個です。先にほかのアドレスを無効にするか削除してください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>These files were not added: their names hold a control character (such as a line break), which Halvane does not share.</source>
+        <translation>
+            <numerusform>以下のファイルは追加されませんでした: 名前に制御文字 (改行など) が含まれています。Halvane はこのようなファイルを共有しません。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file not added: Halvane shares at most %1 files. Remove some to add others.</source>
+        <translation>1 個のファイルを追加できませんでした: Halvane で共有できるファイルは最大 %1 個です。ほかのファイルを追加するには、先にいくつか削除してください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files not added: Halvane shares at most %1 files. Remove some to add others.</source>
+        <translation>
+            <numerusform>%n 個のファイルを追加できませんでした: Halvane で共有できるファイルは最大 %1 個です。ほかのファイルを追加するには、先にいくつか削除してください。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -257,14 +257,6 @@ nie jest skojarzona żadna aplikacja.</translation>
 </context>
 <context>
     <name>CShareDlg</name>
-    <message numerus="yes">
-        <source>... and %n more.</source>
-        <translation>
-            <numerusform>... i jeszcze %n.</numerusform>
-            <numerusform>... i jeszcze %n.</numerusform>
-            <numerusform>... i jeszcze %n.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>&amp;Enable</source>
         <translation>&amp;Włącz</translation>
@@ -358,68 +350,12 @@ nie jest skojarzona żadna aplikacja.</translation>
         <translation>Użytkownik zdalny</translation>
     </message>
     <message>
-        <source>%1 in %2 was not loaded: %3. Only a file of yours that nobody else may write is loaded; the next save replaces it.</source>
-        <translation>Nie wczytano pliku %1 z katalogu %2: %3. Wczytywany jest tylko plik należący do ciebie, którego nikt inny nie może modyfikować; następny zapis go zastąpi.</translation>
-    </message>
-    <message>
-        <source>file.txt has 1 line with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
-        <translation>Plik file.txt zawiera 1 wiersz ze znakiem sterującym (np. podziałem wiersza) w nazwie; Halvane nie udostępnia takich plików, a następny zapis go pominie:</translation>
-    </message>
-    <message numerus="yes">
-        <source>file.txt has %n lines with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
-        <translation>
-            <numerusform>Plik file.txt zawiera %n wiersz ze znakiem sterującym (np. podziałem wiersza) w nazwie; Halvane nie udostępnia takich plików, a następny zapis go pominie:</numerusform>
-            <numerusform>Plik file.txt zawiera %n wiersze ze znakiem sterującym (np. podziałem wiersza) w nazwie; Halvane nie udostępnia takich plików, a następny zapis je pominie:</numerusform>
-            <numerusform>Plik file.txt zawiera %n wierszy ze znakiem sterującym (np. podziałem wiersza) w nazwie; Halvane nie udostępnia takich plików, a następny zapis je pominie:</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>file.txt lists more than %1 files, the most Halvane shares. These rows are shown but not shared, and file.txt keeps only the first %1 from now on:</source>
-        <translation>Plik file.txt wymienia więcej niż %1 plików, a Halvane udostępnia najwyżej tyle. Te wiersze są wyświetlane, ale nie są udostępniane, a od teraz plik file.txt zachowa tylko pierwszych %1:</translation>
-    </message>
-    <message>
-        <source>More than %1 addresses are allowed, the most Halvane lets download at once. These rows are not allowed, whatever their status reads, and user.txt keeps only the first %1 from now on:</source>
-        <translation>Dozwolonych jest więcej niż %1 adresów, a Halvane pozwala pobierać naraz najwyżej tylu. Te wiersze nie są dozwolone bez względu na wyświetlany stan, a od teraz plik user.txt zachowa tylko pierwszych %1:</translation>
-    </message>
-    <message numerus="yes">
-        <source>These files were not added: their names hold a control character (such as a line break), which Halvane does not share.</source>
-        <translation>
-            <numerusform>Nie dodano tego pliku: jego nazwa zawiera znak sterujący (np. podział wiersza), a Halvane nie udostępnia takich plików.</numerusform>
-            <numerusform>Nie dodano tych plików: ich nazwy zawierają znak sterujący (np. podział wiersza), a Halvane nie udostępnia takich plików.</numerusform>
-            <numerusform>Nie dodano tych plików: ich nazwy zawierają znak sterujący (np. podział wiersza), a Halvane nie udostępnia takich plików.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 file not added: Halvane shares at most %1 files. Remove some to add others.</source>
-        <translation>Nie dodano 1 pliku: Halvane udostępnia najwyżej %1 plików. Usuń niektóre, aby dodać inne.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n files not added: Halvane shares at most %1 files. Remove some to add others.</source>
-        <translation>
-            <numerusform>Nie dodano %n pliku: Halvane udostępnia najwyżej %1 plików. Usuń niektóre, aby dodać inne.</numerusform>
-            <numerusform>Nie dodano %n plików: Halvane udostępnia najwyżej %1 plików. Usuń niektóre, aby dodać inne.</numerusform>
-            <numerusform>Nie dodano %n plików: Halvane udostępnia najwyżej %1 plików. Usuń niektóre, aby dodać inne.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>&amp;Remove</source>
         <translation>&amp;Usuń</translation>
     </message>
     <message>
-        <source>%1 cannot be saved in %2: %3.
-
-The lists stay as this window shows them and are saved again with your next change. Until a save succeeds, what changed is lost when Halvane ends.</source>
-        <translation>Nie można zapisać pliku %1 w katalogu %2: %3.
-
-Listy pozostają takie, jak pokazuje to okno, i zostaną ponownie zapisane przy następnej zmianie. Dopóki zapis się nie powiedzie, zmiany zostaną utracone po zamknięciu programu Halvane.</translation>
-    </message>
-    <message>
         <source>&amp;Add</source>
         <translation>&amp;Dodaj</translation>
-    </message>
-    <message>
-        <source>%1 was not marked %2: Halvane lets at most %3 addresses download at once. Set another address to Disabled or remove it first.</source>
-        <translation>Nie ustawiono stanu %2 dla %1: Halvane pozwala pobierać naraz najwyżej %3 adresom. Najpierw wyłącz lub usuń inny adres.</translation>
     </message>
     <message>
         <source>Are you sure exit?</source>
@@ -793,7 +729,7 @@ Listy pozostają takie, jak pokazuje to okno, i zostaną ponownie zapisane przy 
     </message>
 </context>
 <context>
-    <name>ShareSession</name>
+    <name>SessionShell</name>
     <message>
         <source>&amp;Show Halvane</source>
         <translation>&amp;Pokaż Halvane</translation>
@@ -849,6 +785,73 @@ Listy pozostają takie, jak pokazuje to okno, i zostaną ponownie zapisane przy 
     <message>
         <source>Its window is closed; downloads, knocks and files sent to you go on. To show the window again, start Halvane from the applications menu.</source>
         <translation>Okno jest zamknięte; pobierania, prośby o dostęp i wysyłane do Ciebie pliki trwają dalej. Aby znów pokazać okno, uruchom Halvane ponownie z menu aplikacji.</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSession</name>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... i jeszcze %n.</numerusform>
+            <numerusform>... i jeszcze %n.</numerusform>
+            <numerusform>... i jeszcze %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in %2 was not loaded: %3. Only a file of yours that nobody else may write is loaded; the next save replaces it.</source>
+        <translation>Nie wczytano pliku %1 z katalogu %2: %3. Wczytywany jest tylko plik należący do ciebie, którego nikt inny nie może modyfikować; następny zapis go zastąpi.</translation>
+    </message>
+    <message>
+        <source>file.txt has 1 line with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
+        <translation>Plik file.txt zawiera 1 wiersz ze znakiem sterującym (np. podziałem wiersza) w nazwie; Halvane nie udostępnia takich plików, a następny zapis go pominie:</translation>
+    </message>
+    <message numerus="yes">
+        <source>file.txt has %n lines with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
+        <translation>
+            <numerusform>Plik file.txt zawiera %n wiersz ze znakiem sterującym (np. podziałem wiersza) w nazwie; Halvane nie udostępnia takich plików, a następny zapis go pominie:</numerusform>
+            <numerusform>Plik file.txt zawiera %n wiersze ze znakiem sterującym (np. podziałem wiersza) w nazwie; Halvane nie udostępnia takich plików, a następny zapis je pominie:</numerusform>
+            <numerusform>Plik file.txt zawiera %n wierszy ze znakiem sterującym (np. podziałem wiersza) w nazwie; Halvane nie udostępnia takich plików, a następny zapis je pominie:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>file.txt lists more than %1 files, the most Halvane shares. These rows are shown but not shared, and file.txt keeps only the first %1 from now on:</source>
+        <translation>Plik file.txt wymienia więcej niż %1 plików, a Halvane udostępnia najwyżej tyle. Te wiersze są wyświetlane, ale nie są udostępniane, a od teraz plik file.txt zachowa tylko pierwszych %1:</translation>
+    </message>
+    <message>
+        <source>More than %1 addresses are allowed, the most Halvane lets download at once. These rows are not allowed, whatever their status reads, and user.txt keeps only the first %1 from now on:</source>
+        <translation>Dozwolonych jest więcej niż %1 adresów, a Halvane pozwala pobierać naraz najwyżej tylu. Te wiersze nie są dozwolone bez względu na wyświetlany stan, a od teraz plik user.txt zachowa tylko pierwszych %1:</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved in %2: %3.
+
+The lists stay as this window shows them and are saved again with your next change. Until a save succeeds, what changed is lost when Halvane ends.</source>
+        <translation>Nie można zapisać pliku %1 w katalogu %2: %3.
+
+Listy pozostają takie, jak pokazuje to okno, i zostaną ponownie zapisane przy następnej zmianie. Dopóki zapis się nie powiedzie, zmiany zostaną utracone po zamknięciu programu Halvane.</translation>
+    </message>
+    <message>
+        <source>%1 was not marked %2: Halvane lets at most %3 addresses download at once. Set another address to Disabled or remove it first.</source>
+        <translation>Nie ustawiono stanu %2 dla %1: Halvane pozwala pobierać naraz najwyżej %3 adresom. Najpierw wyłącz lub usuń inny adres.</translation>
+    </message>
+    <message numerus="yes">
+        <source>These files were not added: their names hold a control character (such as a line break), which Halvane does not share.</source>
+        <translation>
+            <numerusform>Nie dodano tego pliku: jego nazwa zawiera znak sterujący (np. podział wiersza), a Halvane nie udostępnia takich plików.</numerusform>
+            <numerusform>Nie dodano tych plików: ich nazwy zawierają znak sterujący (np. podział wiersza), a Halvane nie udostępnia takich plików.</numerusform>
+            <numerusform>Nie dodano tych plików: ich nazwy zawierają znak sterujący (np. podział wiersza), a Halvane nie udostępnia takich plików.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file not added: Halvane shares at most %1 files. Remove some to add others.</source>
+        <translation>Nie dodano 1 pliku: Halvane udostępnia najwyżej %1 plików. Usuń niektóre, aby dodać inne.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files not added: Halvane shares at most %1 files. Remove some to add others.</source>
+        <translation>
+            <numerusform>Nie dodano %n pliku: Halvane udostępnia najwyżej %1 plików. Usuń niektóre, aby dodać inne.</numerusform>
+            <numerusform>Nie dodano %n plików: Halvane udostępnia najwyżej %1 plików. Usuń niektóre, aby dodać inne.</numerusform>
+            <numerusform>Nie dodano %n plików: Halvane udostępnia najwyżej %1 plików. Usuń niektóre, aby dodać inne.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

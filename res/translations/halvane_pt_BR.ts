@@ -253,13 +253,6 @@ with the given filename extension.</source>
 </context>
 <context>
     <name>CShareDlg</name>
-    <message numerus="yes">
-        <source>... and %n more.</source>
-        <translation>
-            <numerusform>... e mais %n.</numerusform>
-            <numerusform>... e mais %n.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>&amp;Enable</source>
         <translation>&amp;Habilitar</translation>
@@ -353,65 +346,12 @@ with the given filename extension.</source>
         <translation>Usuário remoto</translation>
     </message>
     <message>
-        <source>%1 in %2 was not loaded: %3. Only a file of yours that nobody else may write is loaded; the next save replaces it.</source>
-        <translation>%1 em %2 não foi carregado: %3. Só é carregado um arquivo seu em que mais ninguém possa gravar; o próximo salvamento o substituirá.</translation>
-    </message>
-    <message>
-        <source>file.txt has 1 line with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
-        <translation>file.txt tem 1 linha com um caractere de controle (como uma quebra de linha) no nome; o Halvane não compartilha esses arquivos, e o próximo salvamento a deixará de fora:</translation>
-    </message>
-    <message numerus="yes">
-        <source>file.txt has %n lines with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
-        <translation>
-            <numerusform>file.txt tem %n linha com um caractere de controle (como uma quebra de linha) no nome; o Halvane não compartilha esses arquivos, e o próximo salvamento a deixará de fora:</numerusform>
-            <numerusform>file.txt tem %n linhas com um caractere de controle (como uma quebra de linha) no nome; o Halvane não compartilha esses arquivos, e o próximo salvamento as deixará de fora:</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>file.txt lists more than %1 files, the most Halvane shares. These rows are shown but not shared, and file.txt keeps only the first %1 from now on:</source>
-        <translation>file.txt lista mais de %1 arquivos, o máximo que o Halvane compartilha. Estas linhas são exibidas, mas não compartilhadas, e de agora em diante file.txt mantém só as %1 primeiras:</translation>
-    </message>
-    <message>
-        <source>More than %1 addresses are allowed, the most Halvane lets download at once. These rows are not allowed, whatever their status reads, and user.txt keeps only the first %1 from now on:</source>
-        <translation>Há mais de %1 endereços permitidos, o máximo que o Halvane deixa baixar ao mesmo tempo. Estas linhas não são permitidas, seja qual for o status exibido, e de agora em diante user.txt mantém só as %1 primeiras:</translation>
-    </message>
-    <message numerus="yes">
-        <source>These files were not added: their names hold a control character (such as a line break), which Halvane does not share.</source>
-        <translation>
-            <numerusform>Este arquivo não foi adicionado: o nome dele contém um caractere de controle (como uma quebra de linha), que o Halvane não compartilha.</numerusform>
-            <numerusform>Estes arquivos não foram adicionados: os nomes deles contêm um caractere de controle (como uma quebra de linha), que o Halvane não compartilha.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 file not added: Halvane shares at most %1 files. Remove some to add others.</source>
-        <translation>1 arquivo não foi adicionado: o Halvane compartilha no máximo %1 arquivos. Remova alguns para adicionar outros.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n files not added: Halvane shares at most %1 files. Remove some to add others.</source>
-        <translation>
-            <numerusform>%n arquivo não foi adicionado: o Halvane compartilha no máximo %1 arquivos. Remova alguns para adicionar outros.</numerusform>
-            <numerusform>%n arquivos não foram adicionados: o Halvane compartilha no máximo %1 arquivos. Remova alguns para adicionar outros.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>&amp;Remove</source>
         <translation>&amp;Remover</translation>
     </message>
     <message>
-        <source>%1 cannot be saved in %2: %3.
-
-The lists stay as this window shows them and are saved again with your next change. Until a save succeeds, what changed is lost when Halvane ends.</source>
-        <translation>Não foi possível salvar %1 em %2: %3.
-
-As listas continuam como esta janela as mostra e serão salvas de novo na sua próxima alteração. Até um salvamento dar certo, as alterações serão perdidas quando o Halvane for fechado.</translation>
-    </message>
-    <message>
         <source>&amp;Add</source>
         <translation>&amp;Adicionar</translation>
-    </message>
-    <message>
-        <source>%1 was not marked %2: Halvane lets at most %3 addresses download at once. Set another address to Disabled or remove it first.</source>
-        <translation>%1 não foi marcado como %2: o Halvane deixa no máximo %3 endereços baixarem ao mesmo tempo. Primeiro desabilite ou remova outro endereço.</translation>
     </message>
     <message>
         <source>Are you sure exit?</source>
@@ -778,7 +718,7 @@ As listas continuam como esta janela as mostra e serão salvas de novo na sua pr
     </message>
 </context>
 <context>
-    <name>ShareSession</name>
+    <name>SessionShell</name>
     <message>
         <source>&amp;Show Halvane</source>
         <translation>&amp;Mostrar o Halvane</translation>
@@ -834,6 +774,69 @@ As listas continuam como esta janela as mostra e serão salvas de novo na sua pr
     <message>
         <source>Its window is closed; downloads, knocks and files sent to you go on. To show the window again, start Halvane from the applications menu.</source>
         <translation>A janela está fechada; downloads, pedidos de acesso e arquivos enviados a você continuam. Para mostrar a janela de novo, inicie o Halvane outra vez pelo menu de aplicativos.</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSession</name>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... e mais %n.</numerusform>
+            <numerusform>... e mais %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in %2 was not loaded: %3. Only a file of yours that nobody else may write is loaded; the next save replaces it.</source>
+        <translation>%1 em %2 não foi carregado: %3. Só é carregado um arquivo seu em que mais ninguém possa gravar; o próximo salvamento o substituirá.</translation>
+    </message>
+    <message>
+        <source>file.txt has 1 line with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
+        <translation>file.txt tem 1 linha com um caractere de controle (como uma quebra de linha) no nome; o Halvane não compartilha esses arquivos, e o próximo salvamento a deixará de fora:</translation>
+    </message>
+    <message numerus="yes">
+        <source>file.txt has %n lines with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
+        <translation>
+            <numerusform>file.txt tem %n linha com um caractere de controle (como uma quebra de linha) no nome; o Halvane não compartilha esses arquivos, e o próximo salvamento a deixará de fora:</numerusform>
+            <numerusform>file.txt tem %n linhas com um caractere de controle (como uma quebra de linha) no nome; o Halvane não compartilha esses arquivos, e o próximo salvamento as deixará de fora:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>file.txt lists more than %1 files, the most Halvane shares. These rows are shown but not shared, and file.txt keeps only the first %1 from now on:</source>
+        <translation>file.txt lista mais de %1 arquivos, o máximo que o Halvane compartilha. Estas linhas são exibidas, mas não compartilhadas, e de agora em diante file.txt mantém só as %1 primeiras:</translation>
+    </message>
+    <message>
+        <source>More than %1 addresses are allowed, the most Halvane lets download at once. These rows are not allowed, whatever their status reads, and user.txt keeps only the first %1 from now on:</source>
+        <translation>Há mais de %1 endereços permitidos, o máximo que o Halvane deixa baixar ao mesmo tempo. Estas linhas não são permitidas, seja qual for o status exibido, e de agora em diante user.txt mantém só as %1 primeiras:</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved in %2: %3.
+
+The lists stay as this window shows them and are saved again with your next change. Until a save succeeds, what changed is lost when Halvane ends.</source>
+        <translation>Não foi possível salvar %1 em %2: %3.
+
+As listas continuam como esta janela as mostra e serão salvas de novo na sua próxima alteração. Até um salvamento dar certo, as alterações serão perdidas quando o Halvane for fechado.</translation>
+    </message>
+    <message>
+        <source>%1 was not marked %2: Halvane lets at most %3 addresses download at once. Set another address to Disabled or remove it first.</source>
+        <translation>%1 não foi marcado como %2: o Halvane deixa no máximo %3 endereços baixarem ao mesmo tempo. Primeiro desabilite ou remova outro endereço.</translation>
+    </message>
+    <message numerus="yes">
+        <source>These files were not added: their names hold a control character (such as a line break), which Halvane does not share.</source>
+        <translation>
+            <numerusform>Este arquivo não foi adicionado: o nome dele contém um caractere de controle (como uma quebra de linha), que o Halvane não compartilha.</numerusform>
+            <numerusform>Estes arquivos não foram adicionados: os nomes deles contêm um caractere de controle (como uma quebra de linha), que o Halvane não compartilha.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file not added: Halvane shares at most %1 files. Remove some to add others.</source>
+        <translation>1 arquivo não foi adicionado: o Halvane compartilha no máximo %1 arquivos. Remova alguns para adicionar outros.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files not added: Halvane shares at most %1 files. Remove some to add others.</source>
+        <translation>
+            <numerusform>%n arquivo não foi adicionado: o Halvane compartilha no máximo %1 arquivos. Remova alguns para adicionar outros.</numerusform>
+            <numerusform>%n arquivos não foram adicionados: o Halvane compartilha no máximo %1 arquivos. Remova alguns para adicionar outros.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

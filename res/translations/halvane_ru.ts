@@ -257,14 +257,6 @@ with the given filename extension.</source>
 </context>
 <context>
     <name>CShareDlg</name>
-    <message numerus="yes">
-        <source>... and %n more.</source>
-        <translation>
-            <numerusform>... и ещё %n.</numerusform>
-            <numerusform>... и ещё %n.</numerusform>
-            <numerusform>... и ещё %n.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>&amp;Enable</source>
         <translation>&amp;Разрешить</translation>
@@ -358,68 +350,12 @@ with the given filename extension.</source>
         <translation>Получатель</translation>
     </message>
     <message>
-        <source>%1 in %2 was not loaded: %3. Only a file of yours that nobody else may write is loaded; the next save replaces it.</source>
-        <translation>Файл %1 в папке %2 не загружен: %3. Загружается только ваш файл, в который больше никто не может записывать; при следующем сохранении он будет заменён.</translation>
-    </message>
-    <message>
-        <source>file.txt has 1 line with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
-        <translation>В file.txt есть 1 строка с управляющим символом (например, переводом строки) в имени. Halvane не раздаёт такие файлы, и при следующем сохранении эта строка будет удалена:</translation>
-    </message>
-    <message numerus="yes">
-        <source>file.txt has %n lines with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
-        <translation>
-            <numerusform>В file.txt есть %n строка с управляющим символом (например, переводом строки) в имени. Halvane не раздаёт такие файлы, и при следующем сохранении эти строки будут удалены:</numerusform>
-            <numerusform>В file.txt есть %n строки с управляющим символом (например, переводом строки) в имени. Halvane не раздаёт такие файлы, и при следующем сохранении эти строки будут удалены:</numerusform>
-            <numerusform>В file.txt есть %n строк с управляющим символом (например, переводом строки) в имени. Halvane не раздаёт такие файлы, и при следующем сохранении эти строки будут удалены:</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>file.txt lists more than %1 files, the most Halvane shares. These rows are shown but not shared, and file.txt keeps only the first %1 from now on:</source>
-        <translation>В file.txt больше %1 файлов — больше, чем раздаёт Halvane. Эти строки показаны, но не раздаются, а в file.txt отныне сохраняются только первые %1:</translation>
-    </message>
-    <message>
-        <source>More than %1 addresses are allowed, the most Halvane lets download at once. These rows are not allowed, whatever their status reads, and user.txt keeps only the first %1 from now on:</source>
-        <translation>Разрешено больше %1 адресов — больше, чем Halvane позволяет скачивать одновременно. Этим строкам доступ не разрешён, какой бы статус у них ни был указан, а в user.txt отныне сохраняются только первые %1:</translation>
-    </message>
-    <message numerus="yes">
-        <source>These files were not added: their names hold a control character (such as a line break), which Halvane does not share.</source>
-        <translation>
-            <numerusform>Не добавлены файлы, имена которых содержат управляющий символ (например, перевод строки): такие файлы Halvane не раздаёт.</numerusform>
-            <numerusform>Не добавлены файлы, имена которых содержат управляющий символ (например, перевод строки): такие файлы Halvane не раздаёт.</numerusform>
-            <numerusform>Не добавлены файлы, имена которых содержат управляющий символ (например, перевод строки): такие файлы Halvane не раздаёт.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 file not added: Halvane shares at most %1 files. Remove some to add others.</source>
-        <translation>1 файл не добавлен: Halvane раздаёт не более %1 файлов. Удалите часть файлов, чтобы добавить другие.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n files not added: Halvane shares at most %1 files. Remove some to add others.</source>
-        <translation>
-            <numerusform>%n файл не добавлен: Halvane раздаёт не более %1 файлов. Удалите часть файлов, чтобы добавить другие.</numerusform>
-            <numerusform>%n файла не добавлены: Halvane раздаёт не более %1 файлов. Удалите часть файлов, чтобы добавить другие.</numerusform>
-            <numerusform>%n файлов не добавлено: Halvane раздаёт не более %1 файлов. Удалите часть файлов, чтобы добавить другие.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>&amp;Remove</source>
         <translation>&amp;Удалить</translation>
     </message>
     <message>
-        <source>%1 cannot be saved in %2: %3.
-
-The lists stay as this window shows them and are saved again with your next change. Until a save succeeds, what changed is lost when Halvane ends.</source>
-        <translation>Не удаётся сохранить %1 в папке %2: %3.
-
-Списки остаются такими, как показано в этом окне, и будут снова сохранены при следующем изменении. Пока сохранение не удастся, изменения будут потеряны при выходе из Halvane.</translation>
-    </message>
-    <message>
         <source>&amp;Add</source>
         <translation>&amp;Добавить</translation>
-    </message>
-    <message>
-        <source>%1 was not marked %2: Halvane lets at most %3 addresses download at once. Set another address to Disabled or remove it first.</source>
-        <translation>Адресу %1 не присвоен статус %2: Halvane позволяет скачивать одновременно не более чем %3 адресам. Сначала запретите другой адрес или удалите его.</translation>
     </message>
     <message>
         <source>Are you sure exit?</source>
@@ -793,7 +729,7 @@ The lists stay as this window shows them and are saved again with your next chan
     </message>
 </context>
 <context>
-    <name>ShareSession</name>
+    <name>SessionShell</name>
     <message>
         <source>&amp;Show Halvane</source>
         <translation>&amp;Показать Halvane</translation>
@@ -849,6 +785,73 @@ The lists stay as this window shows them and are saved again with your next chan
     <message>
         <source>Its window is closed; downloads, knocks and files sent to you go on. To show the window again, start Halvane from the applications menu.</source>
         <translation>Окно закрыто; скачивания, запросы доступа и присылаемые вам файлы продолжаются. Чтобы снова показать окно, запустите Halvane ещё раз из меню приложений.</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSession</name>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... и ещё %n.</numerusform>
+            <numerusform>... и ещё %n.</numerusform>
+            <numerusform>... и ещё %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in %2 was not loaded: %3. Only a file of yours that nobody else may write is loaded; the next save replaces it.</source>
+        <translation>Файл %1 в папке %2 не загружен: %3. Загружается только ваш файл, в который больше никто не может записывать; при следующем сохранении он будет заменён.</translation>
+    </message>
+    <message>
+        <source>file.txt has 1 line with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
+        <translation>В file.txt есть 1 строка с управляющим символом (например, переводом строки) в имени. Halvane не раздаёт такие файлы, и при следующем сохранении эта строка будет удалена:</translation>
+    </message>
+    <message numerus="yes">
+        <source>file.txt has %n lines with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
+        <translation>
+            <numerusform>В file.txt есть %n строка с управляющим символом (например, переводом строки) в имени. Halvane не раздаёт такие файлы, и при следующем сохранении эти строки будут удалены:</numerusform>
+            <numerusform>В file.txt есть %n строки с управляющим символом (например, переводом строки) в имени. Halvane не раздаёт такие файлы, и при следующем сохранении эти строки будут удалены:</numerusform>
+            <numerusform>В file.txt есть %n строк с управляющим символом (например, переводом строки) в имени. Halvane не раздаёт такие файлы, и при следующем сохранении эти строки будут удалены:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>file.txt lists more than %1 files, the most Halvane shares. These rows are shown but not shared, and file.txt keeps only the first %1 from now on:</source>
+        <translation>В file.txt больше %1 файлов — больше, чем раздаёт Halvane. Эти строки показаны, но не раздаются, а в file.txt отныне сохраняются только первые %1:</translation>
+    </message>
+    <message>
+        <source>More than %1 addresses are allowed, the most Halvane lets download at once. These rows are not allowed, whatever their status reads, and user.txt keeps only the first %1 from now on:</source>
+        <translation>Разрешено больше %1 адресов — больше, чем Halvane позволяет скачивать одновременно. Этим строкам доступ не разрешён, какой бы статус у них ни был указан, а в user.txt отныне сохраняются только первые %1:</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved in %2: %3.
+
+The lists stay as this window shows them and are saved again with your next change. Until a save succeeds, what changed is lost when Halvane ends.</source>
+        <translation>Не удаётся сохранить %1 в папке %2: %3.
+
+Списки остаются такими, как показано в этом окне, и будут снова сохранены при следующем изменении. Пока сохранение не удастся, изменения будут потеряны при выходе из Halvane.</translation>
+    </message>
+    <message>
+        <source>%1 was not marked %2: Halvane lets at most %3 addresses download at once. Set another address to Disabled or remove it first.</source>
+        <translation>Адресу %1 не присвоен статус %2: Halvane позволяет скачивать одновременно не более чем %3 адресам. Сначала запретите другой адрес или удалите его.</translation>
+    </message>
+    <message numerus="yes">
+        <source>These files were not added: their names hold a control character (such as a line break), which Halvane does not share.</source>
+        <translation>
+            <numerusform>Не добавлены файлы, имена которых содержат управляющий символ (например, перевод строки): такие файлы Halvane не раздаёт.</numerusform>
+            <numerusform>Не добавлены файлы, имена которых содержат управляющий символ (например, перевод строки): такие файлы Halvane не раздаёт.</numerusform>
+            <numerusform>Не добавлены файлы, имена которых содержат управляющий символ (например, перевод строки): такие файлы Halvane не раздаёт.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file not added: Halvane shares at most %1 files. Remove some to add others.</source>
+        <translation>1 файл не добавлен: Halvane раздаёт не более %1 файлов. Удалите часть файлов, чтобы добавить другие.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files not added: Halvane shares at most %1 files. Remove some to add others.</source>
+        <translation>
+            <numerusform>%n файл не добавлен: Halvane раздаёт не более %1 файлов. Удалите часть файлов, чтобы добавить другие.</numerusform>
+            <numerusform>%n файла не добавлены: Halvane раздаёт не более %1 файлов. Удалите часть файлов, чтобы добавить другие.</numerusform>
+            <numerusform>%n файлов не добавлено: Halvane раздаёт не более %1 файлов. Удалите часть файлов, чтобы добавить другие.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

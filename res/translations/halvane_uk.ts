@@ -257,14 +257,6 @@ with the given filename extension.</source>
 </context>
 <context>
     <name>CShareDlg</name>
-    <message numerus="yes">
-        <source>... and %n more.</source>
-        <translation>
-            <numerusform>... і ще %n.</numerusform>
-            <numerusform>... і ще %n.</numerusform>
-            <numerusform>... і ще %n.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>&amp;Enable</source>
         <translation>Дозв&amp;олити</translation>
@@ -358,68 +350,12 @@ with the given filename extension.</source>
         <translation>Отримувач</translation>
     </message>
     <message>
-        <source>%1 in %2 was not loaded: %3. Only a file of yours that nobody else may write is loaded; the next save replaces it.</source>
-        <translation>Файл %1 у теці %2 не завантажено: %3. Завантажується лише ваш файл, до якого більше ніхто не може записувати; під час наступного збереження його буде замінено.</translation>
-    </message>
-    <message>
-        <source>file.txt has 1 line with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
-        <translation>У file.txt є 1 рядок із керівним символом (наприклад, розривом рядка) у назві. Halvane не надає доступу до таких файлів, тож під час наступного збереження цей рядок буде вилучено:</translation>
-    </message>
-    <message numerus="yes">
-        <source>file.txt has %n lines with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
-        <translation>
-            <numerusform>У file.txt є %n рядок із керівним символом (наприклад, розривом рядка) у назві. Halvane не надає доступу до таких файлів, тож під час наступного збереження ці рядки буде вилучено:</numerusform>
-            <numerusform>У file.txt є %n рядки з керівним символом (наприклад, розривом рядка) у назві. Halvane не надає доступу до таких файлів, тож під час наступного збереження ці рядки буде вилучено:</numerusform>
-            <numerusform>У file.txt є %n рядків із керівним символом (наприклад, розривом рядка) у назві. Halvane не надає доступу до таких файлів, тож під час наступного збереження ці рядки буде вилучено:</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>file.txt lists more than %1 files, the most Halvane shares. These rows are shown but not shared, and file.txt keeps only the first %1 from now on:</source>
-        <translation>У file.txt понад %1 файлів — більше, ніж Halvane може надати у спільний доступ. Ці рядки показано, але доступу до них немає, а file.txt відтепер зберігатиме лише перші %1:</translation>
-    </message>
-    <message>
-        <source>More than %1 addresses are allowed, the most Halvane lets download at once. These rows are not allowed, whatever their status reads, and user.txt keeps only the first %1 from now on:</source>
-        <translation>Дозволено понад %1 адрес — більше, ніж Halvane дозволяє звантажувати одночасно. Цим рядкам доступ не надано, хоч би який стан у них вказано, а user.txt відтепер зберігатиме лише перші %1:</translation>
-    </message>
-    <message numerus="yes">
-        <source>These files were not added: their names hold a control character (such as a line break), which Halvane does not share.</source>
-        <translation>
-            <numerusform>Не додано файли, назви яких містять керівний символ (наприклад, розрив рядка): Halvane не надає доступу до таких файлів.</numerusform>
-            <numerusform>Не додано файли, назви яких містять керівний символ (наприклад, розрив рядка): Halvane не надає доступу до таких файлів.</numerusform>
-            <numerusform>Не додано файли, назви яких містять керівний символ (наприклад, розрив рядка): Halvane не надає доступу до таких файлів.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 file not added: Halvane shares at most %1 files. Remove some to add others.</source>
-        <translation>1 файл не додано: Halvane надає доступ щонайбільше до %1 файлів. Вилучіть частину файлів, щоб додати інші.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n files not added: Halvane shares at most %1 files. Remove some to add others.</source>
-        <translation>
-            <numerusform>%n файл не додано: Halvane надає доступ щонайбільше до %1 файлів. Вилучіть частину файлів, щоб додати інші.</numerusform>
-            <numerusform>%n файли не додано: Halvane надає доступ щонайбільше до %1 файлів. Вилучіть частину файлів, щоб додати інші.</numerusform>
-            <numerusform>%n файлів не додано: Halvane надає доступ щонайбільше до %1 файлів. Вилучіть частину файлів, щоб додати інші.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>&amp;Remove</source>
         <translation>&amp;Вилучити</translation>
     </message>
     <message>
-        <source>%1 cannot be saved in %2: %3.
-
-The lists stay as this window shows them and are saved again with your next change. Until a save succeeds, what changed is lost when Halvane ends.</source>
-        <translation>Не вдалося зберегти %1 у теці %2: %3.
-
-Списки залишаються такими, як показано в цьому вікні, і їх буде збережено знову після наступної зміни. Доки збереження не вдасться, зміни буде втрачено після виходу з Halvane.</translation>
-    </message>
-    <message>
         <source>&amp;Add</source>
         <translation>&amp;Додати</translation>
-    </message>
-    <message>
-        <source>%1 was not marked %2: Halvane lets at most %3 addresses download at once. Set another address to Disabled or remove it first.</source>
-        <translation>Адресі %1 не надано стан %2: Halvane дозволяє звантажувати одночасно щонайбільше %3 адресам. Спершу забороніть іншу адресу або вилучіть її.</translation>
     </message>
     <message>
         <source>Are you sure exit?</source>
@@ -793,7 +729,7 @@ The lists stay as this window shows them and are saved again with your next chan
     </message>
 </context>
 <context>
-    <name>ShareSession</name>
+    <name>SessionShell</name>
     <message>
         <source>&amp;Show Halvane</source>
         <translation>&amp;Показати Halvane</translation>
@@ -849,6 +785,73 @@ The lists stay as this window shows them and are saved again with your next chan
     <message>
         <source>Its window is closed; downloads, knocks and files sent to you go on. To show the window again, start Halvane from the applications menu.</source>
         <translation>Вікно закрито; звантаження, запити доступу й файли, які вам надсилають, тривають. Щоб знову показати вікно, запустіть Halvane ще раз із меню застосунків.</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSession</name>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... і ще %n.</numerusform>
+            <numerusform>... і ще %n.</numerusform>
+            <numerusform>... і ще %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in %2 was not loaded: %3. Only a file of yours that nobody else may write is loaded; the next save replaces it.</source>
+        <translation>Файл %1 у теці %2 не завантажено: %3. Завантажується лише ваш файл, до якого більше ніхто не може записувати; під час наступного збереження його буде замінено.</translation>
+    </message>
+    <message>
+        <source>file.txt has 1 line with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
+        <translation>У file.txt є 1 рядок із керівним символом (наприклад, розривом рядка) у назві. Halvane не надає доступу до таких файлів, тож під час наступного збереження цей рядок буде вилучено:</translation>
+    </message>
+    <message numerus="yes">
+        <source>file.txt has %n lines with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
+        <translation>
+            <numerusform>У file.txt є %n рядок із керівним символом (наприклад, розривом рядка) у назві. Halvane не надає доступу до таких файлів, тож під час наступного збереження ці рядки буде вилучено:</numerusform>
+            <numerusform>У file.txt є %n рядки з керівним символом (наприклад, розривом рядка) у назві. Halvane не надає доступу до таких файлів, тож під час наступного збереження ці рядки буде вилучено:</numerusform>
+            <numerusform>У file.txt є %n рядків із керівним символом (наприклад, розривом рядка) у назві. Halvane не надає доступу до таких файлів, тож під час наступного збереження ці рядки буде вилучено:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>file.txt lists more than %1 files, the most Halvane shares. These rows are shown but not shared, and file.txt keeps only the first %1 from now on:</source>
+        <translation>У file.txt понад %1 файлів — більше, ніж Halvane може надати у спільний доступ. Ці рядки показано, але доступу до них немає, а file.txt відтепер зберігатиме лише перші %1:</translation>
+    </message>
+    <message>
+        <source>More than %1 addresses are allowed, the most Halvane lets download at once. These rows are not allowed, whatever their status reads, and user.txt keeps only the first %1 from now on:</source>
+        <translation>Дозволено понад %1 адрес — більше, ніж Halvane дозволяє звантажувати одночасно. Цим рядкам доступ не надано, хоч би який стан у них вказано, а user.txt відтепер зберігатиме лише перші %1:</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved in %2: %3.
+
+The lists stay as this window shows them and are saved again with your next change. Until a save succeeds, what changed is lost when Halvane ends.</source>
+        <translation>Не вдалося зберегти %1 у теці %2: %3.
+
+Списки залишаються такими, як показано в цьому вікні, і їх буде збережено знову після наступної зміни. Доки збереження не вдасться, зміни буде втрачено після виходу з Halvane.</translation>
+    </message>
+    <message>
+        <source>%1 was not marked %2: Halvane lets at most %3 addresses download at once. Set another address to Disabled or remove it first.</source>
+        <translation>Адресі %1 не надано стан %2: Halvane дозволяє звантажувати одночасно щонайбільше %3 адресам. Спершу забороніть іншу адресу або вилучіть її.</translation>
+    </message>
+    <message numerus="yes">
+        <source>These files were not added: their names hold a control character (such as a line break), which Halvane does not share.</source>
+        <translation>
+            <numerusform>Не додано файли, назви яких містять керівний символ (наприклад, розрив рядка): Halvane не надає доступу до таких файлів.</numerusform>
+            <numerusform>Не додано файли, назви яких містять керівний символ (наприклад, розрив рядка): Halvane не надає доступу до таких файлів.</numerusform>
+            <numerusform>Не додано файли, назви яких містять керівний символ (наприклад, розрив рядка): Halvane не надає доступу до таких файлів.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file not added: Halvane shares at most %1 files. Remove some to add others.</source>
+        <translation>1 файл не додано: Halvane надає доступ щонайбільше до %1 файлів. Вилучіть частину файлів, щоб додати інші.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files not added: Halvane shares at most %1 files. Remove some to add others.</source>
+        <translation>
+            <numerusform>%n файл не додано: Halvane надає доступ щонайбільше до %1 файлів. Вилучіть частину файлів, щоб додати інші.</numerusform>
+            <numerusform>%n файли не додано: Halvane надає доступ щонайбільше до %1 файлів. Вилучіть частину файлів, щоб додати інші.</numerusform>
+            <numerusform>%n файлів не додано: Halvane надає доступ щонайбільше до %1 файлів. Вилучіть частину файлів, щоб додати інші.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

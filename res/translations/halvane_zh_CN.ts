@@ -249,12 +249,6 @@ with the given filename extension.</source>
 </context>
 <context>
     <name>CShareDlg</name>
-    <message numerus="yes">
-        <source>... and %n more.</source>
-        <translation>
-            <numerusform>……另有 %n 个。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>&amp;Enable</source>
         <translation>启用(&amp;E)</translation>
@@ -348,62 +342,12 @@ with the given filename extension.</source>
         <translation>远程用户</translation>
     </message>
     <message>
-        <source>%1 in %2 was not loaded: %3. Only a file of yours that nobody else may write is loaded; the next save replaces it.</source>
-        <translation>未加载 %2 中的 %1：%3。只会加载归您所有且其他人无法写入的文件；下次保存时将替换该文件。</translation>
-    </message>
-    <message>
-        <source>file.txt has 1 line with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
-        <translation>file.txt 中有 1 行的名称包含控制字符（如换行符），Halvane 不共享此类文件；下次保存时将略去该行：</translation>
-    </message>
-    <message numerus="yes">
-        <source>file.txt has %n lines with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
-        <translation>
-            <numerusform>file.txt 中有 %n 行的名称包含控制字符（如换行符），Halvane 不共享此类文件；下次保存时将略去这些行：</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>file.txt lists more than %1 files, the most Halvane shares. These rows are shown but not shared, and file.txt keeps only the first %1 from now on:</source>
-        <translation>file.txt 列出的文件超过 %1 个，即 Halvane 的共享上限。以下各行会显示但不会共享，且从现在起 file.txt 只保留前 %1 个：</translation>
-    </message>
-    <message>
-        <source>More than %1 addresses are allowed, the most Halvane lets download at once. These rows are not allowed, whatever their status reads, and user.txt keeps only the first %1 from now on:</source>
-        <translation>已允许的地址超过 %1 个，即 Halvane 允许同时下载的上限。无论状态显示为何，以下各行均不被允许，且从现在起 user.txt 只保留前 %1 个：</translation>
-    </message>
-    <message numerus="yes">
-        <source>These files were not added: their names hold a control character (such as a line break), which Halvane does not share.</source>
-        <translation>
-            <numerusform>以下文件未添加：其名称包含控制字符（如换行符），Halvane 不共享此类文件。</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 file not added: Halvane shares at most %1 files. Remove some to add others.</source>
-        <translation>1 个文件未添加：Halvane 最多共享 %1 个文件。请先移除一些文件，再添加其他文件。</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n files not added: Halvane shares at most %1 files. Remove some to add others.</source>
-        <translation>
-            <numerusform>%n 个文件未添加：Halvane 最多共享 %1 个文件。请先移除一些文件，再添加其他文件。</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>&amp;Remove</source>
         <translation>移除(&amp;R)</translation>
     </message>
     <message>
-        <source>%1 cannot be saved in %2: %3.
-
-The lists stay as this window shows them and are saved again with your next change. Until a save succeeds, what changed is lost when Halvane ends.</source>
-        <translation>无法将 %1 保存到 %2：%3。
-
-列表将保持本窗口中显示的内容，并在您下次更改时再次保存。在保存成功之前退出 Halvane，所做的更改将会丢失。</translation>
-    </message>
-    <message>
         <source>&amp;Add</source>
         <translation>添加(&amp;A)</translation>
-    </message>
-    <message>
-        <source>%1 was not marked %2: Halvane lets at most %3 addresses download at once. Set another address to Disabled or remove it first.</source>
-        <translation>未将 %1 设为 %2：Halvane 最多允许 %3 个地址同时下载。请先禁用或移除另一个地址。</translation>
     </message>
     <message>
         <source>Are you sure exit?</source>
@@ -763,7 +707,7 @@ The lists stay as this window shows them and are saved again with your next chan
     </message>
 </context>
 <context>
-    <name>ShareSession</name>
+    <name>SessionShell</name>
     <message>
         <source>&amp;Show Halvane</source>
         <translation>显示 Halvane(&amp;S)</translation>
@@ -819,6 +763,65 @@ The lists stay as this window shows them and are saved again with your next chan
     <message>
         <source>Its window is closed; downloads, knocks and files sent to you go on. To show the window again, start Halvane from the applications menu.</source>
         <translation>窗口已关闭；下载、访问请求以及发送给你的文件仍在继续。要再次显示窗口，请从应用程序菜单再次启动 Halvane。</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSession</name>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>……另有 %n 个。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in %2 was not loaded: %3. Only a file of yours that nobody else may write is loaded; the next save replaces it.</source>
+        <translation>未加载 %2 中的 %1：%3。只会加载归您所有且其他人无法写入的文件；下次保存时将替换该文件。</translation>
+    </message>
+    <message>
+        <source>file.txt has 1 line with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
+        <translation>file.txt 中有 1 行的名称包含控制字符（如换行符），Halvane 不共享此类文件；下次保存时将略去该行：</translation>
+    </message>
+    <message numerus="yes">
+        <source>file.txt has %n lines with a control character (such as a line break) in the name, which Halvane does not share; the next save leaves them out:</source>
+        <translation>
+            <numerusform>file.txt 中有 %n 行的名称包含控制字符（如换行符），Halvane 不共享此类文件；下次保存时将略去这些行：</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>file.txt lists more than %1 files, the most Halvane shares. These rows are shown but not shared, and file.txt keeps only the first %1 from now on:</source>
+        <translation>file.txt 列出的文件超过 %1 个，即 Halvane 的共享上限。以下各行会显示但不会共享，且从现在起 file.txt 只保留前 %1 个：</translation>
+    </message>
+    <message>
+        <source>More than %1 addresses are allowed, the most Halvane lets download at once. These rows are not allowed, whatever their status reads, and user.txt keeps only the first %1 from now on:</source>
+        <translation>已允许的地址超过 %1 个，即 Halvane 允许同时下载的上限。无论状态显示为何，以下各行均不被允许，且从现在起 user.txt 只保留前 %1 个：</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved in %2: %3.
+
+The lists stay as this window shows them and are saved again with your next change. Until a save succeeds, what changed is lost when Halvane ends.</source>
+        <translation>无法将 %1 保存到 %2：%3。
+
+列表将保持本窗口中显示的内容，并在您下次更改时再次保存。在保存成功之前退出 Halvane，所做的更改将会丢失。</translation>
+    </message>
+    <message>
+        <source>%1 was not marked %2: Halvane lets at most %3 addresses download at once. Set another address to Disabled or remove it first.</source>
+        <translation>未将 %1 设为 %2：Halvane 最多允许 %3 个地址同时下载。请先禁用或移除另一个地址。</translation>
+    </message>
+    <message numerus="yes">
+        <source>These files were not added: their names hold a control character (such as a line break), which Halvane does not share.</source>
+        <translation>
+            <numerusform>以下文件未添加：其名称包含控制字符（如换行符），Halvane 不共享此类文件。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file not added: Halvane shares at most %1 files. Remove some to add others.</source>
+        <translation>1 个文件未添加：Halvane 最多共享 %1 个文件。请先移除一些文件，再添加其他文件。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files not added: Halvane shares at most %1 files. Remove some to add others.</source>
+        <translation>
+            <numerusform>%n 个文件未添加：Halvane 最多共享 %1 个文件。请先移除一些文件，再添加其他文件。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

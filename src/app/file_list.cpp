@@ -15,7 +15,7 @@
 namespace {
 
 // Every way a row comes (a drop, a hand-over, file.txt) passes here: the one place a file is noted.
-void AppendFileRow(ListView& list, FileNotes& notes, const std::string& path) {
+void AppendFileRow(ListModel& list, FileNotes& notes, const std::string& path) {
     const int row = list.InsertItem(list.GetItemCount(), SharedNameOf(path));
     list.SetItemText(row, FILE_COL_PATH, path);
     list.SetItemNumber(row, FILE_COL_SIZE, GetFileSize(path));
@@ -35,7 +35,7 @@ std::string GetFileSizeText(const std::string& path) {
     return std::to_string(GetFileSize(path));
 }
 
-ListFileRead LoadFileList(ListView& list, FileNotes& notes, const std::string& appDir,
+ListFileRead LoadFileList(ListModel& list, FileNotes& notes, const std::string& appDir,
                           std::vector<std::string>& unlisted) {
     const ListFileRead read = ReadListFile(appDir, FILE_LIST_NAME);
     for (const std::string& path : read.lines) {
@@ -48,7 +48,7 @@ ListFileRead LoadFileList(ListView& list, FileNotes& notes, const std::string& a
     return read;
 }
 
-bool SaveFileList(const ListView& list, const FileNotes& notes, const std::string& appDir) {
+bool SaveFileList(const ListModel& list, const FileNotes& notes, const std::string& appDir) {
     std::vector<std::string> paths;
     std::vector<FileIdentity> identities;
     for (int row = 0; row < list.GetItemCount() && row < MAX_SHARED_FILES; ++row) {
@@ -63,7 +63,7 @@ bool SaveFileList(const ListView& list, const FileNotes& notes, const std::strin
     return saved;
 }
 
-DropResult AddDroppedFiles(ListView& list, FileNotes& notes, const std::vector<std::string>& paths) {
+DropResult AddDroppedFiles(ListModel& list, FileNotes& notes, const std::vector<std::string>& paths) {
     DropResult result;
     for (const std::string& path : paths) {
         if (!IsListablePath(path)) {
@@ -84,7 +84,7 @@ DropResult AddDroppedFiles(ListView& list, FileNotes& notes, const std::vector<s
     return result;
 }
 
-std::vector<std::string> UnsharedRows(const ListView& list) {
+std::vector<std::string> UnsharedRows(const ListModel& list) {
     std::vector<std::string> paths;
     for (int row = MAX_SHARED_FILES; row < list.GetItemCount(); ++row) {
         paths.push_back(list.GetItemText(row, FILE_COL_PATH));

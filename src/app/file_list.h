@@ -11,6 +11,7 @@
 #include "sharing/list_files.h"
 #include "sharing/shared_file.h"
 
+class ListModel;
 class ListView;
 class QMimeData;
 
@@ -40,13 +41,13 @@ std::string GetFileSizeText(const std::string& path);
 // or one that is not the user's alone, loads nothing. The lines that are not listable paths
 // (IsListablePath: a hand-edited line with a control byte) are left out and put in `unlisted`, for the
 // window to name.
-ListFileRead LoadFileList(ListView& list, FileNotes& notes, const std::string& appDir,
+ListFileRead LoadFileList(ListModel& list, FileNotes& notes, const std::string& appDir,
                           std::vector<std::string>& unlisted);
 
 // Writes the first MAX_SHARED_FILES rows' paths to file.txt in `appDir` and publishes them to the server
 // with their notes (unknown for a path without one); publishes also when the file cannot be written
 // (the old file then stays as it was). Returns whether the file was written, with errno saying why not.
-bool SaveFileList(const ListView& list, const FileNotes& notes, const std::string& appDir);
+bool SaveFileList(const ListModel& list, const FileNotes& notes, const std::string& appDir);
 
 // What a drop did: the rows it added, the paths it refused, and the new paths it left out because the
 // list held MAX_SHARED_FILES rows.
@@ -62,10 +63,10 @@ struct DropResult {
 // row, and a path already listed keeps its note. A path that is not listable (IsListablePath) is
 // refused: a line break would make it two lines of file.txt, a NUL would list one name and send
 // another file.
-DropResult AddDroppedFiles(ListView& list, FileNotes& notes, const std::vector<std::string>& paths);
+DropResult AddDroppedFiles(ListModel& list, FileNotes& notes, const std::vector<std::string>& paths);
 
 // The rows past MAX_SHARED_FILES (a file.txt edited by hand can list more): their paths, in order.
-std::vector<std::string> UnsharedRows(const ListView& list);
+std::vector<std::string> UnsharedRows(const ListModel& list);
 
 // The local paths a drop carries (text/uri-list), as the bytes the file system holds; URLs that are not
 // local files are left out.

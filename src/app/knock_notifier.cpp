@@ -18,12 +18,14 @@ constexpr const StatusCommand* kActions[] = {&kEnableCommand, &kWhiteListCommand
 KnockNotifier::KnockNotifier(const QDBusConnection& bus, const QImage& icon, Answer answer, QObject* parent)
     : QObject(parent), m_notices(new DesktopNotices(bus, icon, this)), m_answer(std::move(answer)) {}
 
-void KnockNotifier::OnKnock(const ListView& users, int row, QWidget& window) {
+void KnockNotifier::OnKnock(const ListModel& users, int row, QWidget* window) {
     if (row < 0 || !users.GetItemText(row, USER_COL_STATUS).empty() || !IsOwnerAway()) {
         return;
     }
     Show(users.GetItemText(row, USER_COL_ADDRESS), users.GetItemText(row, USER_COL_INFO));
-    QApplication::alert(&window);
+    if (window != nullptr) {
+        QApplication::alert(window);
+    }
 }
 
 void KnockNotifier::Show(const std::string& address, const std::string& credentials) {

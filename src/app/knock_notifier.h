@@ -12,7 +12,7 @@
 #include <string>
 
 class DesktopNotices;
-class ListView;
+class ListModel;
 class QWidget;
 
 class KnockNotifier : public QObject {
@@ -28,8 +28,9 @@ public:
     KnockNotifier(const QDBusConnection& bus, const QImage& icon, Answer answer, QObject* parent = nullptr);
 
     // A USER text wrote row `row` of `users`: when its status is empty and the owner is away
-    // (IsOwnerAway), shows the knock (Show) and asks the window manager for attention to `window`.
-    void OnKnock(const ListView& users, int row, QWidget& window);
+    // (IsOwnerAway), shows the knock (Show) and asks the window manager for attention to `window` (none
+    // without a window).
+    void OnKnock(const ListModel& users, int row, QWidget* window);
 
     // Shows that `address` asks with `credentials` (shown as typed, escaped), replacing the notification
     // shown for that address. Returns at once (DesktopNotices::Show).

@@ -7,7 +7,7 @@
 #include "sharing/notify_text.h"
 #include "sharing/transfer_progress.h"
 
-NoticeEffect HandleServerNotice(ListView& userList, ListView& fileList, const char* text) {
+NoticeEffect HandleServerNotice(ListModel& userList, ListModel& fileList, const char* text) {
     const ServerNotice notice = ParseServerNotice(text);
     NoticeEffect effect;
     if (notice.kind == ServerNotice::kUser) {

@@ -9,7 +9,7 @@
 
 #include "sharing/notify_text.h"
 
-class ListView;
+class ListModel;
 
 // The rows a text wrote, for what the window does beside the cells: the user row of a USER text, the
 // file row of a FILE text with the count it set; -1 when the text wrote no such row.
@@ -28,7 +28,7 @@ struct NoticeEffect {
 // "Remote User" of the first row of its path (no row is added); an ARCHIVE text sets that row's size to
 // the archive's (unless the folder was over the bounds). Any other text changes nothing. Never
 // saves or publishes. GUI thread, while the sending worker waits: keep it cheap.
-NoticeEffect HandleServerNotice(ListView& userList, ListView& fileList, const char* text);
+NoticeEffect HandleServerNotice(ListModel& userList, ListModel& fileList, const char* text);
 
 // What the owner is told of a folder's archive that left something out or was refused, naming the
 // folder at `path`; empty when there is nothing to tell.

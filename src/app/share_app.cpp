@@ -26,6 +26,7 @@
 #include "app/handover.h"
 #include "app/instance.h"
 #include "app/session_settings.h"
+#include "app/session_shell.h"
 #include "app/share_dlg.h"
 #include "app/share_session.h"
 #include "app/translations.h"
@@ -248,8 +249,8 @@ void NameApplication() {
 
 // The session's options for the program at `folders`: its settings in the lists folder, its entry at
 // login.
-ShareSession::Options SessionOptions(const AppFolders& folders, bool background) {
-    ShareSession::Options options;
+SessionShell::Options SessionOptions(const AppFolders& folders, bool background) {
+    SessionShell::Options options;
     options.listsFolder = folders.lists;
     options.background = background;
     const AppPlace place = CurrentAppPlace();
@@ -285,22 +286,25 @@ int RunWindow(const AppPlace& place, BoundPort bound, const HandOver& handOver, 
     // Before the server starts, and gone only after it stopped (declared before the window, it outlives
     // the window too): the server's workers and the window both hold it.
     ReceivingDesk desk;
-    CShareDlg dlg(nullptr, WindowServerHooks(std::move(bound), &desk), folders.help, !folderError.empty());
+    ShareSession session(WindowServerHooks(std::move(bound), &desk), !folderError.empty(),
+                         QDBusConnection::sessionBus(),
+                         QIcon(QStringLiteral(":/halvane.png")).pixmap(48).toImage());
+    CShareDlg dlg(session, nullptr, folders.help);
     pDlg = &dlg;
     // The program ends with the window's end (the exit question, Quit, a signal), not with its last window
     // hidden: a window kept in the background is hidden too.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(&dlg, &QDialog::finished, [] { QCoreApplication::exit(0); });
-    ShareSession session(dlg, SessionOptions(folders, handOver.background));
+    SessionShell shell(dlg, SessionOptions(folders, handOver.background));
     const HandOverReceiver receiver(
-        claim.ListenFd(), [&dlg, &session](const HandOver& message) -> std::optional<std::size_t> {
+        claim.ListenFd(), [&dlg, &shell](const HandOver& message) -> std::optional<std::size_t> {
             if (message.quit) {
-                return session.Quit() ? std::optional<std::size_t>(0) : std::nullopt;
+                return shell.Quit() ? std::optional<std::size_t>(0) : std::nullopt;
             }
             if (message.background) {
                 return dlg.OnDropFiles(message.files).leftOut.size();
             }
-            return session.ShowWindow(message.files, message.activationToken, message.startupId);
+            return shell.ShowWindow(message.files, message.activationToken, message.startupId);
         });
     if (!handOver.files.empty()) {
         dlg.OnDropFiles(handOver.files);
@@ -311,13 +315,13 @@ int RunWindow(const AppPlace& place, BoundPort bound, const HandOver& handOver, 
         ShowMessageBox(nullptr, folderError, BoxButtons::Ok, BoxIcon::Exclamation);
     }
     if (!bEnded) {
-        session.Start();
+        shell.Start();
         QApplication::exec();
     }
     pDlg = nullptr;
 
     // Workers blocked in a notification would keep StopServer waiting on this very thread.
-    dlg.CloseNotifications();
+    session.CloseNotifications();
     StopServerOrEnd();
     return 0;
 }

@@ -46,10 +46,6 @@
 
 namespace {
 
-// How long the window waits for the server's threads to end when it goes (a signal must end the
-// program within 2 s).
-constexpr std::chrono::milliseconds kServerStopBound{1500};
-
 // The status commands' labels live in the Qt-free table (the knock notices show them too); named here
 // so that the catalogues hold them under this window's context.
 [[maybe_unused]] constexpr const char* kStatusCommandLabels[] = {
@@ -64,26 +60,31 @@ QLabel* AddLabel(QWidget* parent, const QString& text) {
 
 }  // namespace
 
-void StopServerOrEnd() {
-    if (!StopServer(kServerStopBound)) {
-        // Before any destructor runs: a worker still running must not meet the window's receiver, the
-        // tables or the locks torn down, and nothing is left to save (each list is saved when it
-        // changes). No abort(), which would leave a crash report for what is only a slow end.
-        std::fprintf(stderr, "halvane: a server thread did not end within %lld ms; ending at once\n",
-                     static_cast<long long>(kServerStopBound.count()));
-        std::_Exit(1);
+std::string UrlPlaceholder(const ServerStatus& status, const std::string& urls, const std::string& exePath) {
+    if (!urls.empty()) {
+        return {};
     }
-}
-
-ServerHooks ServerHooks::Real(ReceivingDesk* receiving) {
-    ServerHooks hooks{[receiving](char* pszUrls, NotifyTarget* hNotifyWnd, unsigned nNotifyMsg) {
-                          ServerOptions options;
-                          options.receiving = receiving;
-                          return StartServer(pszUrls, hNotifyWnd, nNotifyMsg, options);
-                      },
-                      [] { return GetServerStatus(); }, LocalIPv4Interfaces};
-    hooks.receiving = receiving;
-    return hooks;
+    if (status.port == 0) {
+        const QString why = QString::fromLocal8Bit(std::strerror(status.error));
+        if (status.error == EADDRINUSE) {
+            return CShareDlg::tr(
+                       "Not listening on port 80 or 81: %1. Another program holds both ports: stop it, "
+                       "then restart Halvane.")
+                .arg(why)
+                .toStdString();
+        }
+        // Ports below 1024 are for privileged programs on Linux; the capability is that one privilege.
+        return CShareDlg::tr("Not listening on port 80 or 81: %1. Allow them with: %2, then restart Halvane.")
+            .arg(why, QString::fromStdString("sudo setcap cap_net_bind_service=+ep " + ShellQuoted(exePath)))
+            .toStdString();
+    }
+    const std::string local =
+        status.port == 80 ? "http://127.0.0.1/" : "http://127.0.0.1:" + std::to_string(status.port) + "/";
+    return CShareDlg::tr(
+               "Listening on port %1, but this machine has no network address besides loopback (%2). "
+               "Connect it to a network: its addresses appear here.")
+        .arg(QString::number(status.port), QString::fromStdString(local))
+        .toStdString();
 }
 
 std::string HelpPageAddress(const std::string& folder) {
@@ -93,19 +94,22 @@ std::string HelpPageAddress(const std::string& folder) {
 }
 
 CShareDlg::CShareDlg(QWidget* parent, ServerHooks hooks, const std::string& helpFolder, bool listsFolderTold)
+    : CShareDlg(
+          std::make_unique<ShareSession>(std::move(hooks), listsFolderTold, QDBusConnection::sessionBus(),
+                                         QIcon(QStringLiteral(":/halvane.png")).pixmap(48).toImage()),
+          nullptr, parent, helpFolder) {}
+
+CShareDlg::CShareDlg(ShareSession& session, QWidget* parent, const std::string& helpFolder)
+    : CShareDlg(nullptr, &session, parent, helpFolder) {}
+
+CShareDlg::CShareDlg(std::unique_ptr<ShareSession> own, ShareSession* session, QWidget* parent,
+                     const std::string& helpFolder)
     : QDialog(parent),
+      m_ownSession(std::move(own)),
+      m_session(session != nullptr ? *session : *m_ownSession),
       m_link(this),
-      m_fileList(this),
-      m_userList(this),
-      m_hooks(std::move(hooks)),
-      // A knock's text goes ahead of the downloads' texts waiting with it: a person waits for its page.
-      m_notify([this](unsigned message, const char* text) { return WindowProc(message, text); }, nullptr,
-               [](unsigned message, const char* text) {
-                   return message == WM_SERVER_NOTIFY && IsUserNotice(text);
-               }),
-      // The start's word on the folder stands for the first failed save's notice.
-      m_bFileSaveFailed(listsFolderTold),
-      m_bUserSaveFailed(listsFolderTold) {
+      m_fileList(this, &m_session.Files()),
+      m_userList(this, &m_session.Users()) {
     setWindowTitle(QStringLiteral("Halvane"));
     // A fixed-size window with a taskbar entry that can be minimised but not maximised.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -123,20 +127,18 @@ CShareDlg::CShareDlg(QWidget* parent, ServerHooks hooks, const std::string& help
             [this](int, const QPoint& at) { OnRclickFileList(at); });
     PlaceKeys();
     m_progress = new TransferProgressView(m_fileList);
-    m_knocks = new KnockNotifier(
-        QDBusConnection::sessionBus(), windowIcon().pixmap(48).toImage(),
-        [this](const std::string& address, const char* status) {
-            SetUserStatusAt(m_userList.FindItem(USER_COL_ADDRESS, address), status);
-        },
-        this);
+    m_knocks = m_session.Knocks();
+    m_session.SetView({[this](int row, std::int64_t sent) { m_progress->OnSent(row, sent); },
+                       [this](const std::string& address) { m_receiving->EndAddress(address); }, this});
     OnInitDialog();
 }
 
 CShareDlg::~CShareDlg() {
-    // Workers blocked in a notification would keep StopServer waiting on this very thread.
-    CloseNotifications();
-    if (g_hNotifyWnd == &m_notify) {
-        StopServerOrEnd();
+    // The session goes on without this view; one of its own goes with it, after the view's parts.
+    m_session.SetView({});
+    if (m_ownSession != nullptr) {
+        // Workers blocked in a notification would keep StopServer waiting on this very thread.
+        m_ownSession->CloseNotifications();
     }
 }
 
@@ -157,7 +159,7 @@ void CShareDlg::PlaceControls() {
     m_urls = new QLineEdit(this);
     m_urls->setReadOnly(true);
     m_publicUrls = new PublicUrls(m_urls, [this](const std::string& list) {
-        return UrlPlaceholder(m_hooks.status(), list, ExecutablePath());
+        return UrlPlaceholder(m_session.Hooks().status(), list, ExecutablePath());
     });
     layout->Place(
         AddLabel(this, tr("Public URLs: use one of the following URLs to download the above files")),
@@ -179,7 +181,7 @@ void CShareDlg::PlaceControls() {
     layout->Place(m_close, QRect(351, 224, 50, 14), Anchor::kRight);
 
     // Under the bottom band, which stays where it was: the window grows by the one row.
-    m_receiving = new ReceivingPanel(m_hooks.receiving, *this, [this](const std::string& dotted) {
+    m_receiving = new ReceivingPanel(m_session.Hooks().receiving, *this, [this](const std::string& dotted) {
         const int row = m_userList.FindItem(USER_COL_ADDRESS, dotted);
         return row < 0 ? std::string() : m_userList.GetItemText(row, USER_COL_INFO);
     });
@@ -212,76 +214,43 @@ void CShareDlg::PlaceKeys() {
 }
 
 void CShareDlg::OnInitDialog() {
-    struct Column {
-        ListView* list;
-        const char* header;
-        int width;
-    };
-    const Column columns[] = {
-        {&m_userList, QT_TR_NOOP("IP Address"), 100}, {&m_userList, QT_TR_NOOP("User Information"), 200},
-        {&m_userList, QT_TR_NOOP("Status"), 200},     {&m_fileList, QT_TR_NOOP("File Name"), 150},
-        {&m_fileList, QT_TR_NOOP("Size"), 80},        {&m_fileList, QT_TR_NOOP("Sent"), 80},
-        {&m_fileList, QT_TR_NOOP("Local Path"), 150}, {&m_fileList, QT_TR_NOOP("Remote User"), 100},
-    };
-    for (const Column& column : columns) {
-        column.list->InsertColumn(column.list->GetColumnCount(), tr(column.header).toStdString(),
-                                  column.width);
+    // The session's columns, as wide as this window shows them.
+    constexpr int kUserWidths[] = {100, 200, 200};
+    constexpr int kFileWidths[] = {150, 80, 80, 150, 100};
+    for (int column = 0; column < static_cast<int>(std::size(kUserWidths)); ++column) {
+        m_userList.setColumnWidth(column, kUserWidths[column]);
+    }
+    for (int column = 0; column < static_cast<int>(std::size(kFileWidths)); ++column) {
+        m_fileList.setColumnWidth(column, kFileWidths[column]);
     }
     m_userList.SetExtendedStyle(true, true, true);
     m_userList.setItemDelegateForColumn(USER_COL_STATUS, new StatusWords(&m_userList));
     m_fileList.SetExtendedStyle(true, true, true);
 
-    // The lists are published before the server takes its first connection, so that a whitelisted
-    // client resuming a download the moment the program starts is not challenged.
-    const ListFileRead users = LoadUserList();
-    std::vector<std::string> unlisted;
-    const ListFileRead files = LoadFileList(unlisted);
-    SaveFileList();
-    SaveUserList();
-    TellLoadResult(users, files, unlisted);
-
-    char szUrls[URL_LIST_SIZE] = {};
-    m_hooks.start(szUrls, &m_notify, WM_SERVER_NOTIFY);
-    m_publicUrls->Show(szUrls);
+    m_session.Start();
+    m_publicUrls->Show(m_session.StartUrls().c_str());
     // The list is made again in the order people reach the addresses, and follows the network.
-    if (const std::uint16_t port = m_hooks.status().port; m_hooks.addresses && port != 0) {
-        m_publicUrls->Follow([this, port] { return UrlListFor(m_hooks.addresses(), port); });
+    const ServerHooks& hooks = m_session.Hooks();
+    if (const std::uint16_t port = hooks.status().port; hooks.addresses && port != 0) {
+        m_publicUrls->Follow([&hooks, port] { return UrlListFor(hooks.addresses(), port); });
     }
     m_userList.setFocus();
 }
 
 long CShareDlg::WindowProc(unsigned message, const char* text) {
-    if (message == WM_SERVER_NOTIFY) {
-        const NoticeEffect effect = HandleServerNotice(m_userList, m_fileList, text);
-        if (effect.archiveRow >= 0) {
-            TellArchive(effect);
-        } else if (effect.fileRow >= 0) {
-            m_progress->OnSent(effect.fileRow, effect.sent);
-        } else if (effect.userRow >= 0) {
-            m_knocks->OnKnock(m_userList, effect.userRow, *this);
-        }
-        if (onServerText) {
-            onServerText();
-        }
-    }
-    return 0;
+    return m_session.WindowProc(message, text);
 }
 
 ListFileRead CShareDlg::LoadFileList(std::vector<std::string>& unlisted) {
-    return ::LoadFileList(m_fileList, m_fileNotes, g_szAppDir, unlisted);
+    return m_session.LoadFileList(unlisted);
 }
 
 bool CShareDlg::SaveFileList() {
-    const bool saved = ::SaveFileList(m_fileList, m_fileNotes, g_szAppDir);
-    TellSaveResult(FILE_LIST_NAME, saved, errno);
-    return saved;
+    return m_session.SaveFileList();
 }
 
 DropResult CShareDlg::OnDropFiles(const std::vector<std::string>& paths) {
-    const DropResult result = AddDroppedFiles(m_fileList, m_fileNotes, paths);
-    SaveFileList();
-    TellDropResult(result);
-    return result;
+    return m_session.OnDropFiles(paths);
 }
 
 std::size_t CShareDlg::OnOpenFiles(const std::vector<std::string>& paths, const std::string& activationToken,
@@ -314,18 +283,16 @@ void CShareDlg::OnRclickFileList(const QPoint& at) {
 }
 
 void CShareDlg::OnFileRemove() {
-    DeleteSelectedFiles(m_fileList, m_fileNotes);
-    SaveFileList();
+    DeleteSelectedFiles(m_fileList, m_session.Notes());
+    m_session.SaveFileList();
 }
 
 ListFileRead CShareDlg::LoadUserList() {
-    return ::LoadUserList(m_userList, g_szAppDir);
+    return m_session.LoadUserList();
 }
 
 bool CShareDlg::SaveUserList() {
-    const bool saved = ::SaveUserList(m_userList, g_szAppDir);
-    TellSaveResult(USER_LIST_NAME, saved, errno);
-    return saved;
+    return m_session.SaveUserList();
 }
 
 void CShareDlg::OnRclickUserList(const QPoint& at) {
@@ -341,35 +308,13 @@ void CShareDlg::OnRclickUserList(const QPoint& at) {
 void CShareDlg::OnUserAdd() {
     CInputDlg input(this);
     if (input.exec() == QDialog::Accepted && !input.m_strIP.empty()) {
-        if (!FitsAllowedLimit(m_userList, m_userList.GetItemCount(), input.m_strIP, STATUS_WHITELIST)) {
-            TellAllowedLimit(input.m_strIP, STATUS_WHITELIST);
-            return;
-        }
-        AppendUserRow(m_userList, input.m_strIP, input.m_strInfo, STATUS_WHITELIST);
-        SaveUserList();
+        m_session.AddUser(input.m_strIP, input.m_strInfo);
     }
 }
 
 void CShareDlg::SetUserStatus(const char* status) {
     // Only the first selected row changes; with none selected nothing is saved.
-    SetUserStatusAt(m_userList.GetNextSelected(-1), status);
-}
-
-void CShareDlg::SetUserStatusAt(int row, const char* status) {
-    if (row < 0 || row >= m_userList.GetItemCount()) {
-        return;
-    }
-    if (IsAllowedStatus(status) && !FitsAllowedLimit(m_userList, row, {}, status)) {
-        TellAllowedLimit(m_userList.GetItemText(row, USER_COL_ADDRESS), status);
-        return;
-    }
-    if (m_userList.SetItemText(row, USER_COL_STATUS, status)) {
-        SaveUserList();
-    }
-    // A disabled address sends nothing more: what it is sending now ends with it.
-    if (std::strcmp(status, STATUS_DISABLED) == 0) {
-        m_receiving->EndAddress(m_userList.GetItemText(row, USER_COL_ADDRESS));
-    }
+    m_session.SetUserStatusAt(m_userList.GetNextSelected(-1), status);
 }
 
 void CShareDlg::OnUserEnable() {
@@ -391,10 +336,8 @@ void CShareDlg::OnUserRemove() {
         removed.push_back(m_userList.GetItemText(row, USER_COL_ADDRESS));
     }
     DeleteSelectedRows(m_userList);
-    SaveUserList();
-    for (const std::string& address : removed) {
-        m_receiving->EndAddress(address);
-    }
+    m_session.SaveUserList();
+    m_session.AddressesRemoved(removed);
 }
 
 void CShareDlg::dragEnterEvent(QDragEnterEvent* e) {
@@ -448,7 +391,7 @@ void CShareDlg::EndWithoutQuestion() {
 }
 
 void CShareDlg::CloseNotifications() {
-    m_notify.Close();
+    m_session.CloseNotifications();
 }
 
 void CShareDlg::reject() {

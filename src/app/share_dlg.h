@@ -1,4 +1,5 @@
-// The main window: the user list, the file list, the public URLs, the link to the help page and Close.
+// The main window, a view of the session: the user list, the file list, the public URLs, the link to the help
+// page and Close.
 #pragma once
 
 #include <QCoreApplication>
@@ -6,6 +7,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -13,8 +15,8 @@
 
 #include "app/file_list.h"
 #include "app/link_static.h"
+#include "app/share_session.h"
 #include "platform/gui_list_view.h"
-#include "platform/gui_notify.h"
 #include "platform/netif.h"
 #include "server/listener.h"
 #include "sharing/list_files.h"
@@ -22,7 +24,6 @@
 
 class KnockNotifier;
 class QAction;
-struct NoticeEffect;
 class PublicUrls;
 class QLineEdit;
 class QPushButton;
@@ -30,52 +31,32 @@ class ReceivingDesk;
 class ReceivingPanel;
 class TransferProgressView;
 
-// How the window starts the server and learns how that went; tests put a stand-in here, so that a
-// window can be built without binding port 80.
-struct ServerHooks {
-    using Start = std::function<bool(char* pszUrls, NotifyTarget* hNotifyWnd, unsigned nNotifyMsg)>;
-    using Addresses = std::function<std::vector<InterfaceAddress>()>;
-
-    ServerHooks(Start startHook, std::function<ServerStatus()> statusHook, Addresses addressesHook = {})
-        : start(std::move(startHook)), status(std::move(statusHook)), addresses(std::move(addressesHook)) {}
-
-    Start start;
-    std::function<ServerStatus()> status;
-    // The local addresses the URL list is made from again whenever the network changes; without it the
-    // field keeps what `start` wrote.
-    Addresses addresses;
-    // Where files sent to this computer are received: the program's, which outlives the window and the
-    // server; `start` hands it to the server. Null: the window's switch stays disabled.
-    ReceivingDesk* receiving = nullptr;
-
-    static ServerHooks Real(ReceivingDesk* receiving = nullptr);
-};
-
 // The grey text the empty URL field shows, saying why it is empty; empty when `urls` is not.
 std::string UrlPlaceholder(const ServerStatus& status, const std::string& urls, const std::string& exePath);
 
 // The address of the help page in `folder`.
 std::string HelpPageAddress(const std::string& folder);
 
-// Stops the server (StopServer) within 1.5 s of the 2 s in which a signal must end the program; when
-// its threads do not end by then, ends the process at once with status 1, saying so on standard error.
-// The one policy for every end of the program and of a window. GUI thread, after CloseNotifications.
-void StopServerOrEnd();
-
 class CShareDlg : public QDialog {
     Q_DECLARE_TR_FUNCTIONS(CShareDlg)
 
+    // First of all members: a session of its own outlives every part of the window that shows it.
+    std::unique_ptr<ShareSession> m_ownSession;
+    ShareSession& m_session;
+
 public:
-    // Builds the window and runs OnInitDialog, which starts the server. The link opens the help page
-    // in `helpFolder` (AppFolders::help; g_szAppDir when empty, as for a copy in its own folder).
-    // `listsFolderTold`: the start tells the owner itself that the lists folder cannot be used
-    // (InitAppDir's error), so the window's saves do not say it again until both lists are saved. GUI
-    // thread.
+    // A window over a session of its own, which goes with it (as a window that was the whole program):
+    // builds the window and runs OnInitDialog, which starts the session and so the server. The link
+    // opens the help page in `helpFolder` (AppFolders::help; g_szAppDir when empty, as for a copy in its
+    // own folder). `listsFolderTold`: as ShareSession takes it. GUI thread.
     explicit CShareDlg(QWidget* parent = nullptr, ServerHooks hooks = ServerHooks::Real(),
                        const std::string& helpFolder = {}, bool listsFolderTold = false);
-    // Stops the server first when it reports to this window: its workers hold the receiver, which goes
-    // with the window. StopServerOrEnd, rather than let one use a freed receiver.
+    // A view of `session`, which outlives it and is started here when it was not yet.
+    CShareDlg(ShareSession& session, QWidget* parent, const std::string& helpFolder = {});
+    // Leaves the session; one of its own stops its server (StopServerOrEnd) as it goes.
     ~CShareDlg() override;
+
+    ShareSession& Session() { return m_session; }
 
     // Every message for the window passes here; WM_SERVER_NOTIFY carries a server text. GUI thread.
     long WindowProc(unsigned message, const char* text);
@@ -95,14 +76,12 @@ public:
     // Senders waiting on the window, and any later ones, return at once. Call before StopServer.
     void CloseNotifications();
 
-    // The receiving end of the server's notifications; lives as long as the window.
-    NotifyTarget* NotifyWnd() { return &m_notify; }
+    // The receiving end of the server's notifications: the session's.
+    NotifyTarget* NotifyWnd() { return m_session.NotifyWnd(); }
 
     // Asked first when the owner closes the window (the close box, Close, Escape, Enter): true when it
     // took the window away instead, and the exit question is not asked. Unset: the question, always.
     std::function<bool()> closeInstead;
-    // Called after each server text the window handled.
-    std::function<void()> onServerText;
     // Entries for the window's menu, after About; the caller keeps them.
     void AddSystemMenuActions(std::vector<QAction*> actions) { m_menuActions = std::move(actions); }
 
@@ -160,35 +139,13 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
+    CShareDlg(std::unique_ptr<ShareSession> own, ShareSession* session, QWidget* parent,
+              const std::string& helpFolder);
     void OnInitDialog();
     void PlaceControls();
     void SetUserStatus(const char* status);
-    // Sets the status of row `row` (nothing when -1) and saves and publishes the list.
-    void SetUserStatusAt(int row, const char* status);
     void PlaceKeys();
-    // After a save of `list` (FILE_LIST_NAME or USER_LIST_NAME): tells the owner of a failure, once until
-    // both lists are saved again; the rows stay as they are, to be saved with the next change. `error` is
-    // errno; for a folder that is not the user's alone (EPERM) the notice says what is wrong with it.
-    void TellSaveResult(const char* list, bool saved, int error);
-    // Tells the owner of the dropped files refused or left out.
-    void TellDropResult(const DropResult& result);
-    // Tells what a folder's archive left out, or that it was refused.
-    void TellArchive(const NoticeEffect& effect);
-    // After the lists are loaded and saved at start, one notice of what the owner should know: list files
-    // that were there but not loaded, file.txt lines left out, rows past the limits.
-    void TellLoadResult(const ListFileRead& users, const ListFileRead& files,
-                        const std::vector<std::string>& unlisted);
-    // Tells the owner that `address` was not given `status` because MAX_ALLOWED_ADDRS are allowed.
-    void TellAllowedLimit(const std::string& address, const char* status);
 
-    ServerHooks m_hooks;
-    GuiNotifyReceiver m_notify;
-    // What each row of m_fileList noted of its file when it was added; published with the rows.
-    FileNotes m_fileNotes;
-    // The folders whose archive's note was shown.
-    std::set<std::string> m_archivesTold;
     std::vector<QAction*> m_menuActions;
     bool m_bEnding = false;
-    bool m_bFileSaveFailed = false;
-    bool m_bUserSaveFailed = false;
 };

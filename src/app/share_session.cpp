@@ -1,252 +1,195 @@
 #include "app/share_session.h"
 
-#include <QAction>
-#include <QCheckBox>
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
-#include <QDBusServiceWatcher>
-#include <QDBusVariant>
-#include <QIcon>
-#include <QMenu>
-#include <QSystemTrayIcon>
-
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
-#include "app/desktop_notices.h"
-#include "app/receiving_panel.h"
-#include "app/share_dlg.h"
+#include "app/app_folders.h"
+#include "app/knock_notifier.h"
+#include "app/notifications.h"
+#include "app/url_list.h"
+#include "app/user_list.h"
 #include "platform/gui_dialogs.h"
-#include "server/listener.h"
+#include "sharing/published_tables.h"
 
 namespace {
 
-const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
-const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
+// How long the session waits for the server's threads to end when it goes (a signal must end the
+// program within 2 s).
+constexpr std::chrono::milliseconds kServerStopBound{1500};
 
-// How often the tooltip counts the connections while any is open.
-constexpr std::chrono::seconds kActivityEvery{2};
+// The lists' columns, in their order, with the widths a view gives them.
+struct Column {
+    bool users;
+    const char* header;
+};
+constexpr Column kColumns[] = {
+    {true, QT_TRANSLATE_NOOP("CShareDlg", "IP Address")},
+    {true, QT_TRANSLATE_NOOP("CShareDlg", "User Information")},
+    {true, QT_TRANSLATE_NOOP("CShareDlg", "Status")},
+    {false, QT_TRANSLATE_NOOP("CShareDlg", "File Name")},
+    {false, QT_TRANSLATE_NOOP("CShareDlg", "Size")},
+    {false, QT_TRANSLATE_NOOP("CShareDlg", "Sent")},
+    {false, QT_TRANSLATE_NOOP("CShareDlg", "Local Path")},
+    {false, QT_TRANSLATE_NOOP("CShareDlg", "Remote User")},
+};
 
 }  // namespace
 
-ShareSession::ShareSession(CShareDlg& window, Options options, QObject* parent)
-    : QObject(parent), m_window(window), m_options(std::move(options)) {
-    m_settings = LoadSessionSettings(m_options.listsFolder);
-    // A start at login keeps sharing whatever was set: the window it would end with is one nobody opened.
-    m_settings.keepSharing = m_settings.keepSharing || m_options.background;
-
-    m_show = new QAction(tr("&Show Halvane"), this);
-    connect(m_show, &QAction::triggered, this, [this] { ShowWindow(); });
-    m_receive = new QAction(tr("&Receive files"), this);
-    m_receive->setCheckable(true);
-    if (QCheckBox* receiving = m_window.m_receiving != nullptr ? m_window.m_receiving->Switch() : nullptr) {
-        // One switch: the window's check box, which the tray's entry follows and sets.
-        m_receive->setEnabled(receiving->isEnabled());
-        m_receive->setChecked(receiving->isChecked());
-        connect(receiving, &QCheckBox::toggled, m_receive, &QAction::setChecked);
-        connect(m_receive, &QAction::triggered, receiving, &QCheckBox::setChecked);
-    } else {
-        m_receive->setEnabled(false);
+void StopServerOrEnd() {
+    if (!StopServer(kServerStopBound)) {
+        // Before any destructor runs: a worker still running must not meet the session's receiver, the
+        // tables or the locks torn down, and nothing is left to save (each list is saved when it
+        // changes). No abort(), which would leave a crash report for what is only a slow end.
+        std::fprintf(stderr, "halvane: a server thread did not end within %lld ms; ending at once\n",
+                     static_cast<long long>(kServerStopBound.count()));
+        std::_Exit(1);
     }
-    m_keepSharing = new QAction(tr("&Keep sharing when closed"), this);
-    m_keepSharing->setCheckable(true);
-    m_keepSharing->setChecked(m_settings.keepSharing);
-    connect(m_keepSharing, &QAction::triggered, this, &ShareSession::SetKeepSharing);
-    m_startAtLogin = new QAction(tr("Start at &login"), this);
-    m_startAtLogin->setCheckable(true);
-    m_startAtLogin->setChecked(StartsAtLogin());
-    m_startAtLogin->setEnabled(!m_options.autostartEntry.empty() || StartsAtLogin());
-    connect(m_startAtLogin, &QAction::triggered, this, &ShareSession::SetStartAtLogin);
-    m_quit = new QAction(tr("&Quit Halvane"), this);
-    connect(m_quit, &QAction::triggered, this, [this] { Quit(); });
+}
 
-    m_window.AddSystemMenuActions({m_keepSharing, m_startAtLogin});
-    m_window.closeInstead = [this] { return CloseInstead(); };
-    m_window.onServerText = [this] { OnActivity(); };
+ServerHooks ServerHooks::Real(ReceivingDesk* receiving) {
+    ServerHooks hooks{[receiving](char* pszUrls, NotifyTarget* hNotifyWnd, unsigned nNotifyMsg) {
+                          ServerOptions options;
+                          options.receiving = receiving;
+                          return StartServer(pszUrls, hNotifyWnd, nNotifyMsg, options);
+                      },
+                      [] { return GetServerStatus(); }, LocalIPv4Interfaces};
+    hooks.receiving = receiving;
+    return hooks;
+}
 
-    m_trayMenu = new QMenu();
-    m_trayMenu->addAction(m_show);
-    m_trayMenu->addSeparator();
-    m_trayMenu->addAction(m_receive);
-    m_trayMenu->addAction(m_keepSharing);
-    m_trayMenu->addAction(m_startAtLogin);
-    m_trayMenu->addSeparator();
-    m_trayMenu->addAction(m_quit);
-
-    m_activity.setInterval(kActivityEvery);
-    connect(&m_activity, &QTimer::timeout, this, [this] { UpdateToolTip(); });
-
-    if (m_options.bus.isConnected()) {
-        m_notices = new DesktopNotices(m_options.bus,
-                                       QIcon(QStringLiteral(":/halvane.png")).pixmap(48).toImage(), this);
-        m_watcher = new QDBusServiceWatcher(kWatcherService, m_options.bus,
-                                            QDBusServiceWatcher::WatchForRegistration, this);
-        connect(m_watcher, &QDBusServiceWatcher::serviceRegistered, this,
-                [this] { MakeTrayWhenHostIsThere(); });
-        m_options.bus.connect(kWatcherService, kWatcherPath, kWatcherService,
-                              QStringLiteral("StatusNotifierHostRegistered"), this, SLOT(OnHostRegistered()));
-        MakeTrayWhenHostIsThere();
-    } else {
-        m_hostAsked = true;
+ShareSession::ShareSession(ServerHooks hooks, bool listsFolderTold, const QDBusConnection& bus,
+                           const QImage& icon)
+    : m_hooks(std::move(hooks)),
+      // A knock's text goes ahead of the downloads' texts waiting with it: a person waits for its page.
+      m_notify([this](unsigned message, const char* text) { return WindowProc(message, text); }, nullptr,
+               [](unsigned message, const char* text) {
+                   return message == WM_SERVER_NOTIFY && IsUserNotice(text);
+               }),
+      m_knocks(std::make_unique<KnockNotifier>(bus, icon,
+                                               [this](const std::string& address, const char* status) {
+                                                   SetUserStatusAt(
+                                                       m_users.FindItem(USER_COL_ADDRESS, address), status);
+                                               })),
+      // The start's word on the folder stands for the first failed save's notice.
+      m_bFileSaveFailed(listsFolderTold),
+      m_bUserSaveFailed(listsFolderTold) {
+    for (const Column& column : kColumns) {
+        ListModel& list = column.users ? m_users : m_files;
+        list.InsertColumn(list.GetColumnCount(),
+                          QCoreApplication::translate("CShareDlg", column.header).toStdString());
     }
 }
 
 ShareSession::~ShareSession() {
-    m_window.closeInstead = nullptr;
-    m_window.onServerText = nullptr;
-    delete m_tray;
-    delete m_trayMenu;
+    // Workers blocked in a notification would keep StopServer waiting on this very thread.
+    CloseNotifications();
+    if (g_hNotifyWnd == &m_notify) {
+        StopServerOrEnd();
+    }
 }
 
 void ShareSession::Start() {
-    if (!m_options.background) {
-        m_window.show();
+    if (m_started) {
         return;
     }
-    if (m_tray == nullptr) {
-        if (m_hostAsked) {
-            TellBackground();
-        } else {
-            m_tellWhenAsked = true;
-        }
-    }
+    m_started = true;
+    const ListFileRead users = LoadUserList();
+    std::vector<std::string> unlisted;
+    const ListFileRead files = LoadFileList(unlisted);
+    SaveFileList();
+    SaveUserList();
+    TellLoadResult(users, files, unlisted);
+
+    char szUrls[URL_LIST_SIZE] = {};
+    m_hooks.start(szUrls, &m_notify, WM_SERVER_NOTIFY);
+    m_startUrls = szUrls;
 }
 
-bool ShareSession::CloseInstead() {
-    if (!m_settings.keepSharing) {
+long ShareSession::WindowProc(unsigned message, const char* text) {
+    if (message == WM_SERVER_NOTIFY) {
+        const NoticeEffect effect = HandleServerNotice(m_users, m_files, text);
+        if (effect.archiveRow >= 0) {
+            TellArchive(effect);
+        } else if (effect.fileRow >= 0) {
+            if (m_view.sent) {
+                m_view.sent(effect.fileRow, effect.sent);
+            }
+        } else if (effect.userRow >= 0) {
+            m_knocks->OnKnock(m_users, effect.userRow, m_view.widget);
+        }
+        if (onServerText) {
+            onServerText();
+        }
+    }
+    return 0;
+}
+
+ListFileRead ShareSession::LoadFileList(std::vector<std::string>& unlisted) {
+    return ::LoadFileList(m_files, m_fileNotes, g_szAppDir, unlisted);
+}
+
+bool ShareSession::SaveFileList() {
+    const bool saved = ::SaveFileList(m_files, m_fileNotes, g_szAppDir);
+    TellSaveResult(FILE_LIST_NAME, saved, errno);
+    return saved;
+}
+
+DropResult ShareSession::OnDropFiles(const std::vector<std::string>& paths) {
+    const DropResult result = AddDroppedFiles(m_files, m_fileNotes, paths);
+    SaveFileList();
+    TellDropResult(result);
+    return result;
+}
+
+ListFileRead ShareSession::LoadUserList() {
+    return ::LoadUserList(m_users, g_szAppDir);
+}
+
+bool ShareSession::SaveUserList() {
+    const bool saved = ::SaveUserList(m_users, g_szAppDir);
+    TellSaveResult(USER_LIST_NAME, saved, errno);
+    return saved;
+}
+
+bool ShareSession::AddUser(const std::string& address, const std::string& info) {
+    if (!FitsAllowedLimit(m_users, m_users.GetItemCount(), address, STATUS_WHITELIST)) {
+        TellAllowedLimit(address, STATUS_WHITELIST);
         return false;
     }
-    m_window.hide();
-    if (m_tray == nullptr) {
-        TellBackground();
-    }
+    AppendUserRow(m_users, address, info, STATUS_WHITELIST);
+    SaveUserList();
     return true;
 }
 
-std::size_t ShareSession::ShowWindow(const std::vector<std::string>& files,
-                                     const std::string& activationToken, const std::string& startupId) {
-    if (m_notices != nullptr) {
-        m_notices->Withdraw(kBackgroundKey);
-    }
-    return m_window.OnOpenFiles(files, activationToken, startupId);
-}
-
-bool ShareSession::Quit() {
-    return m_window.OnQuit();
-}
-
-void ShareSession::SetKeepSharing(bool on) {
-    m_settings.keepSharing = on;
-    m_keepSharing->setChecked(on);
-    if (!SaveSessionSettings(m_options.listsFolder, m_settings)) {
-        Alert(tr("The setting cannot be saved in %1: %2. It holds until Halvane ends.")
-                  .arg(QString::fromStdString(m_options.listsFolder),
-                       QString::fromLocal8Bit(std::strerror(errno)))
-                  .toStdString());
-    }
-}
-
-bool ShareSession::StartsAtLogin() const {
-    return IsAutostartOn(m_options.autostartFolder);
-}
-
-void ShareSession::SetStartAtLogin(bool on) {
-    const std::string why = SetAutostart(m_options.autostartFolder, on, m_options.autostartEntry);
-    m_startAtLogin->setChecked(StartsAtLogin());
-    if (!why.empty()) {
-        Alert((on ? tr("Halvane cannot start at login: %1.") : tr("Halvane still starts at login: %1."))
-                  .arg(QString::fromStdString(why))
-                  .toStdString());
-    }
-}
-
-void ShareSession::OnActivity() {
-    if (m_tray != nullptr && !m_activity.isActive()) {
-        UpdateToolTip();
-        m_activity.start();
-    }
-}
-
-void ShareSession::OnHostRegistered() {
-    MakeTrayWhenHostIsThere();
-}
-
-void ShareSession::MakeTrayWhenHostIsThere() {
-    if (m_tray != nullptr) {
+void ShareSession::SetUserStatusAt(int row, const char* status) {
+    if (row < 0 || row >= m_users.GetItemCount()) {
         return;
     }
-    QDBusMessage get = QDBusMessage::createMethodCall(kWatcherService, kWatcherPath,
-                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                      QStringLiteral("Get"));
-    get << kWatcherService << QStringLiteral("IsStatusNotifierHostRegistered");
-    // Not waited on: whatever owns the name on the bus answers in its own time, or never.
-    auto* call = new QDBusPendingCallWatcher(m_options.bus.asyncCall(get), this);
-    connect(call, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* answered) {
-        answered->deleteLater();
-        const QDBusPendingReply<QDBusVariant> reply = *answered;
-        const bool host = !reply.isError() && reply.value().variant().toBool();
-        m_hostAsked = true;
-        if (host) {
-            MakeTray();
-        } else if (m_tellWhenAsked) {
-            TellBackground();
-        }
-        m_tellWhenAsked = false;
-    });
-}
-
-void ShareSession::MakeTray() {
-    if (m_tray != nullptr) {
+    if (IsAllowedStatus(status) && !FitsAllowedLimit(m_users, row, {}, status)) {
+        TellAllowedLimit(m_users.GetItemText(row, USER_COL_ADDRESS), status);
         return;
     }
-    m_tray = new QSystemTrayIcon(QIcon(QStringLiteral(":/halvane.png")));
-    m_tray->setContextMenu(m_trayMenu);
-    connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) {
-            ShowWindow();
-        }
-    });
-    UpdateToolTip();
-    m_tray->show();
-    if (m_notices != nullptr) {
-        m_notices->Withdraw(kBackgroundKey);
+    if (m_users.SetItemText(row, USER_COL_STATUS, status)) {
+        SaveUserList();
+    }
+    // A disabled address sends nothing more: what it is sending now ends with it.
+    if (std::strcmp(status, STATUS_DISABLED) == 0) {
+        AddressesRemoved({m_users.GetItemText(row, USER_COL_ADDRESS)});
     }
 }
 
-void ShareSession::UpdateToolTip() {
-    const int open = OpenConnectionCount();
-    if (open == 0) {
-        m_activity.stop();
-    }
-    if (m_tray != nullptr) {
-        m_tray->setToolTip(open == 0 ? tr("Halvane: sharing; nothing is being sent or received")
-                                     : tr("Halvane: sending or receiving (open connections: %1)").arg(open));
-    }
-}
-
-void ShareSession::TellBackground() {
-    if (m_backgroundTold || m_notices == nullptr) {
+void ShareSession::AddressesRemoved(const std::vector<std::string>& addresses) {
+    if (!m_view.addressEnded) {
         return;
     }
-    m_backgroundTold = true;
-    std::vector<DesktopNotices::Action> actions{{QStringLiteral("open"), tr("Open")},
-                                                {QStringLiteral("quit"), tr("Quit Halvane")}};
-    m_notices->Show(
-        kBackgroundKey, tr("Halvane keeps sharing"),
-        tr("Its window is closed; downloads, knocks and files sent to you go on. To show the window "
-           "again, start Halvane from the applications menu."),
-        std::move(actions), [this](const QString& action) {
-            if (action == QLatin1String("quit")) {
-                Quit();
-            } else if (action == QLatin1String("open") || action == QLatin1String("default")) {
-                ShowWindow();
-            }
-        });
+    for (const std::string& address : addresses) {
+        m_view.addressEnded(address);
+    }
 }
 
-void ShareSession::Alert(const std::string& text) {
-    ShowNoticeBox(m_window.isVisible() ? &m_window : nullptr, text);
+void ShareSession::Tell(const std::string& text) {
+    ShowNoticeBox(m_view.widget, text);
 }

@@ -7,7 +7,7 @@
 #include "sharing/list_files.h"
 #include "sharing/published_tables.h"
 
-ListFileRead LoadUserList(ListView& list, const std::string& appDir) {
+ListFileRead LoadUserList(ListModel& list, const std::string& appDir) {
     const ListFileRead read = ReadListFile(appDir, USER_LIST_NAME);
     for (const std::string& line : read.lines) {
         const UserLine user = SplitUserLine(line);
@@ -18,7 +18,7 @@ ListFileRead LoadUserList(ListView& list, const std::string& appDir) {
 
 namespace {
 
-std::vector<UserRow> RowsOf(const ListView& list) {
+std::vector<UserRow> RowsOf(const ListModel& list) {
     std::vector<UserRow> rows;
     for (int row = 0; row < list.GetItemCount(); ++row) {
         rows.push_back({list.GetItemText(row, USER_COL_ADDRESS), list.GetItemText(row, USER_COL_INFO),
@@ -29,7 +29,7 @@ std::vector<UserRow> RowsOf(const ListView& list) {
 
 }  // namespace
 
-bool SaveUserList(const ListView& list, const std::string& appDir) {
+bool SaveUserList(const ListModel& list, const std::string& appDir) {
     const UserListSave save = GatherUserList(RowsOf(list));
     const bool saved = SaveListFile(appDir, USER_LIST_NAME, save.fileText);
     const int error = errno;
@@ -38,19 +38,19 @@ bool SaveUserList(const ListView& list, const std::string& appDir) {
     return saved;
 }
 
-void AppendUserRow(ListView& list, const std::string& address, const std::string& info,
+void AppendUserRow(ListModel& list, const std::string& address, const std::string& info,
                    const std::string& status) {
     const int row = list.InsertItem(list.GetItemCount(), address);
     list.SetItemText(row, USER_COL_INFO, info);
     list.SetItemText(row, USER_COL_STATUS, status);
 }
 
-std::vector<int> RowsNotAllowed(const ListView& list) {
+std::vector<int> RowsNotAllowed(const ListModel& list) {
     const UserListSave save = GatherUserList(RowsOf(list));
     return std::vector<int>(save.notAllowed.begin(), save.notAllowed.end());
 }
 
-bool FitsAllowedLimit(const ListView& list, int row, const std::string& address, const char* status) {
+bool FitsAllowedLimit(const ListModel& list, int row, const std::string& address, const char* status) {
     std::vector<UserRow> rows = RowsOf(list);
     const std::size_t before = GatherUserList(rows).notAllowed.size();
     if (row == static_cast<int>(rows.size())) {

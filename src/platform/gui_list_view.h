@@ -1,5 +1,6 @@
-// A list of rows and text columns with a header: a QTreeView over a table model of its own, with the
-// calls the window and its two lists make. Rows and columns are counted from 0; GUI thread only.
+// A list of rows and text columns with a header: a QTreeView over a ListModel (its own, or one that
+// outlives it), with the calls the window and its two lists make. Rows and columns are counted from 0;
+// GUI thread only.
 #pragma once
 
 #include <QTreeView>
@@ -9,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-class ListModel;
+#include "platform/list_model.h"
 
 class ListView : public QTreeView {
     Q_OBJECT
@@ -17,9 +18,10 @@ class ListView : public QTreeView {
 public:
     // A cell written with SetItemNumber answers this role with its number (a qint64); others with an
     // invalid QVariant. For delegates that draw a figure: they read the number, not the text.
-    static constexpr int kNumberRole = Qt::UserRole + 2;
+    static constexpr int kNumberRole = ListModel::kNumberRole;
 
-    explicit ListView(QWidget* parent = nullptr);
+    // Shows `model`, which the caller keeps for longer than this view; without one, a model of its own.
+    explicit ListView(QWidget* parent = nullptr, ListModel* model = nullptr);
     ~ListView() override;
 
     // Adds a left-aligned column with `header` at `index` (clamped to the column count), `width`
@@ -59,6 +61,11 @@ public:
     // Removes one row; false when it does not exist.
     bool DeleteItem(int row);
 
+    // The rows this view shows; a function over a list's rows takes the view as its rows.
+    ListModel& Model() const { return *m_model; }
+    operator ListModel&() { return *m_model; }
+    operator const ListModel&() const { return *m_model; }
+
     // Full-row selection, columns reordered by dragging their headers, and a tooltip with the whole
     // text of a cell that its column cuts short.
     void SetExtendedStyle(bool fullRowSelect, bool headerDragDrop, bool infoTip);
@@ -79,6 +86,6 @@ private:
     // one, else at the list's top left with -1.
     void RightClickAtSelection();
 
-    ListModel* m_model;  // a child of this view
+    ListModel* m_model;  // a child of this view, or the caller's
     bool m_bInfoTip = false;
 };

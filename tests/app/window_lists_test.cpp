@@ -33,6 +33,7 @@
 #include "app/file_list.h"
 #include "app/input_dlg.h"
 #include "app/knock_notifier.h"
+#include "app/session_shell.h"
 #include "app/share_dlg.h"
 #include "app/share_session.h"
 #include "app/user_list.h"
@@ -614,11 +615,11 @@ TEST_F(WindowListsTest, AWindowClosedIntoTheBackgroundKeepsServingAndAnswering) 
     FakeNotifications desktop;
     ASSERT_TRUE(desktop.Registered());
     Open();
-    ShareSession::Options options;
+    SessionShell::Options options;
     options.listsFolder = m_dir.native();
     options.autostartFolder = (m_dir / "autostart").native();
     options.bus = QDBusConnection::sessionBus();
-    ShareSession session(*m_dlg, options);
+    SessionShell session(*m_dlg, options);
     session.Start();
     session.SetKeepSharing(true);
     QSignalSpy finished(m_dlg.get(), &QDialog::finished);
@@ -664,6 +665,49 @@ TEST_F(WindowListsTest, AWindowClosedIntoTheBackgroundKeepsServingAndAnswering) 
     EXPECT_EQ(Column(m_dlg->m_fileList, FILE_COL_NAME), std::vector<std::string>{"big.bin"});
     EXPECT_EQ(m_dlg->m_userList.GetItemCount(), 2);
     EXPECT_EQ(finished.size(), 0);
+}
+
+// The session alone, with no widget: it loads the lists, serves, publishes, and tells a knock on the
+// desktop, whose answer there lets the client in. A window made over it shows its rows, and so does one
+// made again after the first went; the session serves on without them.
+TEST_F(WindowListsTest, TheSessionServesWithNoWidgetAndWindowsComeAndGoOverIt) {
+    SKIP_WITHOUT_BUS();
+    FakeNotifications desktop;
+    ASSERT_TRUE(desktop.Registered());
+    const std::string content = "served by the session alone";
+    WriteList("file.txt", Data("note.txt", content) + "\r\n");
+    WriteList("user.txt", "127.0.0.2 tester\r\n");
+    const qsizetype widgets = QApplication::allWidgets().size();
+    ShareSession session(LoopbackServer(), false, QDBusConnection::sessionBus(), QImage());
+    session.Start();
+    m_port = GetServerStatus().port;
+    ASSERT_NE(m_port, 0);
+    EXPECT_EQ(session.Files().GetItemText(0, FILE_COL_NAME), "note.txt");
+    EXPECT_EQ(session.Users().GetItemText(0, USER_COL_ADDRESS), "127.0.0.2");
+    const std::string served = Fetch("/note.txt", "127.0.0.2");
+    EXPECT_EQ(served.substr(served.find("\r\n\r\n") + 4), content);
+
+    EXPECT_EQ(Knock(*this, "127.0.0.3", "carol:pw").rfind(kWaiting, 0), 0u);
+    ASSERT_TRUE(PumpUntil([&] { return desktop.Calls().size() == 1 && desktop.Calls()[0].id != 0; }));
+    EXPECT_EQ(desktop.Calls()[0].summary, "127.0.0.3 asks for access");
+    desktop.InvokeAction(desktop.Calls()[0].id, "whitelist");
+    ASSERT_TRUE(PumpUntil([&] { return session.Users().GetItemText(1, USER_COL_STATUS) == "Whitelist"; }));
+    EXPECT_EQ(ReadList("user.txt"), "127.0.0.2 tester\r\n127.0.0.3 carol:pw\r\n");
+    EXPECT_EQ(Fetch("/", "127.0.0.3"), "HTTP/1.0 200 OK\r\n\r\n<a href=\"note.txt\">note.txt</a><br>\r\n");
+    EXPECT_EQ(QApplication::allWidgets().size(), widgets) << "the session made a widget";
+
+    for (int round = 0; round < 2; ++round) {
+        CShareDlg view(session, nullptr);
+        EXPECT_EQ(Column(view.m_fileList, FILE_COL_NAME), std::vector<std::string>{"note.txt"});
+        EXPECT_EQ(Column(view.m_userList, USER_COL_ADDRESS),
+                  (std::vector<std::string>{"127.0.0.2", "127.0.0.3"}));
+        // A download seen by this view moves its bar; the rows are the session's.
+        Fetch("/note.txt", "127.0.0.3");
+        EXPECT_TRUE(
+            PumpUntil([&] { return view.m_fileList.GetItemText(0, FILE_COL_REMOTE) == "127.0.0.3"; }));
+    }
+    EXPECT_EQ(Fetch("/note.txt", "127.0.0.2").rfind("HTTP/1.0 200 OK\r\n", 0), 0u) << "the session serves on";
+    session.CloseNotifications();
 }
 
 TEST_F(WindowListsTest, AnActionSetsTheFirstRowOfItsAddressAndNeverMakesOneAgain) {

@@ -94,6 +94,10 @@ protected:
     // of a sparse file takes no more disk than the file; returns the head.
     std::string DownloadTo(const std::string& target, const std::string& into, std::uint64_t& bodyBytes) {
         Client client(m_port, "127.0.0.3");
+        // A first send reads every file for its CRC: 66000 of them under ThreadSanitizer on a busy machine
+        // took longer than the client's usual 20 s between two reads.
+        const timeval limit{120, 0};
+        ::setsockopt(client.Get().Get(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
         client.Send(Get(target));
         std::string head;
         while (head.find("\r\n\r\n") == std::string::npos) {

@@ -1,13 +1,13 @@
-// What the window tells its owner in words: why the URL field is empty, what a load, a save, a drop or
-// an archive left out, and the allowed addresses' limit. The texts are made here, apart from the
-// window's controls, and shown beside the window (ShowNoticeBox) where they block nothing.
+// What the session tells the owner in words: what a load, a save, a drop or an archive left out, and the
+// allowed addresses' limit. Shown beside the window when there is one (ShowNoticeBox), where they block
+// nothing.
 #include <cerrno>
 #include <cstring>
 
 #include "app/app_folders.h"
 #include "app/file_list.h"
 #include "app/notifications.h"
-#include "app/share_dlg.h"
+#include "app/share_session.h"
 #include "app/status_words.h"
 #include "app/translations.h"
 #include "app/user_list.h"
@@ -29,50 +29,23 @@ std::string NamesInNotice(const std::vector<std::string>& names) {
     }
     if (names.size() > kNamesShown) {
         const int more = static_cast<int>(names.size() - kNamesShown);
-        text += "\n" + CShareDlg::tr("... and %n more.", nullptr, more).toStdString();
+        text += "\n" + ShareSession::tr("... and %n more.", nullptr, more).toStdString();
     }
     return text;
 }
 
 }  // namespace
 
-std::string UrlPlaceholder(const ServerStatus& status, const std::string& urls, const std::string& exePath) {
-    if (!urls.empty()) {
-        return {};
-    }
-    if (status.port == 0) {
-        const QString why = QString::fromLocal8Bit(std::strerror(status.error));
-        if (status.error == EADDRINUSE) {
-            return CShareDlg::tr(
-                       "Not listening on port 80 or 81: %1. Another program holds both ports: stop it, "
-                       "then restart Halvane.")
-                .arg(why)
-                .toStdString();
-        }
-        // Ports below 1024 are for privileged programs on Linux; the capability is that one privilege.
-        return CShareDlg::tr("Not listening on port 80 or 81: %1. Allow them with: %2, then restart Halvane.")
-            .arg(why, QString::fromStdString("sudo setcap cap_net_bind_service=+ep " + ShellQuoted(exePath)))
-            .toStdString();
-    }
-    const std::string local =
-        status.port == 80 ? "http://127.0.0.1/" : "http://127.0.0.1:" + std::to_string(status.port) + "/";
-    return CShareDlg::tr(
-               "Listening on port %1, but this machine has no network address besides loopback (%2). "
-               "Connect it to a network: its addresses appear here.")
-        .arg(QString::number(status.port), QString::fromStdString(local))
-        .toStdString();
-}
-
-void CShareDlg::TellArchive(const NoticeEffect& effect) {
+void ShareSession::TellArchive(const NoticeEffect& effect) {
     // Once per folder while Halvane runs: each download of it would say the same again.
     const QString text = ArchiveNoteText(effect.archive, effect.archivePath);
     if (!text.isEmpty() && m_archivesTold.insert(effect.archivePath).second) {
-        ShowNoticeBox(this, text.toStdString());
+        Tell(text.toStdString());
     }
 }
 
-void CShareDlg::TellLoadResult(const ListFileRead& users, const ListFileRead& files,
-                               const std::vector<std::string>& unlisted) {
+void ShareSession::TellLoadResult(const ListFileRead& users, const ListFileRead& files,
+                                  const std::vector<std::string>& unlisted) {
     std::string text;
     const auto paragraph = [&text](const std::string& part) { text += (text.empty() ? "" : "\n\n") + part; };
     for (const auto& [name, read] : {std::pair{USER_LIST_NAME, &users}, std::pair{FILE_LIST_NAME, &files}}) {
@@ -97,7 +70,7 @@ void CShareDlg::TellLoadResult(const ListFileRead& users, const ListFileRead& fi
                 .toStdString() +
             NamesInNotice(unlisted));
     }
-    if (const std::vector<std::string> unshared = UnsharedRows(m_fileList); !unshared.empty()) {
+    if (const std::vector<std::string> unshared = UnsharedRows(m_files); !unshared.empty()) {
         paragraph(
             tr("file.txt lists more than %1 files, the most Halvane shares. These rows are shown but not "
                "shared, and file.txt keeps only the first %1 from now on:")
@@ -105,10 +78,10 @@ void CShareDlg::TellLoadResult(const ListFileRead& users, const ListFileRead& fi
                 .toStdString() +
             NamesInNotice(unshared));
     }
-    if (const std::vector<int> rows = RowsNotAllowed(m_userList); !rows.empty()) {
+    if (const std::vector<int> rows = RowsNotAllowed(m_users); !rows.empty()) {
         std::vector<std::string> addresses;
         for (const int row : rows) {
-            addresses.push_back(m_userList.GetItemText(row, USER_COL_ADDRESS));
+            addresses.push_back(m_users.GetItemText(row, USER_COL_ADDRESS));
         }
         paragraph(
             tr("More than %1 addresses are allowed, the most Halvane lets download at once. These rows are "
@@ -119,11 +92,11 @@ void CShareDlg::TellLoadResult(const ListFileRead& users, const ListFileRead& fi
             NamesInNotice(addresses));
     }
     if (!text.empty()) {
-        ShowNoticeBox(this, text);
+        Tell(text);
     }
 }
 
-void CShareDlg::TellSaveResult(const char* list, bool saved, int error) {
+void ShareSession::TellSaveResult(const char* list, bool saved, int error) {
     bool& failed = std::strcmp(list, FILE_LIST_NAME) == 0 ? m_bFileSaveFailed : m_bUserSaveFailed;
     const bool told = m_bFileSaveFailed || m_bUserSaveFailed;
     failed = !saved;
@@ -132,28 +105,26 @@ void CShareDlg::TellSaveResult(const char* list, bool saved, int error) {
     }
     const std::string refusal = error == EPERM ? ListsFolderRefusal(g_szAppDir) : std::string();
     if (!refusal.empty()) {
-        ShowNoticeBox(this, refusal);
+        Tell(refusal);
         return;
     }
-    ShowNoticeBox(this,
-                  tr("%1 cannot be saved in %2: %3.\n\nThe lists stay as this window shows them and are "
-                     "saved again with your next change. Until a save succeeds, what changed is lost when "
-                     "Halvane ends.")
-                      .arg(QString::fromUtf8(list), QString::fromStdString(g_szAppDir),
-                           QString::fromLocal8Bit(std::strerror(error)))
-                      .toStdString());
+    Tell(tr("%1 cannot be saved in %2: %3.\n\nThe lists stay as this window shows them and are "
+            "saved again with your next change. Until a save succeeds, what changed is lost when "
+            "Halvane ends.")
+             .arg(QString::fromUtf8(list), QString::fromStdString(g_szAppDir),
+                  QString::fromLocal8Bit(std::strerror(error)))
+             .toStdString());
 }
 
-void CShareDlg::TellAllowedLimit(const std::string& address, const char* status) {
-    ShowNoticeBox(this,
-                  tr("%1 was not marked %2: Halvane lets at most %3 addresses download at once. Set another "
-                     "address to Disabled or remove it first.")
-                      .arg(QString::fromStdString(ReplaceControlCharacters(address)),
-                           StatusWord(QString::fromUtf8(status)), QString::number(MAX_ALLOWED_ADDRS))
-                      .toStdString());
+void ShareSession::TellAllowedLimit(const std::string& address, const char* status) {
+    Tell(tr("%1 was not marked %2: Halvane lets at most %3 addresses download at once. Set another "
+            "address to Disabled or remove it first.")
+             .arg(QString::fromStdString(ReplaceControlCharacters(address)),
+                  StatusWord(QString::fromUtf8(status)), QString::number(MAX_ALLOWED_ADDRS))
+             .toStdString());
 }
 
-void CShareDlg::TellDropResult(const DropResult& result) {
+void ShareSession::TellDropResult(const DropResult& result) {
     std::string text;
     if (!result.refused.empty()) {
         const int refused = static_cast<int>(result.refused.size());
@@ -178,6 +149,6 @@ void CShareDlg::TellDropResult(const DropResult& result) {
             NamesInNotice(result.leftOut);
     }
     if (!text.empty()) {
-        ShowNoticeBox(this, text);
+        Tell(text);
     }
 }

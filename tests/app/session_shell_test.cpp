@@ -37,7 +37,7 @@
 #include <string>
 
 #include "app/share_dlg.h"
-#include "app/share_session.h"
+#include "app/session_shell.h"
 #include "app_dir.h"
 #include "dbus_session.h"
 #include "fake_notifications.h"
@@ -215,7 +215,7 @@ void Click(QDBusConnection& bus, const QString& service, const QString& menuPath
     CallAndWait(bus, event);
 }
 
-class ShareSessionTest : public testing::Test {
+class SessionShellTest : public testing::Test {
 protected:
     void SetUp() override {
         if (!g_haveBus) {
@@ -234,13 +234,13 @@ protected:
 
     void Open(bool background = false) {
         m_dlg = std::make_unique<CShareDlg>(nullptr, m_server.Hooks());
-        ShareSession::Options options;
+        SessionShell::Options options;
         options.listsFolder = g_szAppDir;
         options.autostartFolder = m_autostart.native();
         options.autostartEntry = AutostartEntry("/opt/halvane test/halvane", false);
         options.background = background;
         options.bus = QDBusConnection::sessionBus();
-        m_session = std::make_unique<ShareSession>(*m_dlg, options);
+        m_session = std::make_unique<SessionShell>(*m_dlg, options);
         m_finished = std::make_unique<QSignalSpy>(m_dlg.get(), &QDialog::finished);
         m_session->Start();
     }
@@ -269,11 +269,11 @@ protected:
     FakeServer m_server;
     std::filesystem::path m_autostart;
     std::unique_ptr<CShareDlg> m_dlg;
-    std::unique_ptr<ShareSession> m_session;
+    std::unique_ptr<SessionShell> m_session;
     std::unique_ptr<QSignalSpy> m_finished;
 };
 
-TEST_F(ShareSessionTest, WithTheSettingOffClosingAsksAndEndsOnlyOnYes) {
+TEST_F(SessionShellTest, WithTheSettingOffClosingAsksAndEndsOnlyOnYes) {
     Open();
     ASSERT_TRUE(m_dlg->isVisible());
     for (const int answer : {QMessageBox::No, QMessageBox::Yes}) {
@@ -288,7 +288,7 @@ TEST_F(ShareSessionTest, WithTheSettingOffClosingAsksAndEndsOnlyOnYes) {
     EXPECT_TRUE(BackgroundWords().empty());
 }
 
-TEST_F(ShareSessionTest, WithTheSettingOnClosingHidesTellsOnceAndTheWordsActionsWork) {
+TEST_F(SessionShellTest, WithTheSettingOnClosingHidesTellsOnceAndTheWordsActionsWork) {
     Open();
     ASSERT_TRUE(m_notifications.Registered());
     MenuAction("Keep sharing when closed")->trigger();
@@ -317,7 +317,7 @@ TEST_F(ShareSessionTest, WithTheSettingOnClosingHidesTellsOnceAndTheWordsActions
     EXPECT_TRUE(m_session->KeepSharing());
 }
 
-TEST_F(ShareSessionTest, ATrayThatAppearsLaterGetsTheItemWhoseMenuWorks) {
+TEST_F(SessionShellTest, ATrayThatAppearsLaterGetsTheItemWhoseMenuWorks) {
     Open();
     EXPECT_EQ(m_session->Tray(), nullptr) << "no tray host on the bus yet";
     TrayHost watcher;
@@ -357,7 +357,7 @@ TEST_F(ShareSessionTest, ATrayThatAppearsLaterGetsTheItemWhoseMenuWorks) {
     EXPECT_TRUE(PumpUntil([&] { return m_finished->size() == 1; }, kLimit));
 }
 
-TEST_F(ShareSessionTest, TheStartAtLoginEntryIsWrittenValidAndRemoved) {
+TEST_F(SessionShellTest, TheStartAtLoginEntryIsWrittenValidAndRemoved) {
     Open();
     QAction* login = MenuAction("Start at login");
     ASSERT_NE(login, nullptr);
@@ -388,7 +388,7 @@ TEST_F(ShareSessionTest, TheStartAtLoginEntryIsWrittenValidAndRemoved) {
     EXPECT_FALSE(login->isChecked());
 }
 
-TEST_F(ShareSessionTest, ABackgroundStartShowsNoWindowAndSaysSoOnce) {
+TEST_F(SessionShellTest, ABackgroundStartShowsNoWindowAndSaysSoOnce) {
     Open(/*background=*/true);
     EXPECT_TRUE(m_session->KeepSharing());
     ASSERT_TRUE(
@@ -479,4 +479,4 @@ int main(int argc, char** argv) {
     return result;
 }
 
-#include "share_session_test.moc"
+#include "session_shell_test.moc"
