@@ -1,4 +1,4 @@
-// The program's life around its window: whether closing the window ends Halvane or only hides it, the
+// What the desktop shows of the session: whether closing the window ends Halvane or only hides it, the
 // tray icon where the desktop has one, the word on the desktop when it has none, the start at login and
 // the ways to quit. The window stays the view and the owner's controls; this decides when it shows.
 // GUI thread only.

@@ -58,7 +58,8 @@ public:
 
     ShareSession& Session() { return m_session; }
 
-    // Every message for the window passes here; WM_SERVER_NOTIFY carries a server text. GUI thread.
+    // Every message for the window passes here; WM_SERVER_NOTIFY carries a server text, which the
+    // session handles. GUI thread.
     long WindowProc(unsigned message, const char* text);
 
     // The exit question; ends the window unless the answer is No.
@@ -73,7 +74,7 @@ public:
     // program).
     void EndWithoutQuestion();
 
-    // Senders waiting on the window, and any later ones, return at once. Call before StopServer.
+    // Senders waiting on the session, and any later ones, return at once. Call before StopServer.
     void CloseNotifications();
 
     // The receiving end of the server's notifications: the session's.
@@ -92,7 +93,7 @@ public:
     // The QR codes, copying and the following of the network, around m_urls.
     PublicUrls* m_publicUrls = nullptr;
     QPushButton* m_close = nullptr;
-    // The "Sent" column's bars and the rows' tooltips; the desktop notifications of knocks.
+    // The "Sent" column's bars and the rows' tooltips; the desktop notifications of knocks (the session's).
     TransferProgressView* m_progress = nullptr;
     KnockNotifier* m_knocks = nullptr;
     // The "Receive files" switch, its folder, and the owner's questions about offers.
