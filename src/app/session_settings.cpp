@@ -110,9 +110,13 @@ std::string SetAutostart(const std::string& folder, bool on, const std::string& 
             return why;
         }
         if (!SaveListFile(folder, AUTOSTART_NAME, entry)) {
+            const int error = errno;
+            // EPERM: the folder is not the user's alone, and its refusal says why.
             std::string why;
-            OpenUsersFolder(folder, why);
-            return folder + ": " + (why.empty() ? std::strerror(errno) : why);
+            if (error == EPERM) {
+                OpenUsersFolder(folder, why);
+            }
+            return folder + ": " + (why.empty() ? std::strerror(error) : why);
         }
         return {};
     }

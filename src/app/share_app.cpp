@@ -247,13 +247,12 @@ void NameApplication() {
     QGuiApplication::setDesktopFileName(QStringLiteral(HALVANE_APP_ID));
 }
 
-// The session's options for the program at `folders`: its settings in the lists folder, its entry at
-// login.
-SessionShell::Options SessionOptions(const AppFolders& folders, bool background) {
+// The shell's options for the program at `place` with `folders`: its settings in the lists folder, its
+// entry at login.
+SessionShell::Options SessionOptions(const AppPlace& place, const AppFolders& folders, bool background) {
     SessionShell::Options options;
     options.listsFolder = folders.lists;
     options.background = background;
-    const AppPlace place = CurrentAppPlace();
     options.autostartFolder = AutostartFolder(place.xdgConfigHome, place.home);
     const std::string program = ExecutablePath();
     options.autostartEntry = AutostartEntry(program, place.exeDir == place.installBinDir);
@@ -295,7 +294,7 @@ int RunWindow(const AppPlace& place, BoundPort bound, const HandOver& handOver, 
     // hidden: a window kept in the background is hidden too.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(&dlg, &QDialog::finished, [] { QCoreApplication::exit(0); });
-    SessionShell shell(dlg, SessionOptions(folders, handOver.background));
+    SessionShell shell(dlg, SessionOptions(place, folders, handOver.background));
     const HandOverReceiver receiver(
         claim.ListenFd(), [&dlg, &shell](const HandOver& message) -> std::optional<std::size_t> {
             if (message.quit) {

@@ -20,7 +20,7 @@ namespace {
 // program within 2 s).
 constexpr std::chrono::milliseconds kServerStopBound{1500};
 
-// The lists' columns, in their order, with the widths a view gives them.
+// The lists' columns, in their order; a view gives them their widths.
 struct Column {
     bool users;
     const char* header;
